@@ -20,7 +20,7 @@ struct Byte64 {
 };
 
 /// The bytes from main_actor +0x188 to +0x1FE, which resident routines take as a record of its own; its fields are
-/// also found at main_actor + 0x188 + offset (byte_64 is the main actor's byte +0x1EC, where scenes also store 7 and
+/// also found at main_actor + 0x188 + offset (byte_64 is the main actor's byte +0x1EC, where sequences also store 7 and
 /// 8). No name holds for every stage: each stage that names the record names it for its own routines (below), so the
 /// type is named by its address.
 /// Stage K's camera scripts keep their state in its cells +0x02, +0x03, +0x52, +0x58, +0x68 and +0x6A while a
@@ -59,7 +59,7 @@ struct Record800E8008 : Record {
     // steering moves it toward 0, or toward -128 near the far end
     FIELD(s32, word_28, 0x28)
     FIELD(s32, word_34, 0x34)  // 0x800E803C  stage B's height step takes it off the word at 0x1F800114 with +0x28
-    // 0x800E8040  a point that scenes and sequences set and resident routines are given: x 0x800E8042, y 0x800E8046,
+    // 0x800E8040  a point that sequences set and resident routines are given: x 0x800E8042, y 0x800E8046,
     // z 0x800E804A; the main actor's point +0x1C2, +0x1C6, +0x1CA
     NESTED(Position, point_38, 0x38)
     NESTED(Position, jitter_point, 0x38)  // stage F's sub-kind actor: the parent's point, moved by a random amount
@@ -72,7 +72,8 @@ struct Record800E8008 : Record {
     FIELD(u16, base_height, 0x3E)  // stages F and I
     FIELD(s16, half_3E, 0x3E)      // where its role is not known
     FIELD(s16, half_4A, 0x4A)      // 0x800E8052  by its offset alone
-    // 0x800E805A  stages F and G: the view stands along yaw + half a turn from the actor
+    // 0x800E805A  stage F's follow controller: the yaw angle; stage G's camera: the camera stands along yaw + half a
+    // turn from the actor
     FIELD(u16, yaw, 0x52)
     // stage I's view point: the view stands along it, or half a turn from it
     FIELD(u16, orbit_angle, 0x52)      // stage I's view point
@@ -81,13 +82,13 @@ struct Record800E8008 : Record {
     // 0x800E805E  where its role is not known: the follow steps, controllers and view limits of stages B, D and Z
     // set it to 0 and to other constants
     FIELD(s16, half_56, 0x56)
-    FIELD(s32, distance_term, 0x58)        // 0x800E8060  added to camera_distance
-    FIELD(s32, distance_adjustment, 0x58)  // stage G's camera
+    FIELD(s32, distance_term, 0x58)        // 0x800E8060  stage F's follow controller: added to the distance base
+    FIELD(s32, distance_adjustment, 0x58)  // stage G's camera: added to camera_distance
     FIELD(s32, cam_orbit_distance, 0x58)   // 0x800E8060  stage K's orbit: of camera_point from the target
     // 0x800E806C  stages F and G: the mode, 1 selecting the alternate distance and elevation (stage F: the mode-1
     // distance and elevation)
     FIELD(u8, mode, 0x64)
-    // where its role is not known (the main actor's byte +0x1EC): scenes and sequences store numbers in it, 0, 1, 7
+    // where its role is not known (the main actor's byte +0x1EC): sequences store numbers in it, 0, 1, 7
     // and 8 among them; follow routines, controllers and view limits set and clear its bit 7
     FIELD(u8, byte_64, 0x64)
     FIELD(u8, radius_selector, 0x64)  // stage I's view point: 1: the orbit radius is the negated +0x6C
@@ -108,13 +109,13 @@ struct Record800E8008 : Record {
     FIELD(u16, cam_timer, 0x68)      // 0x800E8070  stage K's camera scripts: frames left to wait
     FIELD(s16, cam_key_index, 0x6A)  // 0x800E8072  the next of the script's keys; -1: a key list has ended
     // stage G's camera: the yaw whose direction the obstruction probe found clear
-    FIELD(u16, side_yaw, 0x6A)             // stage G's camera
-    FIELD(u16, shake_phase, 0x6A)          // stage I's view point
-    FIELD(s16, half_6C, 0x6C)              // 0x800E8074  the main actor's +0x1F4; scenes store it with +0x6E and +0x70
-    FIELD(s16, alternate_distance, 0x6C)   // stage G's camera
-    FIELD(s16, alternative_radius, 0x6C)   // stage I's view point: the alternative orbit radius
-    FIELD(s16, mode_1_distance, 0x6C)      // stage F's follow routines and follow controller
-    FIELD(s16, half_6E, 0x6E)              // 0x800E8076  the main actor's +0x1F6
+    FIELD(u16, side_yaw, 0x6A)            // stage G's camera
+    FIELD(u16, shake_phase, 0x6A)         // stage I's view point
+    FIELD(s16, half_6C, 0x6C)             // 0x800E8074  the main actor's +0x1F4; routines store it with +0x6E and +0x70
+    FIELD(s16, alternate_distance, 0x6C)  // stage G's camera
+    FIELD(s16, alternative_radius, 0x6C)  // stage I's view point: the alternative orbit radius
+    FIELD(s16, mode_1_distance, 0x6C)     // stage F's follow routines and follow controller
+    FIELD(s16, half_6E, 0x6E)             // 0x800E8076  the main actor's +0x1F6
     FIELD(s16, alternate_elevation, 0x6E)  // stage G's camera
     FIELD(s16, mode_1_elevation, 0x6E)     // stage F's follow routines and follow controller
     FIELD(s16, half_70, 0x70)              // 0x800E8078  the main actor's +0x1F8

@@ -16,7 +16,7 @@ struct CardRecord : Record {
     FIELD(u8, byte_01, 0x01)    // the card file overlay's scan, where its role is not known: cleared as a request ends
     FIELD(u8, step, 0x02)
     FIELD(u8, byte_02, 0x02)      // stage A's card load mode: cleared by its set-up
-    FIELD(u8, return_mode, 0x03)  // where a pause or a message leads
+    FIELD(u8, return_mode, 0x03)  // the return mode code, which the countdown handler stores to +0x00 as it expires
     FIELD(s32, file, 0x04)
     FIELD(Address, table_address, 0x08)  // the card file overlay: of 60-byte records, by selected_slot
     FIELD(u32, word_08, 0x08)            // stage A's card load mode: cleared by its set-up
@@ -71,7 +71,7 @@ struct CardRecord : Record {
 };
 
 /// The resident record that holds the whole state of the card load mode. The routines are handed it, yet reach its
-/// strings and its event handles by this address.
+/// message fields and its event handles by this address.
 inline constexpr Ptr<CardRecord> card_record{0x800BF498};       // the card file overlay
 inline constexpr Ptr<CardRecord> card_file_record{0x800BF498};  // stage A's card load mode
 inline constexpr Ptr<CardRecord> mode_work_record{0x800BF498};  // stage A's table-driven mode, as its entry names it

@@ -91,7 +91,7 @@ inline constexpr psx::Cell<u8> scratch_1F800206{0x1F800206};
 inline constexpr psx::Cell<u8> scratch_1F800234{0x1F800234};
 inline constexpr psx::Cell<u16> scratch_1F800278{0x1F800278};
 /// Cleared when the top routine starts. Its bit 0x04 skips resident_8001CF78 at the pause request; while its bit 0x80
-/// is set, two of stage K's camera scripts count their holds down.
+/// is set, two of stage K's camera scripts count cam_timer down.
 inline constexpr psx::Cell<u8> flags_800BE0E4{0x800BE0E4};
 /// Nonzero asks the stage step for the pause, as button 0x0008 does.
 inline constexpr psx::Cell<u8> pause_request_byte{0x800BF4F8};

@@ -76,12 +76,13 @@ struct FadeDirection : Record {
 };
 inline constexpr Ptr<FadeDirection> fade_direction{scratch_offset_vector.address};
 
-/// The current frame buffer, 0 or 1, which the resident program keeps: stage K's movie decoder and the flow-variant
-/// build's stream routines pick their frame area by it.
+/// The current frame buffer, 0 or 1, which the resident program keeps: stage K's movie decoder picks its frame area by
+/// it.
 inline constexpr Cell<u8> frame_buffer_index{0x1F800135};
-inline constexpr Cell<u8> scratch_1F800135{0x1F800135};    // where only its address is known
-inline constexpr Cell<u8> prim_buffer_select{0x1F800135};  // stage N's line strip
-inline constexpr Cell<u8> buffer_select_byte{0x1F800135};  // stage K's picture layers
+inline constexpr Cell<u8> current_buffer_index{0x1F800135};  // the flow-variant build's stream routines
+inline constexpr Cell<u8> scratch_1F800135{0x1F800135};      // where only its address is known
+inline constexpr Cell<u8> prim_buffer_select{0x1F800135};    // stage N's line strip
+inline constexpr Cell<u8> buffer_select_byte{0x1F800135};    // stage K's picture layers
 /// The objects that test it leave out a part of their work while it is nonzero.
 inline constexpr Cell<u8> object_gate_byte{0x1F800137};
 inline constexpr Cell<u8> scratch_1F800137{0x1F800137};  // where only its address is known

@@ -27,7 +27,7 @@ inline constexpr int call_80074590_a0 = 0x27, bit_0x10_80074590_a1 = -5, bit_0x4
 enum A2Of80062A30 { a2_0, a2_1, a2_3 = 3 };
 inline constexpr u16 bit_0x10 = 0x10, bit_0x40 = 0x40, bits_0xF0 = 0xF0;
 inline constexpr int value_0x5A = 0x5A;  // stored in the countdown +0x40
-inline constexpr int lower_limit_8 = 8;  // of the half +0x42
+inline constexpr int lower_limit_8 = 8;  // of the counter +0x42
 inline constexpr u8 bit_0x04 = 0x04;     // set in byte +0x00 with state 0
 
 /// 30 x ((value & 3) + 3): 90, 120, 150 or 180.

@@ -61,7 +61,7 @@ struct RegionFlags {
 
 using PlaneFlags = RegionFlags;  // stage F's plane_flags
 
-// empty_cell: a cell without a list (stage G's surface maps: the cell has no list, it holds no planes)
+// empty_cell: stage F's stage grid: an empty cell; stages G and I: the cell has no list
 inline constexpr u16 empty_cell = 0xFFFF, no_more_regions = 0xFFFF;
 inline constexpr u16 list_end_mark = 0xFFFF;  // stage F's stage grid: the end of a cell's list of planes
 inline constexpr s32 cell_shift = 9, cells_per_row = 64, cell_rounding = 511;

@@ -48,7 +48,7 @@ void lay_out(Ptr<StreamFrameRecord> record, s16 first_x, s16 first_y, s16 second
     record->screen_rect(1)->y() = s16(u32(second_y));
 
     record->buffer_a()[0] = base;
-    const s32 index = record->screen_rect_index() = 1 - frame_buffer_index;
+    const s32 index = record->screen_rect_index() = 1 - current_buffer_index;
     record->buffer_a()[1] = base + buffer_a_spacing;
     record->buffer_b()[0] = base + 2 * buffer_a_spacing;
     record->buffer_b()[1] = base + 2 * buffer_a_spacing + buffer_b_spacing;

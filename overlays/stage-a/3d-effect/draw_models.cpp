@@ -179,7 +179,7 @@ Answer draw_model(ModelDrawers drawers) {
         record = a0;
         ordering_table = a1;
         depth_cued = progress_800BF873;
-        entries = record->model_faces();
+        entries = record->entries();
         frame.save_from(3);
         if (depth_cued) {
             BLOCK(0x8012AA10, 15);

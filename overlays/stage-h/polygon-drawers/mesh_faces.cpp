@@ -123,7 +123,7 @@ Answer draw_mesh_block() {
         frame.open();
         table = a1;
         face_counts = block->face_counts();
-        CALL(moved(draw_triangles)(block->model_faces(), a1, u16(face_counts)), 0x80115DC8, 4);
+        CALL(moved(draw_triangles)(block->tri_records(), a1, u16(face_counts)), 0x80115DC8, 4);
         CALL(moved(draw_quads)(v0, table, u32(face_counts) >> 16), 0x80115DD8, 5);
         return frame.ret();
     }

@@ -156,7 +156,7 @@ Answer draw_model_block() {
         gte::set(gte::GFC, 0);
         gte::set(gte::BFC, 0);
         count_word = model_block->count_word();
-        CALL(draw_triangles(model_block->model_faces(), a1, u16(count_word)), 0x80116B78, 4);
+        CALL(draw_triangles(model_block->model_triangle_source_records(), a1, u16(count_word)), 0x80116B78, 4);
         CALL(draw_quads(v0, table, u32(count_word) >> 16), 0x80116B88);
     finish:
         BLOCK(0x80116B88, 5);

@@ -141,7 +141,7 @@ Answer draw_model() {
         ordering_table = a1;
         mesh = a0;
         byte_800BF873 = progress_800BF873;
-        faces = mesh->model_faces();
+        faces = mesh->tri_face_records();
         frame.save_from(3);
         if (byte_800BF873) {
             BLOCK(0x80136300, 15);
