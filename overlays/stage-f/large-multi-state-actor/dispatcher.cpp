@@ -66,7 +66,7 @@ Answer behave() {
             self->lifecycle_byte() = self->lifecycle_byte() + 1;
             goto finish;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {  // resident_8007A624 only
             BLOCK(0x80125AC8, 2);
             CALL(resident_8007A624(self), 0x80125AD0);
         }
