@@ -1,4 +1,4 @@
-// What this area's contact routines share: the kinds, the list walk and the push out of a cylinder.
+// What stage Z's contact routines share: the kinds, the list walk and the push out of a cylinder.
 #pragma once
 
 #include "game/contact_steps.h"

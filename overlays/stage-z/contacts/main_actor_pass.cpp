@@ -19,6 +19,7 @@ constexpr int mode_1 = 1, mode_2 = 2;      // values of MainActor::mode_byte_144
 enum Argument80020364 { argument_0 = 0, argument_1 = 1, argument_2 = 2, argument_0x40 = 0x40, argument_0x80 = 0x80 };
 
 constexpr Table<Address> kind_table{0x801092A0};
+// meet_unguarded_placement: the contact routine for the entries whose +0xC is 9.
 constexpr Routine meet_unguarded_placement{0x8010B724}, placement_worker{0x8010AA70}, step_3_worker{0x8010ABA0},
     place_apart{0x8010B5E8};
 

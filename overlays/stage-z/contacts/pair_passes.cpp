@@ -9,7 +9,7 @@ using namespace stage_z_contacts;
 
 constexpr int lowest_kind = 3, kind_count = 66;  // the case table takes kinds 3 to 68
 constexpr u8 bit_0x08 = 0x08;                    // in the first-list record's state byte +0: the record is skipped
-constexpr u8 kind_active_7 = ActorFlag::active | ActorFlag::flag_0x02 | ActorFlag::flag_0x04;
+constexpr u8 kind_active_7 = ActorFlag::bit_0x01 | ActorFlag::flag_0x02 | ActorFlag::flag_0x04;  // like 2: no pair
 constexpr int state_1 = 1, state_2 = 2;  // +5 of a record put into state 2
 constexpr s32 answer_2 = 2;  // the answer of resident_8002421C that case 8010C82C tests for; its role is the resident's
 
