@@ -11,7 +11,7 @@ struct ActorSetMode {
     enum : u8 {
         first_dispatcher = 1,   // with the controller words live, or zero while 0x800BF80F or object_gate_byte is set
         second_dispatcher = 4,  // with the substitute words while object_gate_byte is set, else zero
-        main_state_1 = 1,       // stage G, whose top routine picks a dispatcher for each by its own table
+        main_state_1 = 1,       // stage G's top routine picks a dispatcher by its own table; stage I's resets store it
         main_state_4 = 4,       // stages G and I (stage I's per-frame routine picks by a table in overlay data)
     };
 };

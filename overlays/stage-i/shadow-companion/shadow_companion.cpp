@@ -13,9 +13,9 @@ struct ShadowCompanion : Actor {
     // Stored by the set-up; what reads them is not known.
     FIELD(s16, half_40, 0x40)
     FIELD(s16, half_42, 0x42)
-    FIELD(s16, ground_x, 0x48)
-    FIELD(s16, ground_y, 0x4A)
-    FIELD(s16, ground_z, 0x4C)
+    FIELD(s16, ground_point_x, 0x48)
+    FIELD(s16, ground_point_y, 0x4A)
+    FIELD(s16, ground_point_z, 0x4C)
     FIELD(s16, first_value, 0x4E)   // 0 to 128
     FIELD(s16, second_value, 0x50)  // 0 to 256
 };
@@ -70,26 +70,26 @@ Answer shadow_companion_behaviour() {
         self->fine_x() = parent->fine_x();
         self->fine_y() = parent->fine_y();
         self->fine_z() = parent->fine_z();
-        self->ground_x() = parent->x();
-        self->ground_z() = parent->z();
+        self->ground_point_x() = parent->x();
+        self->ground_point_z() = parent->z();
         if (parent->airborne() != 0) goto airborne;
         BLOCK(0x80112E2C, 5);
         v0 = parent->y();
         v1 = parent->base_offset();
-        self->ground_y() = v0 + v1;
+        self->ground_point_y() = v0 + v1;
         goto heading_and_values;
 
     airborne:
         BLOCK(0x80112E40, 6);
         v0 = parent->base_offset();
         v1 = view_y_offset;
-        self->ground_y() = v0 - airborne_y_less - v1;
+        self->ground_point_y() = v0 - airborne_y_less - v1;
 
     heading_and_values:
         JOIN(0x80112E58, 16);
         self->half_58() = 0;
         self->heading() = parent->heading();
-        h = self->ground_y();
+        h = self->ground_point_y();
         v1 = parent->y();
         h = h - s32(s16(v1));
         value = first_value_limit - ((h + h_offset) >> 2);
@@ -108,7 +108,7 @@ Answer shadow_companion_behaviour() {
 
     second_value:
         BLOCK(0x80112EB8, 12);
-        h = self->ground_y();
+        h = self->ground_point_y();
         v1 = parent->y();
         h = h - s32(s16(v1));
         value = second_value_limit - ((h - h_offset) >> 2);

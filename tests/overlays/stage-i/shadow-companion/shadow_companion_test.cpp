@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address shadow_companion_behaviour = 0x80112D80, resident_8007A624 = 0x8007A624;
-constexpr Place lifecycle = self.u8(4), display_flag = self.u8(1), ground_y = self.s16(0x4A),
+constexpr Place lifecycle = self.u8(4), display_flag = self.u8(1), ground_point_y = self.s16(0x4A),
                 first_value = self.s16(0x4E), second_value = self.s16(0x50);
 constexpr Place parent_y = parent.s16(0x32), base_offset = parent.s16(0x84), airborne = parent.u8(0xBF),
                 view_y_offset = mem.s16(0x1F800240);
@@ -31,7 +31,7 @@ TEST(ShadowCompanion, ValuesFallAsTheParentRisesAboveTheGroundPoint) {
             {"stage-i-01", shadow_companion_behaviour, {self}, running + Values{{parent_y, 300}, {base_offset, row.h}}},
             {{.name = row.name,
               .calls = {},
-              .holds = {{ground_y, 300 + row.h},
+              .holds = {{ground_point_y, 300 + row.h},
                         {first_value, row.first_value},
                         {second_value, row.second_value},
                         {display_flag, row.display_flag}}}});
@@ -41,9 +41,9 @@ TEST(ShadowCompanion, ValuesFallAsTheParentRisesAboveTheGroundPoint) {
 TEST(ShadowCompanion, ANegativeValueIsClearedBeforeTheFlag) {
     // The stores of a running call in order: the copied position, the ground point, then each value with its clamp.
     const auto copied = [](s32 h) {
-        return Values{{display_flag, 1},   {self.u32(0x2C), 0}, {self.u32(0x30), 300 << 16},
-                      {self.u32(0x34), 0}, {self.s16(0x48), 0}, {self.s16(0x4C), 0},
-                      {ground_y, 300 + h}, {self.s16(0x58), 0}, {self.u16(0x56), 0}};
+        return Values{{display_flag, 1},         {self.u32(0x2C), 0}, {self.u32(0x30), 300 << 16},
+                      {self.u32(0x34), 0},       {self.s16(0x48), 0}, {self.s16(0x4C), 0},
+                      {ground_point_y, 300 + h}, {self.s16(0x58), 0}, {self.u16(0x56), 0}};
     };
     play({"stage-i-01", shadow_companion_behaviour, {self}, running + Values{{parent_y, 300}}},
          {
@@ -76,7 +76,7 @@ TEST(ShadowCompanion, CopiesTheParentAndPlacesAnAirborneParentsGroundPointByView
                              {self.u16(0x56), {0x0ABC, 0}}})},
              {.name = "airborne",
               .given = {{parent_y, 0}, {base_offset, 90}, {airborne, 1}, {view_y_offset, 800}},
-              .holds = {{ground_y, 90 - 1568 - 800}, {first_value, 128}, {second_value, 256}, {display_flag, 1}}},
+              .holds = {{ground_point_y, 90 - 1568 - 800}, {first_value, 128}, {second_value, 256}, {display_flag, 1}}},
              {.name = "parent's display flag clear: only the flag follows",
               .given = {{parent.u8(1), 0}, {display_flag, 1}},
               .calls = {},
