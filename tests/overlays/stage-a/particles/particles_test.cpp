@@ -84,7 +84,7 @@ TEST(StreakField, DrawsFromTheNewPointBackPastTheLast) {
               .commands = {{gte::rtps, with({{gte::vxy0, xy(5, 7)}, {gte::vz0, 13}})},
                            {gte::rtps, with({gte::vxy0, xy(31, 85)})},
                            etc}},
-             {.name = "the streak's terms are read before its tail is stored",
+             {.name = "the streak's terms are read before its second point is stored",
               .accesses = {etc, store(packets.u32(12), 0x808080), load(mem.s16(0x801485E8), 13),
                            load(packets.s16(8), 10), load(mem.s16(0x801485EA), 18), load(packets.s16(10), 20),
                            store(packets.u16(16), 16), store(packets.u16(18), 16), etc}},
