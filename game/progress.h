@@ -903,6 +903,7 @@ inline constexpr Cell<u8> progress_800BFA39{0x800BFA39};
 /// Stage A's objects wait for its values and step it: 2, 4, 5, 10 and 11 among them.
 inline constexpr Cell<u8> progress_800BFA3A{0x800BFA3A};
 inline constexpr Cell<u8> progress_800BFA3B{0x800BFA3B};
+inline constexpr Cell<u8> shared_sequence_counter{0x800BFA3B};  // stage A's first group handler 1, as it names it
 /// Stage F: its sub-kind actor waits in sub-state 0 until it is nonzero; it gates the second sound emitter.
 inline constexpr Cell<u8> progress_800BFA3C{0x800BFA3C};
 /// Bits of the objects that spawn only while progress_800BF873 is set, each set once its object is taken.

@@ -11,7 +11,7 @@ namespace {
 /// Values of `state` (+5): 4 and above run only the closing work.
 enum State { placing, state_1, trigger_state, sequence_state, state_4 };
 
-// Values of the shared sequence counter progress_800BFA3B; the counter table covers 11 to 20.
+// Values of the shared sequence counter; the counter table covers 11 to 20.
 constexpr int counter_1 = 1, counter_2 = 2, counter_table_from = 11, counter_table_to = 20;
 
 constexpr int value_12 = 12;
@@ -72,7 +72,7 @@ Answer state_1_steps() {
         SELECT(step)
         WHEN(step_0) {
             BLOCK(0x80131CD0, 4);
-            if (progress_800BFA3B != counter_1) return done(false);
+            if (shared_sequence_counter != counter_1) return done(false);
             BLOCK(0x80131CE0, 2);
             record->step_in_state() = step_1;
         }
@@ -103,7 +103,7 @@ Answer state_1_steps() {
             CALL(resident_80041098(record), 0x80131D90, 4);
             if (!sequence_ended(record)) return done(true);
             BLOCK(0x80131DA0, 6);
-            progress_800BFA3B = counter_2;
+            shared_sequence_counter = counter_2;
             record->step_in_state() = 0;
             ++record->state();
         }
@@ -159,7 +159,7 @@ Answer sequence_step_3() {
 
     SECTION(0x80131F20) {
         record->enable_flag() = record->byte_5F();
-        k = progress_800BFA3B;
+        k = shared_sequence_counter;
         if (k < counter_table_from || k > counter_table_to) goto advance;
         BLOCK(0x80131F20, 7);
         JUMP(counter_table[k - counter_table_from])
@@ -184,7 +184,7 @@ Answer sequence_step_3() {
         ++record->step_in_state();
     copy_values:
         JOIN(0x80131FB0, 5);
-        if (progress_800BFA3B > counter_table_to) return done();
+        if (shared_sequence_counter > counter_table_to) return done();
         BLOCK(0x80131FC4, 12);
         main_actor_1C2 = record->half_4E();
         main_actor_1C6 = record->half_50();
@@ -221,7 +221,7 @@ Answer sequence_state_steps() {
         }
         CASE(0x80131EC4, 8) {  // step 2
             record->enable_flag() = true;
-            if (progress_800BFA3B < counter_table_from) return done();
+            if (shared_sequence_counter < counter_table_from) return done();
             BLOCK(0x80131EE4, 5);
             ++record->step_in_state();
         }

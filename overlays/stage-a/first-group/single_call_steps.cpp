@@ -1,20 +1,20 @@
-// Stage A's single-call step routines: a branch on a progress byte, three copies of the source value +0x72
-// and the spawn of a linked object.
+// Stage A's single-call step routines: an answer of 3 or 2 from a progress byte, three copies of the source value
+// +0x72 and the spawn of a linked object.
 #include "overlays/stage-a/first-group/first_group.h"
 
 using namespace first_group;
 
 namespace {
 
-Answer branch_on_flag() {
+Answer answer_by_flag() {
     constexpr int flag_clear = 2, flag_set = 3;
-    constexpr Int branch{v0};
+    constexpr Int answer{v0};
 
     ROUTINE(0x80132468, 5) {
-        branch = flag_set;
+        answer = flag_set;
         if (!progress_800BFB53) {
             BLOCK(0x8013247C, 1);
-            branch = flag_clear;
+            answer = flag_clear;
         }
         JOIN(0x80132480, 2);
         return ret();
@@ -76,7 +76,7 @@ Answer copy_to_5F() {
 
 }  // namespace
 
-BODY(stage_a, func_80132468, branch_on_flag());
+BODY(stage_a, func_80132468, answer_by_flag());
 BODY(stage_a, func_8013271C, set_flag_BF());
 BODY(stage_a, func_80132740, copy_to_7B());
 BODY(stage_a, func_80132754, spawn_linked_object());

@@ -89,7 +89,7 @@ Answer run() {
             }
             RUN(0x8011B404, 0x8011B460, drift());
         }
-        WHEN(Life::end, Life::end_state) {
+        WHEN(Life::end, Life::end_3) {
             BLOCK(0x8011B490, 2);
             CALL(resident_8007A624(self), 0x8011B498);
         }

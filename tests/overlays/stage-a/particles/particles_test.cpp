@@ -11,9 +11,9 @@ constexpr Address resident_8007A624 = 0x8007A624, resident_rand = 0x8009A450, re
                   resident_800318A0 = 0x800318A0, resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C,
                   resident_800328BC = 0x800328BC, resident_80083DE0 = 0x80083DE0;
 constexpr Address resident_frames = 0x8009D5FC;
-constexpr Place main_state = self.u8(4), byte_01 = self.u8(1), frame_counter = mem.u16(0x1F80017C),
+constexpr Place main_state = self.u8(4), frame_flag = self.u8(1), frame_counter = mem.u16(0x1F80017C),
                 drawing_word_84 = mem.s32(0x1F800084), drawing_word_90 = mem.s32(0x1F800090),
-                buffer = mem.u32(0x800BF544), last_point = mem.u32(0x801485E8);
+                prim_buffer_ptr = mem.u32(0x800BF544), last_point = mem.u32(0x801485E8);
 
 Call placed(int x, int y, int z) { return {resident_800318A0, halves({x, y, z}), 0x800A1CD4, self + 0x48}; }
 
@@ -36,16 +36,16 @@ Values no_points() {
 }
 
 TEST(DriftingRecord, GoesByTwoProgressFlags) {
-    const Values byte_flag_set{{main_state, 1}, {byte_01, 1}, {mem.u8(0x800BF816), 1}};
+    const Values byte_flag_set{{main_state, 1}, {frame_flag, 1}, {mem.u8(0x800BF816), 1}};
     play({"stage-a", 0x8011B398, {self}},
          {
              {"set up",
               {},
               {},
               {},
-              only({no_points(), {main_state, 1}, {byte_01, 1}, {self.s16(0x2C), {-12, 101, 56}}})},
-             {"byte flag set", byte_flag_set, {}, {}, only({no_points(), {byte_01, 0}}), 0},
-             {"bit 0x100 set as well", {byte_flag_set, {mem.u16(0x800BFE56), 0x100}}, {}, {}, only({byte_01, 0})},
+              only({no_points(), {main_state, 1}, {frame_flag, 1}, {self.s16(0x2C), {-12, 101, 56}}})},
+             {"byte flag set", byte_flag_set, {}, {}, only({no_points(), {frame_flag, 0}}), 0},
+             {"bit 0x100 set as well", {byte_flag_set, {mem.u16(0x800BFE56), 0x100}}, {}, {}, only({frame_flag, 0})},
          });
 }
 
@@ -58,13 +58,13 @@ TEST(StreakField, DrawsFromTheNewPointBackPastTheLast) {
                        {self.u32(0x50), 0x00010000},
                        {mem.u32(0x801450D8), 3},
                        {last_point, xy(13, 18)},
-                       {buffer, packets},
+                       {prim_buffer_ptr, packets},
                        {mem.u32(0x800ED8C8), slots},
                        {slots.u32(400), 0x123456}};
     const auto seen_at = [](int depth) {
         return Answers{gte::rtps, {sets({{gte::sxy2, xy(10, 20)}, {gte::sz3, depth}}), sets({gte::flag, 0x80000000})}};
     };
-    const Values lost{no_points(), {buffer, packets}};
+    const Values lost{no_points(), {prim_buffer_ptr, packets}};
     play({"stage-a", 0x80116904, {self}, given, {seen_at(400), {0x80084220, sets({behind(a1).s32(), {10, 20, 30}})}}},
          {
              {.name = "a streak",
@@ -75,7 +75,7 @@ TEST(StreakField, DrawsFromTheNewPointBackPastTheLast) {
               .holds = {{packets.u32(),
                          {0x04123456, 0x52FFFFFF, xy(10, 20), 0x808080, xy(16, 16), packets.address | 0x02000000}},
                         {slots.u32(400), packets + 20},
-                        {buffer, packets + 32},
+                        {prim_buffer_ptr, packets + 32},
                         no_points(),
                         {last_point, xy(10, 20)},
                         {self.s16(0x48), {4, 4, 4}},
@@ -84,11 +84,11 @@ TEST(StreakField, DrawsFromTheNewPointBackPastTheLast) {
               .commands = {{gte::rtps, with({{gte::vxy0, xy(5, 7)}, {gte::vz0, 13}})},
                            {gte::rtps, with({gte::vxy0, xy(31, 85)})},
                            etc}},
-             {.name = "the streak's terms are read before its tail is stored",
+             {.name = "the streak's terms are read before its second point is stored",
               .accesses = {etc, store(packets.u32(12), 0x808080), load(mem.s16(0x801485E8), 13),
                            load(packets.s16(8), 10), load(mem.s16(0x801485EA), 18), load(packets.s16(10), 20),
                            store(packets.u16(16), 16), store(packets.u16(18), 16), etc}},
-             {"first seen", {last_point, 0x7FFF}, {}, {etc}, {{last_point, xy(10, 20)}, {buffer, packets}}},
+             {"first seen", {last_point, 0x7FFF}, {}, {etc}, {{last_point, xy(10, 20)}, {prim_buffer_ptr, packets}}},
              {"SZ3 15", {}, seen_at(15), {etc}, lost},
              {"SZ3 16384", {}, seen_at(16384), {etc}, lost},
              {"wrapped in x", {self.s16(0x48), -2}, {}, {etc}, lost},
@@ -97,10 +97,10 @@ TEST(StreakField, DrawsFromTheNewPointBackPastTheLast) {
          });
 }
 
-// The saves are spread among the frame's first stores, and the exit stores the buffer and the offsets.
+// The saves are spread among the frame's first stores, and the exit stores prim_buffer_ptr and the offsets.
 TEST(StreakField, MarksItsSavesAmongTheFramesFirstStores) {
     Machine machine("stage-a");
-    machine.given({buffer, packets});
+    machine.given({prim_buffer_ptr, packets});
     machine.call(0x80116904, self);
     std::vector<std::pair<u32, Address>> stores;  // the value and the mark
     for (const ScriptedHost::Write& write : machine.host().writes) {
@@ -123,9 +123,14 @@ TEST(StreakField, MarksItsSavesAmongTheFramesFirstStores) {
 TEST(StepCounter, CountsUpTo36) {
     play({"stage-a", 0x8011B878, {self}},
          {
-             {"set up", {self.u8(5), 9}, {}, {}, only({{main_state, {1, 1}}, {byte_01, 1}, {self.s16(0x32), -330}}), 1},
-             {"last step", {main_state, {1, 35}}, {}, {}, only({{self.u8(5), 36}, {byte_01, 1}}), 36},
-             {"stays", {main_state, {1, 36}}, {}, {}, only({byte_01, 1}), 37},
+             {"set up",
+              {self.u8(5), 9},
+              {},
+              {},
+              only({{main_state, {1, 1}}, {frame_flag, 1}, {self.s16(0x32), -330}}),
+              1},
+             {"last step", {main_state, {1, 35}}, {}, {}, only({{self.u8(5), 36}, {frame_flag, 1}}), 36},
+             {"stays", {main_state, {1, 36}}, {}, {}, only({frame_flag, 1}), 37},
              {"state 4", {main_state, 4}, {}, {}, only(), 0},
          });
     // Each store is marked with its own instruction.
@@ -133,7 +138,7 @@ TEST(StepCounter, CountsUpTo36) {
                                             .stores = {{self.s16(0x32), -330, marked(0x8011B8BC)},
                                                        {main_state, 1, marked(0x8011B8C0)},
                                                        {self.u8(5), 0, marked(0x8011B8C4)},
-                                                       {byte_01, 1, marked(0x8011B8D0)},
+                                                       {frame_flag, 1, marked(0x8011B8D0)},
                                                        {self.u8(5), 1, marked(0x8011B8E4)}}}});
 }
 
@@ -202,7 +207,7 @@ TEST(FixedPlacement, FollowsItsGrandparentsHeight) {
               {parent.u8(5), 3},
               {},
               {},
-              only({fixed_place, {self.s16(0x32), -90}, {main_state, 1}, {byte_01, 1}, {self.s32(0x50), -130}})},
+              only({fixed_place, {self.s16(0x32), -90}, {main_state, 1}, {frame_flag, 1}, {self.s32(0x50), -130}})},
              {"parent's byte +5 at 4",
               {{main_state, 1}, {parent.u8(5), 4}},
               {},
@@ -235,12 +240,12 @@ TEST(LevelStep, RisesAndFallsWhileBit0OfTheFrameCounterIsSet) {
     constexpr Place level = self.s16(0x4E);
     play({"stage-a", 0x8011BB40, {self}, {{frame_counter, 3}, {level, 7}}},
          {
-             {"set up", {}, {}, {}, only({{main_state, 1}, {level, 1}, {byte_01, 1}})},
-             {"level rises", {main_state, 1}, {}, {}, only({{level, 8}, {byte_01, 1}})},
-             {"level at 8", {{main_state, 1}, {level, 8}}, {}, {}, only({byte_01, 1})},
-             {"bit 0 of the frame counter clear", {{main_state, 1}, {frame_counter, 2}}, {}, {}, only({byte_01, 1})},
-             {"level falls", {{main_state, 2}, {level, 1}}, {}, {}, only({{level, 0}, {byte_01, 1}})},
-             {"and falls only while it is set", {{main_state, 2}, {frame_counter, 2}}, {}, {}, only({byte_01, 1})},
+             {"set up", {}, {}, {}, only({{main_state, 1}, {level, 1}, {frame_flag, 1}})},
+             {"level rises", {main_state, 1}, {}, {}, only({{level, 8}, {frame_flag, 1}})},
+             {"level at 8", {{main_state, 1}, {level, 8}}, {}, {}, only({frame_flag, 1})},
+             {"bit 0 of the frame counter clear", {{main_state, 1}, {frame_counter, 2}}, {}, {}, only({frame_flag, 1})},
+             {"level falls", {{main_state, 2}, {level, 1}}, {}, {}, only({{level, 0}, {frame_flag, 1}})},
+             {"and falls only while it is set", {{main_state, 2}, {frame_counter, 2}}, {}, {}, only({frame_flag, 1})},
          });
 }
 
