@@ -204,6 +204,7 @@ inline void place_at_height(Ptr<Actor> mover, s32 y) { mover->fine_y() = y << 16
 
 inline void set_byte_1F800253_to_4() { byte_1F800253 = 4; }
 inline void mark_high_y_placement() { byte_1F800253 = 4; }  // stage D: its high-y mark
+inline void mark_bump_from_below() { byte_1F800253 = 4; }   // stage O: 4 after a bump from below
 
 // ---- telling the actors ----
 

@@ -29,7 +29,7 @@ struct Flyer : Actor {
     FIELD(u8, facing_flag, 0xBE)       // 0 or 1, flipped by the set-up and by the half turn
 };
 
-enum Life : u8 { setting_up, active, bursting, ending };
+enum Life : u8 { setting_up, active, bursting, end };
 enum Phase : u8 { first_wait, dashing };
 enum DashStep : u8 { waiting, half_turning, dash };
 enum BurstStep : u8 { starting, running };

@@ -241,7 +241,7 @@ Answer burst() {
                 CALL(resident_8003116C(resident_8003116C_a0, self + 0x2C, resident_8003116C_a2), 0x8011770C, 2);
             } else {
                 BLOCK(0x80117714, 2);
-                self->lifecycle_byte() = ending;
+                self->lifecycle_byte() = end;
             }
         } else {
             BLOCK(0x801176BC, 2);
@@ -253,7 +253,7 @@ Answer burst() {
         JOIN(0x8011771C, 7);
         if (--self->timer() < 0) {
             BLOCK(0x80117738, 1);
-            self->lifecycle_byte() = ending;
+            self->lifecycle_byte() = end;
         }
     byte_01_test:
         JOIN(0x8011773C, 4);
@@ -286,7 +286,7 @@ Answer flyer_behaviour() {
             if (passed()) goto call_800518FC;
             goto finish;
         }
-        WHEN(ending) {
+        WHEN(end) {
             // Nothing of the record changes: the end step is repeated, and the count lowered, on every run.
             BLOCK(0x8011775C, 5);
             --flyer_count;

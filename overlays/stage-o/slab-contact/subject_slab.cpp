@@ -159,7 +159,7 @@ Answer meet_tilted_slab() {
             if (underside_y < subject_top) goto finish;
         }
         BLOCK(0x8010A0EC, 10);
-        set_byte_1F800253_to_4();
+        mark_bump_from_below();
         v1 = subject->velocity_y();
         {
             const s32 line_y = u16(link->y());

@@ -9,7 +9,7 @@ constexpr Address meet_tilted_slab = 0x80109E04, resident_cos = 0x80083F50, resi
 constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x36), velocity_x = subject.s16(0x48),
                 velocity_y = subject.s16(0x4A), velocity_z = subject.s16(0x4C), slope = subject.u16(0x142),
                 byte_145 = subject.u8(0x145), sense = slab.u8(3), occupied = slab.u8(0x29),
-                subject_offset = slab.s16(0x60), scratch_1F800253 = mem.u8(0x1F800253);
+                subject_offset = slab.s16(0x60), bump_from_below = mem.u8(0x1F800253);
 
 // A slab of half-length 100 and window 200 through the point (1000, 512, 300), tilted by 0x200. The cosine and the
 // sine are answered 2048 and 1024, so the run is 50 and the rise 25. The subject, 20 units along z and 300 before the
@@ -70,14 +70,14 @@ TEST(StageOSubjectSlab, HoldsTheSubjectUnderTheUnderside) {
              {.name = "a position on the underside counts as under the slab",
               .given = {y, 534},
               .calls = {resident_cos, resident_sin},
-              .holds = only({{scratch_1F800253, 4}, {y, 598}, {velocity_y, 0}}),
-              .stores = {{scratch_1F800253, 4}, {y, 598}, {velocity_y, 0}}},
-             {"the top just against it", {y, 598}, {}, {etc}, only({{scratch_1F800253, 4}, {y, 598}, {velocity_y, 0}})},
+              .holds = only({{bump_from_below, 4}, {y, 598}, {velocity_y, 0}}),
+              .stores = {{bump_from_below, 4}, {y, 598}, {velocity_y, 0}}},
+             {"the top just against it", {y, 598}, {}, {etc}, only({{bump_from_below, 4}, {y, 598}, {velocity_y, 0}})},
              {"a velocity y of 0 or more stays",
               {{y, 560}, {velocity_y, 5}},
               {},
               {etc},
-              only({{scratch_1F800253, 4}, {y, 598}})},
+              only({{bump_from_below, 4}, {y, 598}})},
              {.name = "the top one unit below it, nothing", .given = {y, 599}, .calls = {etc}, .holds = only()},
          });
 }
