@@ -22,18 +22,18 @@ Answer run_drop_body() {
     constexpr Frame frame{48, 32, s2, ra, s1, s0};
     constexpr LocalRecord<Position> spot{16};
     constexpr Ref<Prop> self{s2};
-    constexpr Int step{v1}, value_1{a3}, draw{s0}, spread{s1}, cosine{v0}, new_y{v0};
+    constexpr Int sub_state{v1}, value_1{a3}, draw{s0}, spread{s1}, cosine{v0}, new_y{v0};
     constexpr Ref<Actor> effect{v0};
 
     ROUTINE(0x8012EF0C, 10) {
         frame.open();
         self = a0;
-        step = self->sub_state_05();
+        sub_state = self->sub_state_05();
         value_1 = 1;
-        if (step != shaking) {
-            RUN(0x8012EF34, 0x8012EF54, section::pass_short_tree_of_three(step));
-            if (step == waiting) goto wait;
-            if (step != falling) goto closing;
+        if (sub_state != shaking) {
+            RUN(0x8012EF34, 0x8012EF54, section::pass_short_tree_of_three(sub_state));
+            if (sub_state == waiting) goto wait;
+            if (sub_state != falling) goto closing;
             BLOCK(0x8012EF5C, 10);
             {
                 const s16 speed = self->fall_speed() + fall_speed_step;

@@ -76,16 +76,16 @@ Answer run_five_parts_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Prop> self{s2};
     constexpr Cursor<PartLink> link{s0};
-    constexpr Int done_count{s1}, effects{v1};
+    constexpr Int done_count{s1}, sub_state{v1};
     constexpr Ref<EffectRecord> effect{v0};
 
     ROUTINE(0x8012EDC8, 9) {
         frame.open();
         self = a0;
-        effects = self->sub_state_05();
-        if (effects != starting) {
+        sub_state = self->sub_state_05();
+        if (sub_state != starting) {
             BLOCK(0x8012EDEC, 2);
-            if (effects == armed) goto wait_for_bit;
+            if (sub_state == armed) goto wait_for_bit;
             BLOCK(0x8012EDF4, 2);
             goto closing;
         }

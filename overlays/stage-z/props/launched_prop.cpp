@@ -155,21 +155,21 @@ void land_on_floor() {
 
 Answer bounce_sub_type_0_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, new_y{v0};
+    constexpr Int sub_state{v1}, new_y{v0};
 
     ROUTINE(0x8012F280, 9) {
         frame.open();
         self = a0;
-        step = self->sub_state_05();
+        sub_state = self->sub_state_05();
         a1 = 1;
-        if (step >= state_3) {
+        if (sub_state >= state_3) {
             BLOCK(0x8012F2BC, 3);
-            if (step == state_3) goto wait_for_progress_800BF816;
+            if (sub_state == state_3) goto wait_for_progress_800BF816;
             BLOCK(0x8012F2C8, 2);
             goto finish;
         }
         BLOCK(0x8012F2A4, 2);
-        if (step != slide) {
+        if (sub_state != slide) {
             BLOCK(0x8012F2B4, 2);
             goto flight;
         }
@@ -207,7 +207,7 @@ Answer bounce_sub_type_0_body() {
         BLOCK(0x8012F3E0, 4);
         if (!progress_800BF816) {
             BLOCK(0x8012F3F0, 1);
-            self->lifecycle_byte() = step;
+            self->lifecycle_byte() = sub_state;
         }
     finish:
         JOIN(0x8012F3F4, 4);
@@ -220,7 +220,7 @@ constexpr s16 negate_below_z = 16181, rebound_base = -7168, rebound_weakening = 
 
 Answer bounce_sub_types_1_and_2_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1};
+    constexpr Int sub_state{v1};
 
     ROUTINE(0x8012F404, 8) {
         frame.open();
@@ -238,10 +238,10 @@ Answer bounce_sub_types_1_and_2_body() {
             }
         }
         JOIN(0x8012F44C, 4);
-        step = self->sub_state_05();
-        if (step >= state_3) {
+        sub_state = self->sub_state_05();
+        if (sub_state >= state_3) {
             BLOCK(0x8012F45C, 2);
-            if (step == state_3) {
+            if (sub_state == state_3) {
                 BLOCK(0x8012F464, 3);
                 self->lifecycle_byte() = PropLife::ending;
             }
