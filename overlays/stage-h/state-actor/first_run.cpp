@@ -38,8 +38,13 @@ constexpr u8 path_end_wait = 2;
 /// The script's last step waits while main_actor's +0x1EC holds this.
 constexpr u8 held_while = 7;
 
-/// The path object, which resident_8003116C makes: its x, y and z take the record's integer halves.
-struct PathObject : EffectActor {};
+/// The path object, which resident_8003116C makes: its s16 triple +0x2C, +0x2E, +0x30 takes the record's integer
+/// halves of x, y and z.
+struct PathObject : Record {
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x2E)
+    FIELD(s16, z, 0x30)
+};
 
 /// Phases of the first run, in `phase_05`.
 enum Phase : u8 { script_phase, path_phase };
