@@ -26,11 +26,11 @@ Answer ease_sphere_radius() {
         frame.open();
         lifecycle_state = self->main_state();
         one = 1;
-        if (lifecycle_state == Life::state_1) goto ease;
+        if (lifecycle_state == Life::running) goto ease;
         RUN(0x8010DE44, 0x8010DE68, section::choose_merged_tree_of_four(lifecycle_state));
         SELECT(verdict())
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::ending) goto call_8007A624;
+        WHEN(Life::ending_2, Life::ending) goto call_8007A624;
         else goto leave;
 
     set_up:
@@ -56,7 +56,7 @@ Answer ease_sphere_radius() {
         v0 = s16(self->radius());
         if (v0 < state_2_at) goto leave;
         BLOCK(0x8010DEC0, 2);
-        self->main_state() = Life::state_2;
+        self->main_state() = Life::ending_2;
         goto leave;
 
     call_8007A624:
@@ -77,11 +77,11 @@ Answer ease_visible_length() {
         frame.open();
         lifecycle_state = self->main_state();
         one = 1;
-        if (lifecycle_state == Life::state_1) goto ease;
+        if (lifecycle_state == Life::running) goto ease;
         RUN(0x8010DEF8, 0x8010DF1C, section::pass_merged_tree_of_four(lifecycle_state));
         SELECT(lifecycle_state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::ending) goto call_8007A624;
+        WHEN(Life::ending_2, Life::ending) goto call_8007A624;
         else goto leave;
 
     set_up:

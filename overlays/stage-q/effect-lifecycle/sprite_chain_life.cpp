@@ -37,7 +37,7 @@ Answer run_sprite_chain_effect() {
         self = a0;
         lifecycle_state = self->main_state();
         one = 1;
-        if (lifecycle_state == Life::state_1) goto periodic_call;
+        if (lifecycle_state == Life::running) goto periodic_call;
         RUN(0x8010D600, 0x8010D62C, section::pass_tree_of_four(lifecycle_state));
         SELECT(lifecycle_state)
         WHEN(Life::set_up) goto set_up;

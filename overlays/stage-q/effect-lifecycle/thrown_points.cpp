@@ -28,7 +28,7 @@ Answer run_thrown_points() {
         lifecycle_state = self->main_state();
         one = 1;
         distance_0 = self->distance().address;
-        if (lifecycle_state == Life::state_1) goto count_down;
+        if (lifecycle_state == Life::running) goto count_down;
         RUN(0x8010CD98, 0x8010CDC8, section::choose_tree<section::long_tree_of_four>(lifecycle_state));
         SELECT(verdict())
         WHEN(Life::set_up) goto set_up;
@@ -65,7 +65,7 @@ Answer run_thrown_points() {
     pass_entries:
         JOIN(0x8010CE28, 5);
         self->frame_flag() = 1;
-        refilling = Life::state_1;
+        refilling = Life::running;
         distance = distance_0;
         index = 0;
         do {

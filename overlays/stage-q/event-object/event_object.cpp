@@ -4,7 +4,6 @@
 // event sequence takes the main actor, runs a state table until its byte +0x70 reads 255, and then marks progress
 // bytes.
 #include "game/compare_tree.h"
-#include "game/maths.h"
 #include "game/row_streams.h"
 #include "game/stage_objects.h"
 #include "game/three_part_object.h"
@@ -50,9 +49,12 @@ enum SetUpSubState : u8 { preparing, checking, choosing };
 enum EventPhase : u8 { awaiting_800BF80F, taking_main_actor, installing_table, running_table };
 enum TakingStep : u8 { setting_main_actor, awaiting_800BF80E };
 
-/// The object's parameters, as check_activation and pull_sequence read them: +0xBF, the key at +0x7E and +0x7A.
+/// The object's parameters, as check_activation and pull_sequence read them: +0xBF, the key at +0x7E and +0x7A, and
+/// +0x7C, which the building copies into the first sub-object's +0x0A.
 constexpr u8 object_byte_BF = 240;
-constexpr s16 object_key = 28, object_half_7A = 99;
+constexpr s16 object_key = 28, object_half_7A = 99, object_half_7C = 1024;
+/// What the second and third linked sub-objects' +0x0A are set to.
+constexpr s16 sub_object_half_0A = 2048;
 
 /// What the set-up spawns at the object's position, with z less 800.
 constexpr s32 spawn_a0 = 2563, spawn_a2 = -60;
@@ -60,8 +62,8 @@ constexpr s16 spawn_z_offset = 800;
 
 /// The low five bits of progress_800BFA3D: when all are set the object takes mode 1, which moves the main actor.
 constexpr u8 five_bits = 0x1F;
-/// The value that the waiting branch writes to the object's +0x02.
-constexpr u8 waiting_byte_02 = 31;
+/// The kind that the waiting branch writes to the object's +0x02.
+constexpr u8 waiting_kind = 31;
 
 /// The state bytes +4 and +5 that the sequence gives the main actor as it takes it, and its
 /// resident_object_change_state arguments.
@@ -71,13 +73,16 @@ constexpr s32 change_state_a1 = 2, change_state_a2 = 5;
 constexpr s32 resident_80042354_a1 = 4;
 /// Bits of progress_800BF9DB that the event marks at its end.
 constexpr u8 event_bits = 0x1E;
+/// The object's +0x70 as the sequence uses it: 1 after it installs the state table, and the 255 that it waits for,
+/// which code outside the object writes.
+constexpr u8 byte_70_after_install = 1, byte_70_awaited = 255;
 
 constexpr Ref<ThreePartObject> self{s0};
 
 void set_parameters() {
     self->byte_BF() = object_byte_BF;
     self->key() = object_key;
-    self->half_7C() = quarter_turn;
+    self->half_7C() = object_half_7C;
     const u8 sub_state = self->sub_state_05();
     self->kind_active_byte() = ActorFlag::active;
     self->half_7A() = object_half_7A;
@@ -86,9 +91,9 @@ void set_parameters() {
 
 /// The second and third linked sub-objects' +0x0A = 2048; `sub_object` holds the second.
 void set_sub_objects_0A(Ref<Part> sub_object) {
-    sub_object->angle_0A() = half_turn;
+    sub_object->half_0A() = sub_object_half_0A;
     sub_object = self->third_sub_object();
-    sub_object->angle_0A() = half_turn;
+    sub_object->half_0A() = sub_object_half_0A;
 }
 
 /// The common tail of the running cases: the colour stream steps, +1 is set and two resident calls follow.
@@ -131,13 +136,13 @@ Answer event_sequence_body() {
             self->phase() = running_table;
             CALL(resident_80042354(1, resident_80042354_a1), 0x8010B5EC, 5);
             CALL(resident_object_set_state_table(self, 0, event_state_table), 0x8010B600, 2);
-            self->byte_70() = SequenceStatus::started;
+            self->byte_70() = byte_70_after_install;
             goto not_ended;
         }
         WHEN(running_table) {
             BLOCK(0x8010B608, 2);
             CALL(resident_80041098(self), 0x8010B610, 4);
-            if (self->byte_70() != SequenceStatus::finished) goto not_ended;
+            if (self->byte_70() != byte_70_awaited) goto not_ended;
             BLOCK(0x8010B620, 4);
             s0 = area_number.address;
             progress_800BF873 = 1;
@@ -266,7 +271,7 @@ Answer drive_event_object() {
         if (self->sub_state_05() != 0) goto common_tail_run;
         BLOCK(0x8010B818, 3);
         self->sub_state_05() = 1;
-        self->byte_02() = waiting_byte_02;
+        self->kind() = waiting_kind;
         goto common_tail_run;
     move_main_actor:
         BLOCK(0x8010B824, 2);

@@ -281,14 +281,14 @@ Answer lower_and_raise_links() {
     ROUTINE(0x8010BC9C, 8) {
         frame.open();
         first_link = self->linked_record_C0(1);
-        first_0A = first_link->angle_0A();
-        value_0A = u16(first_link->angle_0A());
+        first_0A = first_link->half_0A();
+        value_0A = u16(first_link->half_0A());
         if (first_0A == 0) goto ended;
         BLOCK(0x8010BCBC, 8);
-        first_link->angle_0A() = value_0A - link_step;
+        first_link->half_0A() = value_0A - link_step;
         second_link = self->linked_record_C0(2);
-        value_0A = u16(second_link->angle_0A());
-        second_link->angle_0A() = value_0A + link_step;
+        value_0A = u16(second_link->half_0A());
+        second_link->half_0A() = value_0A + link_step;
         answer = 0;
         goto finish;
     ended:
