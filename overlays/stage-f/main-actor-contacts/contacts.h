@@ -13,8 +13,8 @@
 
 namespace stage_f_contacts {
 
-/// The main actor's state in which a request is posted only for its linked record (+0x10).
-inline constexpr u8 linked_state = 31;
+/// The main actor's state 31, in which a request is posted only for the record that its +0x10 holds.
+inline constexpr u8 state_31 = 31;
 
 /// Facing limits on sixteen times the heading difference: 8193 admits differences within -512..+512, 16385 within
 /// -1024..+1024.
@@ -25,7 +25,7 @@ inline s32 angle_to_contact() { return u16(at<u16>(contact_angle.address)) & ang
 
 /// In state 31 the main actor may post a request only for its linked record.
 inline bool may_request_for(Ptr<MainActor> main, Ptr<Actor> object) {
-    return main->state() != linked_state || main->linked_record_10() == object;
+    return main->state() != state_31 || main->linked_record_10() == object;
 }
 
 /// Posts the interaction request `code` for the object, with `progress` for progress_800BF840.

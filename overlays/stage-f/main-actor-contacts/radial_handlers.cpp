@@ -65,7 +65,7 @@ Answer meet_kind_8() {
             RUN(0x8010BB5C, 0x8010BB78, facing_test(angle, main, narrow_facing));
             if (!passed()) goto after_request;
             BLOCK(0x8010BB84, 4);
-            if (main->state() == linked_state) {
+            if (main->state() == state_31) {
                 BLOCK(0x8010BB94, 3);
                 if (main->linked_record_10() != object) goto after_request;
             }
@@ -181,8 +181,8 @@ Answer meet_contact_class_9() {
 
 // ---- the handlers that func_8010C6F4 runs ----
 
-/// An object that pushes the main actor out first, at whatever distance the test found, then may post a request
-/// for it.
+/// Pushes the main actor out of the object first, at whatever distance the test found, then may post a request for
+/// it.
 Answer push_out_then_post() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int code{v0};
@@ -210,7 +210,7 @@ Answer push_out_then_post() {
         RUN(0x8010BA00, 0x8010BA1C, facing_test(angle, main, wide_facing));
         if (!passed()) goto finish;
         BLOCK(0x8010BA28, 4);
-        if (main->state() == linked_state) {
+        if (main->state() == state_31) {
             BLOCK(0x8010BA38, 4);
             if (main->linked_record_10() != object) goto finish;
         }
@@ -288,9 +288,9 @@ Answer post_on_touch() {
         RUN(0x8010BE9C, 0x8010BEB8, facing_test(facing_angle, actor, narrow_facing));
         if (!passed()) goto finish;
         BLOCK(0x8010BEC8, 4);
-        if (actor->state() == linked_state) {
+        if (actor->state() == state_31) {
             BLOCK(0x8010BED8, 4);
-            if (actor->parent() != object) goto finish;
+            if (actor->linked_record_10() != object) goto finish;
         }
         BLOCK(0x8010BEE8, 6);
         post_interaction_request(object, code_4608, progress_75);
@@ -326,7 +326,7 @@ Answer post_then_push_out() {
         RUN(0x8010BFB0, 0x8010BFCC, facing_test(angle, main, narrow_facing));
         if (!passed()) goto push;
         BLOCK(0x8010BFD8, 4);
-        if (main->state() == linked_state) {
+        if (main->state() == state_31) {
             BLOCK(0x8010BFE8, 4);
             if (main->linked_record_10() != object) goto push;
         }

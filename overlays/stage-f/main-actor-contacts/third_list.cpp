@@ -50,7 +50,7 @@ Answer meet_kind_5_body() {
         JOIN(0x8010B840, 3);
         if (abs(difference) >= kind_5_facing) goto contact;
         BLOCK(0x8010B84C, 4);
-        if (actor->state() == linked_state) {
+        if (actor->state() == state_31) {
             BLOCK(0x8010B85C, 4);
             if (actor->parent() != object) goto contact;
         }

@@ -52,7 +52,7 @@ Answer behave() {
         WHEN(Life::set_up) {
             goto set_up;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::resident_step) {
             goto call_8007A624;
         }
         goto finish;
@@ -60,7 +60,7 @@ Answer behave() {
     set_up:
         BLOCK(0x8011DA10, 9);
         self->resource() = object_resource;
-        progress_block = area_number.address;
+        progress_block = progress_800BF870.address;
         if (progress_800BF913 != progress_255) goto other_progress;
         BLOCK(0x8011DA34, 6);
         CALL(resident_800519E0(self, resident_800519E0_a1, mode_4_set_up_word, resident_800519E0_a3), 0x8011DA4C, 2);

@@ -198,6 +198,7 @@ Answer stage_i_ground_query_body() { return ground_query(stage_i_grids); }
 BODY(stage_f, func_8012F1BC, stage_f::grid::ground_query(stage_f::grid::stage_f_grids));
 BODY(stage_i, func_80117B24, stage_f::grid::stage_i_ground_query_body());
 BODY(stage_f, func_8012F480, stage_f::grid::surface_flag_query(stage_f::grid::stage_f_grids));
+// Stage I's push-out floor probe: the surface-flag query over that stage's grids.
 BODY(stage_i, func_80117DE8, stage_f::grid::surface_flag_query(stage_f::grid::stage_i_grids));
 BODY(stage_f, func_8012F550, stage_f::grid::walk_for_flag(stage_f::grid::stage_f_grids));
 BODY(stage_i, func_80117EB8, stage_f::grid::walk_for_flag(stage_f::grid::stage_i_grids));

@@ -62,7 +62,7 @@ Answer dispatch() {
 
     later_states:
         BLOCK(0x8011E17C, 3);
-        if (state == Life::state_3) goto call_8007A624;
+        if (state == Life::resident_step) goto call_8007A624;
         BLOCK(0x8011E188, 2);
         goto done;
 
@@ -244,7 +244,7 @@ Answer finish_cycle_body() {
         BLOCK(0x8011E3A0, 3);
         if (progress != progress_2) return leave(0x8011E3BC);
         BLOCK(0x8011E3AC, 4);
-        self->main_state() = Life::state_3;
+        self->main_state() = Life::resident_step;
         return ret();
     }
 }
