@@ -156,7 +156,7 @@ Answer start_body() {
             self->half_BA() = value_4096;
             self->half_B8() = value_4096;
             self->half_40() = start_40;
-            self->kind_active_byte() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             self->half_6C() = 0;
             self->swing_phase() = 0;
             self->half_78() = 0;
