@@ -44,7 +44,7 @@ Answer value_of_one() {
     ROUTINE(0x801171AC, 2) return ret(0x35);
 }
 
-/// Hands back the value that the caller has already set.
+/// Hands back v0 as it stands: after the mapping's jump, the common value that the mapping set.
 Answer keep_value() {
     ROUTINE(0x801171B4, 2) return ret();
 }

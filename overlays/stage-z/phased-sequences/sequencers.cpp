@@ -43,7 +43,7 @@ Answer run_phase_1(Address sequence) {
             if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x70, 7);
                 ++shared_counter;
-                self->lifecycle_byte() = Life::state_3;
+                self->lifecycle_byte() = Life::per_actor_step;
             }
         }
         JOIN(0x8C, 2);
@@ -91,7 +91,7 @@ Answer first_sequencer() {
             ++self->lifecycle_byte();
             goto out;
         }
-        WHEN(Life::state_3) {
+        WHEN(Life::per_actor_step) {
             BLOCK(0x801173E8, 2);
             CALL(resident_8007A624(self), 0x801173F0);
         }
@@ -121,7 +121,7 @@ Answer first_sequencer() {
                 CALL(resident_80041098(self), 0x801173AC, 4);
                 if (self->sequence_status() == SequenceStatus::finished) {
                     BLOCK(0x801173BC, 1);
-                    self->lifecycle_byte() = Life::state_3;
+                    self->lifecycle_byte() = Life::per_actor_step;
                 }
             }
             JOIN(0x801173C0, 2);
@@ -187,7 +187,7 @@ Answer second_sequencer() {
             ++self->lifecycle_byte();
             goto out;
         }
-        WHEN(Life::state_3) {
+        WHEN(Life::per_actor_step) {
             BLOCK(0x801177CC, 2);
             CALL(resident_8007A624(self), 0x801177D4);
         }
@@ -296,7 +296,7 @@ Answer third_sequencer() {
             ++self->lifecycle_byte();
             goto out;
         }
-        WHEN(Life::state_3) {
+        WHEN(Life::per_actor_step) {
             BLOCK(0x80117CA0, 2);
             CALL(resident_8007A624(self), 0x80117CA8);
         }

@@ -32,7 +32,7 @@ constexpr int call_80027144_a2 = 2560, call_80027144_a3_36 = 36, call_80027144_a
               y_change = 150;
 constexpr int call_80040B48_a0 = 127, counter_for_8004ED94 = 10, call_8004ED94_a0 = 110;
 
-// The routines that this area holds for it.
+// The routines that stage overlay Z holds for it.
 constexpr Routine rest{0x8012761C}, oscillate{0x801279B4}, stay_held{0x80127C4C}, hop{0x80127D70}, swing{0x80127734};
 constexpr Routine update_size_values{0x80127F7C}, take_variant_82{0x80127FD0}, take_variant_81{0x80128040};
 constexpr Routine start{0x801274F8}, finish{0x80127C9C};
@@ -156,7 +156,7 @@ Answer start_body() {
             self->half_BA() = value_4096;
             self->half_B8() = value_4096;
             self->half_40() = start_40;
-            self->kind_active_byte() = ActorFlag::active;
+            self->kind_active_byte() = ActorFlag::bit_0x01;
             self->half_6C() = 0;
             self->swing_phase() = 0;
             self->half_78() = 0;

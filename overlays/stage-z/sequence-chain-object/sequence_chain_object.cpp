@@ -339,7 +339,7 @@ Answer behave() {
             BLOCK(0x8012013C, 2);
             self->trigger_byte() = 0;
         }
-        WHEN(Life::state_2, Life::ending) {
+        WHEN(Life::ending_2, Life::ending) {
             BLOCK(0x80120144, 2);
             CALL(resident_8007A624(self), 0x8012014C);
         }

@@ -1,4 +1,4 @@
-// An object of two run modes that starts a motion when its release byte reads 3. In the second run mode it takes the
+// An object of two run modes that starts a motion when its byte +0x2B reads 3. In the second run mode it takes the
 // selector of progress_800BF80B as well: it stores the record pointer that resident_8006FB0C returns for it in
 // progress_800BF844, and the selector decides whether it then changes to its own run mode.
 #include "game/compare_tree.h"
@@ -21,7 +21,7 @@ enum SecondModeState : u8 { state_0, state_1, state_2 };  // in `state`, in the 
 enum OwnState : u8 { own_state_0, own_state_1 };          // in `state`, in its own run mode
 enum State2Step : u8 { step_0, step_1, step_2 };          // in `step`, in state 2 of the second run mode
 
-constexpr u8 value_3 = 3, value_2 = 2;  // in the release byte
+constexpr u8 value_3 = 3, value_2 = 2;  // in byte +0x2B
 constexpr u8 set_up_kind_active = 9, set_up_byte_0B = 128, value_7B = 4, value_48 = 48;
 constexpr u8 bit_1 = 0x02;  // in byte_0D, set on the second-mode set-up
 constexpr int value_15 = 15, own_mode_a1 = 4, second_mode_a1 = 223, value_7A = 4;
@@ -51,19 +51,19 @@ Answer test_selector(Int selector) {
     }
 }
 
-/// State 0: while resident_8007778C answers nonzero, waits for the release byte to read 3, which starts a motion, or
+/// State 0: while resident_8007778C answers nonzero, waits for byte +0x2B to read 3, which starts a motion, or
 /// for one of its selectors, which it takes.
 Answer run_state_0(Int one, Int motion_started) {
-    constexpr Int test_answer{v0}, release_byte{v1}, selector{v1};
-    constexpr Ref<Actor> found{v0};
+    constexpr Int test_answer{v0}, value_2B{v1}, selector{v1};
+    constexpr Ref<Actor> returned{v0};
 
     SECTION(0x80115B9C) {
         BLOCK(0x80115B9C, 2);
         CALL(resident_8007778C(self), 0x80115BA4, 2);
         if (test_answer == 0) return done();
         BLOCK(0x80115BAC, 4);
-        release_byte = self->release_byte();
-        if (release_byte == value_3) {
+        value_2B = self->byte_2B();
+        if (value_2B == value_3) {
             BLOCK(0x80115BBC, 3);
             CALL(resident_80042354(1, 1), 0x80115BC8, 4);
             CALL(resident_80040D68(self, motion_800A3D70), 0x80115BD8, 6);
@@ -75,7 +75,7 @@ Answer run_state_0(Int one, Int motion_started) {
         BLOCK(0x80115BF0, 5);
         if (progress_800BF80A != one) return done();
         BLOCK(0x80115C04, 3);
-        if (release_byte != value_2) return done();
+        if (value_2B != value_2) return done();
         BLOCK(0x80115C10, 6);
         selector = progress_800BF80B;
         self->copied_selector() = selector;  // kept even when it does not take it
@@ -85,10 +85,10 @@ Answer run_state_0(Int one, Int motion_started) {
         BLOCK(0x80115C40, 4);
         CALL(resident_80042354(1, 1), 0x80115C50, 3);
         CALL(resident_8006FB0C(self, progress_800BF80B), 0x80115C5C, 4);  // a record pointer, or 0
-        progress_800BF844 = found;
-        if (found != 0) {
+        progress_800BF844 = returned;
+        if (returned != 0) {
             BLOCK(0x80115C6C, 1);
-            found->byte_5E() = 0;
+            returned->byte_5E() = 0;
         }
         JOIN(0x80115C70, 2);
         CALL(resident_80040D68(self, motion_8013CE04), 0x80115C78, 6);
@@ -223,7 +223,7 @@ Answer set_up(Int one) {
         self->kind_active_byte() = set_up_kind_active;
         set_halves_80_to_86(self, 96, 192, 192, 344);
         self->byte_7B() = value_7B;
-        self->release_byte() = 0;
+        self->byte_2B() = 0;
         self->flag_29() = 0;
         self->half_58() = 0;
         self->heading() = 0;
@@ -249,7 +249,7 @@ Answer set_up(Int one) {
     }
 }
 
-/// Its own machine's two states: motions once the release byte reads 3.
+/// Its own machine's two states: motions once byte +0x2B reads 3.
 Answer run_own_states(Int one, Int finished) {
     constexpr Int state{v1}, test_answer{v0}, sub_state{v1};
 
@@ -262,7 +262,7 @@ Answer run_own_states(Int one, Int finished) {
         CALL(resident_8007778C(self), 0x80115FB8, 2);
         if (test_answer == 0) return done();
         BLOCK(0x80115FC0, 4);
-        if (self->release_byte() != value_3) return done();
+        if (self->byte_2B() != value_3) return done();
         BLOCK(0x80115FD0, 3);
         CALL(resident_80041768(self, self->byte_7B(), 4), 0x80115FDC, 3);
         CALL(resident_80042354(1, 1), 0x80115FE8, 4);
@@ -319,7 +319,7 @@ Answer run(Int one, Int finished) {
             CALL(resident_800518FC(self), 0x801160A4);
         }
         BLOCK(0x801160A4, 2);
-        self->release_byte() = 0;
+        self->byte_2B() = 0;
         return done();
     }
 }
@@ -337,7 +337,7 @@ Answer behave() {
         SELECT(lifecycle)
         WHEN(Life::set_up) RUN(0x80115E60, 0x80115F4C, set_up(one));
         WHEN(Life::running) RUN(0x80115F60, 0x801160A4, run(one, finished));
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x801160AC, 2);
             CALL(resident_8007A624(self), 0x801160B4);
         }

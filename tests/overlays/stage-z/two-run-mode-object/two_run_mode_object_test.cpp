@@ -13,17 +13,18 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_8006FB0C = 0x8006FB0C,
                   resident_8004D4F4 = 0x8004D4F4;
 constexpr Place lifecycle = self.u8(4), state = self.u8(5), sub = self.u8(6), step = self.u8(7), byte_01 = self.u8(1),
-                release_byte = self.u8(0x2B), mode = self.u8(0x5E), copied_selector = self.u8(0x5F),
+                byte_2B = self.u8(0x2B), mode = self.u8(0x5E), copied_selector = self.u8(0x5F),
                 motion_status = self.u8(0x70);
 constexpr Place byte_80A = mem.u8(0x800BF80A), progress_800BF80B = mem.u8(0x800BF80B), word_844 = mem.u32(0x800BF844),
                 byte_911 = mem.u8(0x800BF911);
 
 TEST(TwoRunModeObject, SetsUpByItsMode) {
     const Values resources{mem.u32(0x800ECF90), {0x1111, 0x2222}};
-    const Values common{{self.u8(0xB), 128},         {self.u8(0), 9},          {self.u16(0x80), {96, 192, 192, 344}},
-                        {self.u8(0x7B), 4},          {release_byte, 0},        {self.u8(0x29), 0},
-                        {self.u16(0x54), {0, 0, 0}}, {self.u32(0x3C), 0x1111}, {lifecycle, 1}};
-    const Values dirty = fill(self + 0x54, 6, 0xEE) + Values{{release_byte, 5}, {self.u8(0x29), 5}};
+    const Values common{
+        {self.u8(0xB), 128}, {self.u8(0), 9},    {self.u16(0x80), {96, 192, 192, 344}}, {self.u8(0x7B), 4},
+        {byte_2B, 0},        {self.u8(0x29), 0}, {self.u16(0x54), {0, 0, 0}},           {self.u32(0x3C), 0x1111},
+        {lifecycle, 1}};
+    const Values dirty = fill(self + 0x54, 6, 0xEE) + Values{{byte_2B, 5}, {self.u8(0x29), 5}};
     play({"stage-z", behave, {self}, resources + dirty},
          {{"resident_800519E0 answering nonzero",
            {},
@@ -51,34 +52,34 @@ TEST(TwoRunModeObject, SetsUpByItsMode) {
 }
 
 TEST(TwoRunModeObject, RunsItsModeThenClearsByte2B) {
-    play({"stage-z", behave, {self}, {{lifecycle, 1}, {release_byte, 7}}},
-         {{"second mode", {}, {}, {{run_second_mode, self}}, only({release_byte, 0})},
-          {"byte +1 set", {byte_01, 1}, {}, {run_second_mode, {resident_800518FC, self}}, only({release_byte, 0})},
-          {"other mode", {mode, 2}, {}, {}, only({release_byte, 0})},
+    play({"stage-z", behave, {self}, {{lifecycle, 1}, {byte_2B, 7}}},
+         {{"second mode", {}, {}, {{run_second_mode, self}}, only({byte_2B, 0})},
+          {"byte +1 set", {byte_01, 1}, {}, {run_second_mode, {resident_800518FC, self}}, only({byte_2B, 0})},
+          {"other mode", {mode, 2}, {}, {}, only({byte_2B, 0})},
           {"own, waits while resident_8007778C answers 0",
            {mode, 1},
            {},
            {{resident_8007778C, self}, {resident_8004190C, self}},
-           only({release_byte, 0})},
+           only({byte_2B, 0})},
           {"own, waits for byte +0x2B at 3",
            {mode, 1},
            {{resident_8007778C, 1}},
            {resident_8007778C, resident_8004190C},
-           only({release_byte, 0})},
+           only({byte_2B, 0})},
           {"own, byte +0x2B at 3",
-           {{mode, 1}, {release_byte, 3}, {self.u8(0x7B), 6}, {sub, 9}},
+           {{mode, 1}, {byte_2B, 3}, {self.u8(0x7B), 6}, {sub, 9}},
            {{resident_8007778C, 1}},
            {resident_8007778C,
             {resident_80041768, self, 6, 4},
             {resident_80042354, 1, 1},
             {resident_80040D68, self, 0x800A3D70},
             resident_8004190C},
-           only({{motion_status, 2}, {sub, 0}, {state, 1}, {release_byte, 0}})},
+           only({{motion_status, 2}, {sub, 0}, {state, 1}, {byte_2B, 0}})},
           {"own, state 1, status not 255",
            {{mode, 1}, {state, 1}},
            {},
            {{resident_80077E7C, self}, {resident_80041098, self}, resident_8004190C, resident_800518FC},
-           only({{byte_01, 1}, {release_byte, 0}})},
+           only({{byte_01, 1}, {byte_2B, 0}})},
           {"own, state 1 goes on",
            {{mode, 1}, {state, 1}, {motion_status, 255}},
            {},
@@ -87,17 +88,17 @@ TEST(TwoRunModeObject, RunsItsModeThenClearsByte2B) {
             resident_80041098,
             resident_8004190C,
             resident_800518FC},
-           only({{byte_01, 1}, {self.u8(0x7A), 4}, {motion_status, 2}, {sub, 1}, {release_byte, 0}})},
+           only({{byte_01, 1}, {self.u8(0x7A), 4}, {motion_status, 2}, {sub, 1}, {byte_2B, 0}})},
           {"own, state 1 ends",
            {{mode, 1}, {state, 1}, {motion_status, 255}, {sub, 1}},
            {},
            {resident_80077E7C, resident_80041098, resident_8004190C, resident_800518FC},
-           only({{byte_01, 1}, {state, 0}, {release_byte, 0}})},
-          {"own, beyond", {{mode, 1}, {state, 2}}, {}, {resident_8004190C}, only({release_byte, 0})}});
+           only({{byte_01, 1}, {state, 0}, {byte_2B, 0}})},
+          {"own, beyond", {{mode, 1}, {state, 2}}, {}, {resident_8004190C}, only({byte_2B, 0})}});
 }
 
 TEST(TwoRunModeObject, TakesItsSelectorsAndStoresTheReturnedRecords) {
-    const Values selector_due{{release_byte, 2}, {byte_80A, 1}};
+    const Values selector_due{{byte_2B, 2}, {byte_80A, 1}};
     const Calls taken{resident_8007778C,
                       {resident_80042354, 1, 1},
                       {resident_8006FB0C, self, any},
@@ -107,12 +108,12 @@ TEST(TwoRunModeObject, TakesItsSelectorsAndStoresTheReturnedRecords) {
     play({"stage-z", run_second_mode, {self}, {{self.u16(0x36), 0x1234}, {sub, 5}}},
          {{"resident_8007778C answers 0", {}, {}, {{resident_8007778C, self}, {resident_8004190C, self}}, only()},
           {"byte +0x2B at 3",
-           {release_byte, 3},
+           {byte_2B, 3},
            {{resident_8007778C, 1}},
            {resident_8007778C, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D70}, resident_8004190C},
            only({{motion_status, 2}, {sub, 0}, {state, 1}})},
           {"byte 0x800BF80A clear",
-           {{release_byte, 2}},
+           {{byte_2B, 2}},
            {{resident_8007778C, 1}},
            {resident_8007778C, resident_8004190C},
            only()},
