@@ -310,7 +310,7 @@ Answer meet_solid_box() {
         RUN(0x8010B13C, 0x8010B158, facing_test(facing_angle, actor, wide_facing));
         if (!passed()) goto finish;
         BLOCK(0x8010B164, 4);
-        if (actor->state() == linked_state) {
+        if (actor->state() == state_31) {
             BLOCK(0x8010B174, 3);
             if (actor->linked_record_10() != box) goto finish;
         }
