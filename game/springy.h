@@ -52,7 +52,8 @@ struct Springy : Actor {
     // stage D's indexed actor: the form flag, 1 with the targets 0x1000 and 0x1000, 0 with 0xC00 and 0x999
     FIELD(s16, form, 0x62)
     FIELD(s16, variant_flag, 0x62)  // stage Z's second object: 1 in variant 82, 0 in variant 81
-    // stage D's indexed actor: the form flag, as its set-up, end and sway call it: their variant
+    // stage D's indexed actor: the form flag, as its set-up, end and sway call it: their variant; stage Z's variant
+    // switch steps: the variant, 0 with id 81 applied, 1 with id 82
     FIELD(s16, variant_62, 0x62)
     FIELD(s16, half_62, 0x62)  // where its role is not known
     FIELD(s16, rest_scale_x, 0x64)

@@ -91,7 +91,7 @@ Answer rising_drifter() {
         }
         WHEN(Life::drift) {
         }
-        WHEN(Life::end, Life::end_state) goto hand_over;
+        WHEN(Life::end, Life::end_3) goto hand_over;
         else goto done;
 
         JOIN(0x801377CC, 6);
@@ -186,7 +186,7 @@ Answer level_drifter() {
         }
         WHEN(Life::drift) {
         }
-        WHEN(Life::end, Life::end_state) goto hand_over;
+        WHEN(Life::end, Life::end_3) goto hand_over;
         else goto done;
 
         JOIN(0x80137B2C, 6);

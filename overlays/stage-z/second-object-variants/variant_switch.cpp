@@ -1,6 +1,6 @@
 // Two routines of the object that the second object driver drives: one takes variant 82 and puts the record back to
-// main state 1, the other takes variant 81; each hands its linked record, the word at +0xC0, to resident_80051B04 with
-// the variant's number.
+// main state 1, the other takes variant 81; each hands its first part record, the one whose address is the word at
+// +0xC0, to resident_80051B04 with the variant's number.
 #include "game/springy.h"
 
 namespace {
@@ -23,11 +23,11 @@ Answer take_variant_82() {
         frame.open();
         self = a0;
         answer = 1;
-        if (self->variant_flag() == variant_81) {
+        if (self->variant_62() == variant_81) {
             BLOCK(0x80127FF0, 6);
-            // The linked record is read for the call before the variant is stored in its delay slot.
+            // The first part's address is read for the call before the variant is stored in its delay slot.
             a0 = self->first_part(), a1 = resident_80051B04_a1, a2 = variant_82_id;
-            self->variant_flag() = variant_82;
+            self->variant_62() = variant_82;
             CALL(resident_80051B04(), 0x80128008, 4);
             CALL(resident_8003116C(resident_8003116C_a0, self->position().address, resident_8003116C_a2), 0x80128018,
                  1);
@@ -53,12 +53,12 @@ Answer take_variant_81() {
         frame.open();
         if (progress_800BFE56 & bit_0x20) goto answer_0;
         BLOCK(0x80128058, 6);
-        if (self->byte_2A() == scratch_1F800207) {
+        if (self->zone() == scratch_1F800207) {
             BLOCK(0x80128070, 2);
             goto answer_0;
         }
         BLOCK(0x80128078, 4);
-        self->variant_flag() = variant_81;
+        self->variant_62() = variant_81;
         CALL(resident_80051B04(self->first_part(), resident_80051B04_a1, variant_81_id), 0x80128088, 1);
         v0 = 1;
         goto done;

@@ -33,7 +33,7 @@ TEST(BurstingEffect, SetsUpAndWaitsForItsProgressBytes) {
               .stores = set_up + Values{{y, -7018}}},
              {"once 0x800BF9BF & 0x7F reaches 2", {progress_800BF9BF, 2}, {}, {resident_8002B278}, set_up},
              {"handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"idle", {state, 4}, {}, {}, only()},
+             {"does nothing in state 4", {state, 4}, {}, {}, only()},
          });
 }
 

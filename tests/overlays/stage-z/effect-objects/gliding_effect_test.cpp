@@ -60,7 +60,7 @@ TEST(GlidingEffect, GlidesSixteenStepsAndEnds) {
               .given = {{glide_countdown, 9}, {glide_cycle, 17}},
               .holds = {{glide_cycle, 0}, {self.u8(0x29), 10}, {self.u32(0x50), 0x00130F13}}},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"idle", {state, 4}, {}, {}, only()},
+             {"does nothing in state 4", {state, 4}, {}, {}, only()},
          });
 }
 

@@ -42,7 +42,7 @@ TEST(SteppedTableEffect, InstallsFourteenEntriesAndEnds) {
              {etc},
              only(entry_0_installed + Values{{step_counter, 0}})},
             {"handed to resident_8007A624", {state, 3}, {resident_8007A624, 5}, {{resident_8007A624, self}}, only(), 5},
-            {"idle", {state, 4}, {}, {}, only(), 0},
+            {"does nothing in state 4", {state, 4}, {}, {}, only(), 0},
         });
 }
 
