@@ -33,11 +33,11 @@ struct KindObject : Actor {
     FIELD(u8, craft_stage, 0x5E)         // stage K's craft: 0 the phase sequence, 1 the closing count, any other idle
     // The bouncing motion as the behaviour's own set-up and step name it (the table set-ups and the sway step of
     // SetUpAndMotionRecord run the same code on the same cells).
-    FIELD(s16, bounce_x, 0x60)  // the base point of a bouncing motion
-    FIELD(s16, base_x, 0x60)    // stage K's craft: where it stood when the main actor boarded
-    FIELD(s16, bounce_y, 0x62)
+    FIELD(s16, bounce_base_x, 0x60)  // the base point of a bouncing motion
+    FIELD(s16, base_x, 0x60)         // stage K's craft: where it stood when the main actor boarded
+    FIELD(s16, bounce_base_y, 0x62)
     FIELD(s16, base_y, 0x62)  // stage K's craft
-    FIELD(s16, bounce_z, 0x64)
+    FIELD(s16, bounce_base_z, 0x64)
     FIELD(s16, base_z, 0x64)        // stage K's craft
     FIELD(s16, bounce_angle, 0x66)  // 4096 to the turn
     FIELD(s16, bounce_radius, 0x68)
@@ -67,7 +67,7 @@ inline constexpr Routine kind_object_behaviour{0x80111744};
 
 /// The set-ups that hand a record to resident_80077B38 with the overlay's table and an index, after giving it
 /// resource_800ECF80 as its shared data block: the table, the index of each, and where it is placed. The kind objects'
-/// handlers run them as kinds of theirs; the stand-alone set-up routines have no kinds, only the table indices.
+/// behaviour runs them as set-up handlers among its own blocks; the stand-alone set-up routines run them alone.
 namespace table_set_ups {
 inline constexpr Address set_up_table = 0x8011A6D4;
 

@@ -1,4 +1,4 @@
-// What stage K's backdrop drawers read, in order: the drawer reads the record and the stretch before it chooses, and
+// What stage K's backdrop drawers read, in order: the drawer reads the record and area_section before it chooses, and
 // the four-band sky looks the ordering table up afresh for every band it links.
 #include <string>
 
@@ -15,12 +15,12 @@ struct StageKBackdropChecks : CheckRuns {
     }
 };
 
-// Stretch 1 with the cue at 0: the drawer leaves to the four-band sky after its reads.
-TEST_F(StageKBackdropChecks, TheDrawerReadsTheRecordBeforeTheStretch) {
+// area_section 1 with the byte 0x800BFA55 at 0: the drawer leaves to the four-band sky after its reads.
+TEST_F(StageKBackdropChecks, TheDrawerReadsTheRecordBeforeTheSection) {
     memory[0x10] = 1;  // one column, one row
     memory[0x11] = 1;
     memory[0x71] = 1;  // area_section
-    memory[0x55] = 0;  // the cue
+    memory[0x55] = 0;  // the byte 0x800BFA55
     ctx.gpr[a0] = record;
     ctx.gpr[sp] = 0x801000C0;
     ctx.gpr[ra] = 0x80109000;

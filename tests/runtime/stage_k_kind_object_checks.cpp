@@ -45,14 +45,14 @@ struct StageKKindObjectChecks : CheckRuns {
 TEST_F(StageKKindObjectChecks, TheNumberLabelChecksOnlyAfterBranches) {
     EXPECT_EQ(checks_of_behaviour(0x8011181C), "8011182C 80111870 80079634");
     memory[5] = 0;     // the phase, which the first run set
-    memory[0x5C] = 3;  // the second progress word
+    memory[0x5C] = 3;  // the count word
     EXPECT_EQ(checks_of_behaviour(0x8011181C), "8011182C 8011184C 80111874 80079634");
     memory[0x36] = 1;  // z, copied to +0x58, which is also the sequence step here
     EXPECT_EQ(checks_of_behaviour(0x8011187C), "801118AC 80111BE4 9000");
 }
 
-// The sprite set-ups: each choice of the entry runs into the next test or into the call.
-TEST_F(StageKKindObjectChecks, TheSpriteSetUpsRunIntoTheirCalls) {
+// The set-ups from the table at 0x8011A6D4: each choice of the entry runs into the next test or into the call.
+TEST_F(StageKKindObjectChecks, TheTableSetUpsRunIntoTheirCalls) {
     EXPECT_EQ(checks_of_behaviour(0x801118C0), "801118EC 80077B38");
     memory[0x58] = 1;  // the sequence step
     memory[0x5E] = 1;  // the variant

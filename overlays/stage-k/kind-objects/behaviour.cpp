@@ -14,7 +14,7 @@ constexpr u32 kind_count = 8;
 
 using namespace table_set_ups;
 
-/// The arguments of resident_80051B70 for the two kinds that call it.
+/// The arguments of resident_80051B70 for the two set-up handlers that call it.
 constexpr s32 value_12 = 12, value_5 = 5, value_6 = 6;
 
 /// The bouncing piece's turn and the step of its base y.
@@ -81,14 +81,15 @@ Answer kind_object_behaviour_body() {
             if (self->phase() != number_pending) goto label_written;
             BLOCK(0x8011182C, 8);
             self->phase() = number_written;
-            // The number is the word 0x800BF858, or 0x800BF85C plus 100 times it while 0x800BF85C is nonzero.
-            v1 = progress_800BF85C;
+            // The number is the score word, or the count word plus 100 times the score word while the count word is
+            // nonzero (the words that the tally writes).
+            v1 = count_word;
             if (v1 == 0) {
                 BLOCK(0x80111870, 1);
-                a0 = progress_800BF858;
+                a0 = score_word;
             } else {
                 BLOCK(0x8011184C, 9);
-                a0 = v1 + u32(progress_800BF858) * 100;
+                a0 = v1 + u32(score_word) * 100;
             }
             JOIN(0x80111874, 2);
             a1 = self + 0x44;
@@ -144,10 +145,10 @@ Answer kind_object_behaviour_body() {
             {
                 const s16 x = ref_position->x();
                 self->x() = x;
-                self->bounce_x() = x;
+                self->bounce_base_x() = x;
                 const s16 z = ref_position->z();
                 self->z() = z;
-                self->bounce_z() = z;
+                self->bounce_base_z() = z;
             }
             if (self->kind_variant() != 0) {
                 BLOCK(0x801119B8, 9);
@@ -155,14 +156,14 @@ Answer kind_object_behaviour_body() {
                 self->bounce_radius() = variant_radius;
                 const s16 y = s16(ref_position->y() - variant_y_offset);
                 self->y() = y;
-                self->bounce_y() = y;
+                self->bounce_base_y() = y;
             } else {
                 BLOCK(0x801119DC, 9);
                 self->bounce_angle() = plain_start_angle;
                 self->bounce_radius() = plain_radius;
                 const s16 y = ref_position->y();
                 self->y() = y;
-                self->bounce_y() = y;
+                self->bounce_base_y() = y;
             }
             goto finish;
         }
@@ -233,10 +234,10 @@ Answer kind_object_behaviour_body() {
             // y is the base y less |(sine << 4) >> 12|, z the base z plus (cosine x radius) >> 12, and the base y grows
             // by 4 to 7 each frame.
             self->byte_01() = 1;
-            self->x() = self->bounce_x();
+            self->x() = self->bounce_base_x();
             CALL(resident_sin(self->bounce_angle()), 0x80111B60, 4);
             sine_term = s32(u32(v0) << 4) >> 12;
-            v0 = self->bounce_y();
+            v0 = self->bounce_base_y();
             if (s32(sine_term) < 0) {
                 BLOCK(0x80111B70, 1);
                 sine_term = -s32(sine_term);
@@ -247,10 +248,10 @@ Answer kind_object_behaviour_body() {
             {
                 const s32 radius = self->bounce_radius();
                 const s32 z_offset = mul(v0, radius) >> 12;
-                self->z() = s16(self->bounce_z() + z_offset);
+                self->z() = s16(self->bounce_base_z() + z_offset);
             }
             CALL(resident_rand(), 0x80111BAC, 9);
-            self->bounce_y() = s16(self->bounce_y() + bounce_y_step + (v0 & y_step_random_mask));
+            self->bounce_base_y() = s16(self->bounce_base_y() + bounce_y_step + (v0 & y_step_random_mask));
             self->bounce_angle() = s16(self->bounce_angle() + bounce_turn_step);
             goto finish;
         }

@@ -1,4 +1,4 @@
-// The set-ups of two kinds that are built of part records: each takes a fixed number of records from the object
+// Two set-up handlers of the kind objects that link part records: each takes a fixed number of records from the object
 // stack, places them from its entries in the overlay's data and hands each to resident_80051B04, or retires the object
 // when the stack holds too few. func_80110918 sets up the craft, which then publishes itself in anchor_actor_ptr for
 // the objects that find it there.

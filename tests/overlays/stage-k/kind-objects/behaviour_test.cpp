@@ -9,8 +9,8 @@ constexpr Address kind_object_behaviour = 0x80111744, resident_80051B70 = 0x8005
                   resident_80079634 = 0x80079634, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   resident_rand = 0x8009A450, set_up_table = 0x8011A6D4;
 constexpr Place life = self.u8(4), kind = self.u8(3), phase = self.u8(5), kind_variant = self.u8(0x5E),
-                byte_1 = self.u8(1), event_step = mem.u8(0x800BFA58), progress_800BF858 = mem.u32(0x800BF858),
-                progress_800BF85C = mem.u32(0x800BF85C), resource_800ECF80 = mem.u32(0x800ECF80);
+                byte_1 = self.u8(1), event_step = mem.u8(0x800BFA58), score_word = mem.u32(0x800BF858),
+                count_word = mem.u32(0x800BF85C), resource_800ECF80 = mem.u32(0x800ECF80);
 
 /// Kind 5 with its set-up word, or kind 2 with its per-frame word.
 Values set_up_word(Address target) { return {{life, 0}, {kind, 5}, {mem.u32(0x80109118 + 20), target}}; }
@@ -118,10 +118,9 @@ TEST(KindObject, NumberLabelIsWrittenOnceAndWaitsForEventStep) {
                         fill(self + 0x54, 6, 0xEE),
                         {self.u16(0x0E), 0xEEEE}};
     const Values copied{{self.s16(0x0E), 3}, {self.s16(0x54), {-5, 6, 7}}};
-    const auto writes = [&](int value_85C, int value_858, int n) {
+    const auto writes = [&](int count, int score, int n) {
         return Row{"writes",
-                   set_up_word(0x8011181C)
-                       + Values{{progress_800BF85C, value_85C}, {progress_800BF858, value_858}, {event_step, 1}},
+                   set_up_word(0x8011181C) + Values{{count_word, count}, {score_word, score}, {event_step, 1}},
                    {resident_80079634, 3},
                    {{resident_80079634, n, self + 0x44}},
                    only({copied, {life, 1}, {phase, 0}})};
@@ -132,7 +131,7 @@ TEST(KindObject, NumberLabelIsWrittenOnceAndWaitsForEventStep) {
              writes(3, 12, 1203),
              writes(0xFFFFFFFF, 0x2000000, 0xC7FFFFFF),  // the product wraps at 32 bits
              {"waits",
-              set_up_word(0x8011181C) + Values{{progress_800BF858, 4}, {event_step, 0}},
+              set_up_word(0x8011181C) + Values{{score_word, 4}, {event_step, 0}},
               {resident_80079634, 3},
               {{resident_80079634, 4, self + 0x44}},
               only({copied, {life, 0}, {phase, 1}})},
