@@ -60,7 +60,8 @@ struct Life {
 /// Bits of Actor::flags.
 struct ActorFlag {
     enum : u8 {
-        active = 1,    // the active bit: the contact walks pass over records without it (stages A, B, G, J, M and U)
+        active =
+            1,  // bit 0 = active: the contact walks pass over records without it (stages A, B, G, J, M, O, U and Z)
         bit_0x01 = 1,  // where its role is not known
         kept_out = 2,  // stages G and I: bit 0x02 keeps a listed object out of a pass (in G, of target claims too)
         no_longer_active = 2,  // stage U's contact handler: storing 2 leaves a listed record no longer active
@@ -245,7 +246,9 @@ struct Actor : Record {
     FIELD(u8, byte_07, 0x07)        // where its role is not known
     FIELD(u8, sub_state_07, 0x07)   // stage A's actor event phase: the last of its sub-state bytes +4 to +7
     FIELD(u8, further_state, 0x07)  // stage I's travel state: the further state byte
-    FIELD(u8, state_byte_07, 0x07)  // a state byte: stage O's button choice step with move outcomes, stages E, H and Z
+    // a state byte: stage O's button choice step with move outcomes, stages E, H and Z; the last of the main actor's
+    // state bytes +4 to +7 that stage B's lift and stage Z's carriers write
+    FIELD(u8, state_byte_07, 0x07)
     FIELD(u8, sequence_state_07, 0x07)     // stage E's attached-actor sequence: the sequence state
     FIELD(u8, reaction_mark, 0x07)         // stage Z's contact reaction handlers: the reaction mark, 1 or 2
     FIELD(u8, case_index, 0x07)            // stage Z's kind-0x41 attach: the case index of the attachment
@@ -276,8 +279,8 @@ struct Actor : Record {
     FIELD(u8, linked_model_count, 0x09)   // stage H's table objects: the linked model records listed from +0xC0
     FIELD(u8, counter_09, 0x09)           // stage D's twelve-state sequence: a counter
     FIELD(u8, second_counter_09, 0x09)    // stage A's part attachment: a second counter, raised with next_free_slot
-    FIELD(u8, flags_0B, 0x0B)             // the flag byte, where a stage calls +0x0B so (stages A, B, F, G, K and Z)
-    FIELD(u8, byte_0B, 0x0B)              // where its role is not known
+    FIELD(u8, flags_0B, 0x0B)  // the flag byte, where a stage calls +0x0B so (A, B's placed actors, F, G, K, Z)
+    FIELD(u8, byte_0B, 0x0B)   // where its role is not known
     // stage D's variant controller, its workers and its outcome actor: the set-up byte
     FIELD(u8, set_up_byte, 0x0B)
     FIELD(u8, contact_class, 0x0C)  // stage F's object contact: the contact class
@@ -370,8 +373,8 @@ struct Actor : Record {
     // radial handlers, the contact code of stages E, F and G, stage G's edge probe: the contact mark
     FIELD(u8, contact_mark, 0x2B)
     FIELD(u8, touched_markers, 0x2B)  // stage N: the bit set of the path markers touched on a run
-    // stages A, E and Z, stage B's event actors and stage G's five-variant object: the trigger byte, which code
-    // outside them sets
+    // stages A, E and Z, stage B's event actors and stage G's five-variant object: the trigger byte, whose codes their
+    // handlers test; stage A's first-group driver clears it at set-up and after every run
     FIELD(u8, trigger_byte, 0x2B)
     // the trigger code, where a stage calls +0x2B so (stage A's step routines from 8013CAC0, stage F's five-mode actor,
     // stage Z's contest and fixed-place objects among them)
@@ -567,8 +570,8 @@ struct Actor : Record {
     FIELD(u8, sequence_flags, 0x71)  // the resident sequence routines write 0, 2, 4, 6 or 255: SequenceFlags
     FIELD(u8, condition_byte, 0x71)  // the same, as stage G's object classes call it: written outside them
     FIELD(u8, block_status, 0x71)    // the same, as stage A's block-starting sub-states call it
-    // stage A's sequenced and two-variant objects, stage E's sets D, E and F: the status byte; 255 once the running
-    // sequence or animation ended
+    // stage A's sequenced and two-variant objects, stage E's sets D, E and F: the status byte, whose 255 their states
+    // wait for; no routine of theirs writes 255 there
     FIELD(u8, status_byte_71, 0x71)
     FIELD(u8, end_marker, 0x71)     // the same, as stage G's five-variant object calls it: 0xFF lets the entry wait act
     FIELD(u8, record_status, 0x71)  // stage F's progress-staged actor: the status of the installed record
@@ -706,7 +709,7 @@ struct Actor : Record {
     FIELD(s16, second_vertical_extent, 0x86)
     // stage G's part routines: the mover's and the object's vertical extent; stage H's contacts, area-completion,
     // shaking, swinging and wobbling objects and its morph actor, stage A's reach zone and relocator, stage O's
-    // contact search: the vertical extent
+    // contact search, stage J's kind-19 contact: the vertical extent
     FIELD(s16, vertical_extent_86, 0x86)
     FIELD(s16, upper_height_term, 0x86)  // stage B's catcher and event actors: the upper height term
 

@@ -82,8 +82,9 @@ struct MainActor : Actor {
     // some off
     FIELD(u8, code_61, 0x61)
     FIELD(u8, byte_61, 0x61)  // where its role is not known
-    FIELD(s16, height_62,
-          0x62)  // 0x800E7EE2  its height: y is held at a level less it; half of it is the airborne margin
+    // 0x800E7EE2  a height: stage E's bounds hold y at the height limit less it; stage A's vertical motion halves it
+    // for the airborne margin; stage B's carrier adds it to the carrier's +0x84 where the main actor stands on it
+    FIELD(s16, height_62, 0x62)
     FIELD(s16, half_62, 0x62)  // where its role is not known
     // stage A's height limits, stage E's height clamp, stage D's frame-end bounds: the offset subtracted from the
     // limit level
@@ -176,8 +177,9 @@ struct MainActor : Actor {
     // that resets the record; stage E knows it only by that role, stage H calls it the side selector and stage J the
     // mask selector
     FIELD(u8, mask_selector, 0x147)
-    // stage O's slab end grip: bit 0 says which end of a slab may be gripped
-    FIELD(u8, side_bit, 0x147)        // stage M's planks: bit 0 allows a grab at or right of the plank centre
+    // the side bit: stage M's planks (bit 0 allows a grab at or right of the plank centre) and stage O's slab end
+    // grip (bit 0 says which end of a slab may be gripped)
+    FIELD(u8, side_bit, 0x147)
     FIELD(u8, facing_flag, 0x147)     // stage Z's grab test, stage A's held-actor placement: the facing flag
     FIELD(u8, turn_direction, 0x147)  // stage E's staged actor: the turn direction that it sets
     FIELD(u8, facing_side, 0x147)     // stage E's axis walk: the facing side, set from the walk's side
@@ -277,7 +279,8 @@ struct MainActor : Actor {
     FIELD(u8, forces_mode_b, 0x169)     // stage A's placement: nonzero forces mode B
     FIELD(u8, flag_test_switch, 0x169)  // stage D's anchor hold steps: 0 lets the flag test run
     FIELD(u8, mode_byte_169, 0x169)     // stage B's placement drivers: the mode byte, nonzero skips the input test
-    // 0x800E7FEA  a landing's side code, 2 or 3; also 0, 6 or 10 from contacts, jumps and states; 8 lets some go on
+    // 0x800E7FEA  the landing side code: 2 or 3 by resident_turn_direction's answer on a landing (stages B and E) or
+    // a low-y placement (stage D); stage B's walker cases also compare and set it as a contact code
     FIELD(u8, code_16A, 0x16A)
     FIELD(u8, byte_16A, 0x16A)      // where its role is not known
     FIELD(u8, mark, 0x16A)          // stage B's large records and follow step

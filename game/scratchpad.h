@@ -113,8 +113,8 @@ inline constexpr Cell<u8> actor_gate{0x1F800207};          // stage D's bobbing,
 // The object that a contact test last selected, with the heading and the code that the tests leave beside it: stage
 // Z's box range test and contact walk leave the object here; stage G's posted requests and target claims their record.
 inline constexpr Cell<Ptr<Actor>> focus_object_ptr{0x1F800184};
-// The word where its role is not known: set-ups and main actor placements clear it, and stage I's large dispatcher
-// compares it with 1.
+// The word where its role is not known: stages A, B and E's set-ups, stage D's kind-4 sequence and stage R's state-36
+// variants clear it, and stage I's large dispatcher compares it with 1.
 inline constexpr Cell<u32> scratch_1F800184{0x1F800184};
 inline constexpr Cell<Ptr<Actor>> support_object_ptr{0x1F800184};  // stage D: the stood-on object
 inline constexpr Cell<Ptr<Actor>> interaction_object{0x1F800184};  // stage F: the record that a posted request concerns

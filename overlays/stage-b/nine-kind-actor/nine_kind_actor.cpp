@@ -27,7 +27,7 @@ constexpr Int answer_80051B70{v0};
 void finish_member_4(Ptr<NineKindActor> self) {
     self->flags_0D() = 1;
     self->half_5C() = 0;
-    self->flags_0B() = set_up_16;
+    self->byte_0B() = set_up_16;
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->byte_08() = 0;
@@ -35,14 +35,14 @@ void finish_member_4(Ptr<NineKindActor> self) {
 
 void finish_member_5(Ptr<NineKindActor> self) {
     self->flags_0D() = 1;
-    self->flags_0B() = set_up_16;
+    self->byte_0B() = set_up_16;
     clear_set_up_fields(self);
     self->byte_08() = -16;
 }
 
 void finish_member_7(Ptr<NineKindActor> self) {
     self->flags_0D() = 1;
-    self->flags_0B() = set_up_17;
+    self->byte_0B() = set_up_17;
     self->byte_08() = -32;
     clear_set_up_fields(self);
     set_factors_7A(self, fixed_one);
@@ -90,7 +90,7 @@ Answer build_two_parts(Ref<NineKindActor> self) {
     SECTION(0) {
         BLOCK(0x00, 4);
         CALL(resident_80051B70(self, set_up_argument, set_up_id_0), 0x10, 12);
-        self->flags_0B() = value_0B_7;
+        self->byte_0B() = value_0B_7;
         self->part(0)->half_02() = -64;
         self->part(0)->half_0C() = -1792;
         self->part(0)->half_3A() = turn_base = part_turn_base;

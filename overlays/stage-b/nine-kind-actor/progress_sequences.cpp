@@ -251,7 +251,7 @@ Answer set_up_parts() {
         BLOCK(0x8011A204, 19);
         actor->part_count_copy() = parts;
         actor->flags_0D() = bit_0x04;
-        actor->flags_0B() = 0;
+        actor->byte_0B() = 0;
         clear_rotation(actor);
         ++actor->main_state();
         RUN(0x8011A250, 0x8011A2E0, build_parts());

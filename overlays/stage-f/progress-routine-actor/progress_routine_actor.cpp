@@ -30,8 +30,7 @@ struct Phase {
 constexpr u8 byte_0_3 = 3, byte_0_9 = 9, starting_code = 3, sequence_status_255 = 0xFF;
 constexpr u8 value_10 = 10;
 constexpr s32 resident_80041438_a2 = 256;
-/// Routines 0 and 1 start the first when narrow_test answers 0, routine 2 the second.
-constexpr Address sequence_80135118 = 0x80135118, sequence_80135168 = 0x80135168;
+// Routines 0 and 1 start sequence_table_80135118 when narrow_test answers 0, routine 2 sequence_table_80135168.
 
 // Routine 0.
 struct Routine0Step {
@@ -39,7 +38,7 @@ struct Routine0Step {
 };
 constexpr s16 routine_0_heading = 2048;
 constexpr s32 routine_0_resident_80041438_a1 = 2048;
-constexpr Address sequence_80135198 = 0x80135198, sequence_80135328 = 0x80135328;
+constexpr Address sequence_table_80135198 = 0x80135198, sequence_table_80135328 = 0x80135328;
 
 // Routine 1.
 struct Routine1Step {
@@ -47,7 +46,7 @@ struct Routine1Step {
 };
 constexpr s16 routine_1_x = 5749, routine_1_y = -3340, routine_1_z = 7544, routine_1_heading = 2300;
 constexpr s32 routine_1_resident_80041438_a1 = 2300;
-constexpr Address sequence_8013535C = 0x8013535C;
+constexpr Address sequence_table_8013535C = 0x8013535C;
 
 // Routine 2.
 struct Routine2Step {
@@ -55,7 +54,7 @@ struct Routine2Step {
 };
 constexpr s16 routine_2_x = 3984, routine_2_y = -3924, routine_2_z = 9540;
 constexpr u8 progress_800BF817_value = 10;
-constexpr Address sequence_801353F4 = 0x801353F4;
+constexpr Address sequence_table_801353F4 = 0x801353F4;
 /// What the result byte +0x7A takes before the second sequence of 0x801353F4.
 constexpr u8 result_0 = 0, result_29 = 29, result_30 = 30, result_32 = 32;
 constexpr s32 resident_80036560_a0 = 5;
@@ -100,7 +99,7 @@ Answer routine_0_body() {
         CALL(narrow_test(), 0x80128664, 3);
         if (v0 != 0) goto narrow_test_nonzero;
         BLOCK(0x80128670, 2);
-        CALL(resident_80040D68(self, sequence_80135118), 0x80128678, 3);
+        CALL(resident_80040D68(self, sequence_table_80135118), 0x80128678, 3);
         self->reaction_step() = Routine0Step::step_0;
         goto started;
 
@@ -142,12 +141,12 @@ Answer routine_0_body() {
 
     at_step_1:
         BLOCK(0x80128748, 3);
-        table = sequence_80135198;
+        table = sequence_table_80135198;
         goto start_step_table;
 
     at_step_3:
         BLOCK(0x80128754, 3);
-        table = sequence_80135328;
+        table = sequence_table_80135328;
     start_step_table:
         JOIN(0x80128760, 5);
         CALL(resident_80040D68(self, word(table)), 0x80128774, 5);
@@ -188,7 +187,7 @@ Answer routine_1_body() {
         if (progress_800BF9D8 != value_10) goto event_test;
         BLOCK(0x80128840, 9);
         progress_800BF9EB = progress_800BF9EB + 1;
-        CALL(resident_80040D68(self, sequence_8013535C), 0x80128864, 6);
+        CALL(resident_80040D68(self, sequence_table_8013535C), 0x80128864, 6);
         self->sequence_status() = sequence_status_2;
         self->reaction_step() = Routine1Step::handing_over;
         self->phase() = Phase::reacting;
@@ -203,13 +202,13 @@ Answer routine_1_body() {
         if (v0 != 0) goto narrow_test_nonzero;
         BLOCK(0x801288A4, 4);
         self->kind_active_byte() = byte_0_3;
-        CALL(resident_80040D68(self, sequence_80135118), 0x801288B4, 3);
+        CALL(resident_80040D68(self, sequence_table_80135118), 0x801288B4, 3);
         self->reaction_step() = Routine1Step::step_0;
         goto started;
 
     narrow_test_nonzero:
         BLOCK(0x801288C0, 2);
-        CALL(resident_80040D68(self, sequence_8013535C), 0x801288C8, 5);
+        CALL(resident_80040D68(self, sequence_table_8013535C), 0x801288C8, 5);
         progress_800BF9EB = 0;
         progress_800BF9D8 = value_10;
         self->reaction_step() = Routine1Step::handing_over;
@@ -330,12 +329,12 @@ Answer routine_2_body() {
         self->result_byte() = result_value;
     chosen:
         JOIN(0x80128B40, 2);
-        table = sequence_801353F4;
+        table = sequence_table_801353F4;
         goto start_table;
 
     narrow_test_zero:
         BLOCK(0x80128B48, 1);
-        table = sequence_80135168;
+        table = sequence_table_80135168;
     start_table:
         JOIN(0x80128B4C, 4);
         CALL(resident_80040D68(self, word(table)), 0x80128B5C, 5);

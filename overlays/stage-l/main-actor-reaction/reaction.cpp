@@ -14,7 +14,7 @@ Answer start_reaction() {
         a0};  // an actor record with the main actor's extended layout, which MainActor declares
 
     ROUTINE(0x8010A3DC, 4) {
-        v0 = record->flag_181();
+        v0 = record->byte_181();
         {
             const bool flagged = v0 != 0;
             v0 = left_alone;

@@ -177,7 +177,7 @@ Answer meet_upright_cylinder() {
 
     bumped_from_below:
         BLOCK(0x80109DB4, 7);
-        set_byte_1F800253_to_4();
+        mark_bump_from_below();
         v1 = subject->vertical_speed();
         subject->y() = u16(link->y()) + placement_offset;
         if (s16(v1) >= 0) goto speed_kept;
