@@ -56,7 +56,8 @@ struct Steering {
 
 /// Bits of ActorSetActor::input_direction.
 struct InputDirection {
-    enum : u8 { angle = 0x7F, none = 0x80 };  // the angle counts 128 to a turn, from the screen's right
+    // bits 0-6: the screen-relative direction, 128 to a turn, 0 at the screen's right; bit 7: no direction input
+    enum : u8 { direction = 0x7F, none = 0x80 };
 };
 
 /// Values of Actor::contact, beyond 0.
@@ -350,7 +351,7 @@ inline constexpr Fall stage_f_fall{};
 /// Slower, to a higher cap.
 inline constexpr Fall stage_i_fall{
     .gravity = 0x360, .speed_cap = 0x3E00, .tests_the_stored_speed = true, .speed_before_position = true};
-/// resident_80074590's a0 as a fall lands fast: the landing effect.
+/// resident_80074590's a0 as a fall lands fast: the landing effect (stage I's dispatchers: a sound call).
 inline constexpr s32 landing_effect_code = 3;
 inline constexpr s32 hard_landing_sound = landing_effect_code;  // stage G's timed type handlers
 

@@ -24,9 +24,10 @@ struct HandlerGroupActor : PathActor {
     FIELD(s16, turn_target, 0x6C)
     FIELD(s16, half_turn_state, 0x6E)  // -1 when no half turn runs, 0 requested, 1 turning
     FIELD(s16, distance, 0x70)         // to ref_position in the ground plane, as last measured
-    FIELD(s16, hit_began_in_state_4,
-          0x74)                // 0 when it began in state 5; while it is 0 the state-2 action calls resident_80076D68
-    FIELD(s16, half_74, 0x74)  // as the routines that only clear it name it
+    // 1 when the second group's hit or the third group's recoil began in state 4, 0 when in state 5, and 0 again at
+    // its end; while it is 0 the state-2 action calls resident_80076D68
+    FIELD(s16, began_in_state_4, 0x74)
+    FIELD(s16, half_74, 0x74)         // as the routines that only clear it name it
     FIELD(s16, floor_height, 0x7A)    // the second and third groups: the floor under it, its home height
     FIELD(s16, floor_level, 0x7A)     // the third group's state-4 sequencer
     FIELD(s16, home_y, 0x7A)          // the watcher
@@ -80,8 +81,8 @@ struct ByteTriple {
     s32 first, second, third;
 };
 
-/// The two triples that a kind passes, chosen by the state of its hit.
-struct HitTriples {
+/// The two triples that a kind passes, one for states 4 and 7, one for states 5 and 8.
+struct StateTriples {
     ByteTriple of_states_4_and_7, of_states_5_and_8;
 };
 
@@ -203,21 +204,21 @@ inline Answer end_or_postpone(Ptr<HandlerGroupActor> self) {
     }
 }
 
-/// Passes the triple of a hit in state 4 or 5, and notes which it was: RUN(first, first + 0x44, ...).
-inline Answer note_hit(Ptr<HandlerGroupActor> self, Int hit, HitTriples triples) {
+/// Passes the triple of state 4 or 5, and notes which it was: RUN(first, first + 0x44, ...).
+inline Answer pass_state_triple(Ptr<HandlerGroupActor> self, Int state, StateTriples triples) {
     SECTION(0) {
-        PASS(0x00, 3, hit != ActionSelector::state_4);
-        PASS(0x0C, 2, hit != ActionSelector::state_4 && hit != ActionSelector::state_5);
-        SELECT(hit)
+        PASS(0x00, 3, state != ActionSelector::state_4);
+        PASS(0x0C, 2, state != ActionSelector::state_4 && state != ActionSelector::state_5);
+        SELECT(state)
         WHEN(ActionSelector::state_4) {
             BLOCK(0x14, 5);
             CALL(pass_triple(self, triples.of_states_4_and_7), 0x28, 3);
-            self->hit_began_in_state_4() = true;
+            self->began_in_state_4() = true;
         }
         WHEN(ActionSelector::state_5) {
             BLOCK(0x34, 4);
             CALL(pass_triple(self, triples.of_states_5_and_8), 0x44, 1);
-            self->hit_began_in_state_4() = false;
+            self->began_in_state_4() = false;
         }
         return done();
     }
@@ -230,7 +231,7 @@ inline Answer launch(Ptr<HandlerGroupActor> self, u32 last_count) {
     constexpr Int backward{v0}, cosine{v0}, sine{v0}, along_z{v0};
 
     SECTION(0) {
-        CALL(resident_turn_direction(from_byte_angle(self->byte_2B()), self->heading(), 0), 0x00, 2);
+        CALL(resident_turn_direction(from_byte_angle(self->suspend_countdown()), self->heading(), 0), 0x00, 2);
         if (backward) {
             BLOCK(0x08, 3);
             CALL(resident_cos(self->heading()), 0x14, 5);
@@ -254,7 +255,7 @@ inline Answer launch(Ptr<HandlerGroupActor> self, u32 last_count) {
 
 /// Launches the actor and passes the triple of its hit. Starts with a call: RUN(first, first + 0xA8, ...). Its last
 /// call returns to the caller's block at first + 0xB0.
-inline Answer launch_with_triple(Ptr<HandlerGroupActor> self, HitTriples triples) {
+inline Answer launch_with_triple(Ptr<HandlerGroupActor> self, StateTriples triples) {
     constexpr Int hit{v1};
 
     SECTION(0) {

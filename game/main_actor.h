@@ -152,9 +152,12 @@ struct MainActor : Actor {
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)    // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
     FIELD(u8, contact_enable, 0x144)  // stage L: 1 = on
-    FIELD(u8, contact_gate, 0x144)    // stage H's state actor: its proximity test answers 0 unless it is 1
-    FIELD(u8, byte_144, 0x144)        // where its role is not known
-    FIELD(u8, mode_byte_144, 0x144)   // stage Z's main actor pass: the mode byte, tested for 1 and 2
+    // stage D's contact handlers and passes: 1, with a contact code below 2, selects the resident reaction; 2 or more
+    // bars the knock-back
+    FIELD(u8, reaction_gate, 0x144)
+    FIELD(u8, contact_gate, 0x144)      // stage H's state actor: its proximity test answers 0 unless it is 1
+    FIELD(u8, byte_144, 0x144)          // where its role is not known
+    FIELD(u8, mode_byte_144, 0x144)     // stage Z's main actor pass: the mode byte, tested for 1 and 2
     FIELD(u8, landing_mark_144, 0x144)  // stage Z's glide: the landing mark
     // 0x800E7FC5  the vertical motion byte, as stage Z calls it; bit 0: rising, so that nothing lands it
     FIELD(u8, vertical_motion, 0x145)

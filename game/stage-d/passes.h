@@ -59,6 +59,6 @@ inline void knock_back(Ptr<MainActor> actor) {
 
 /// The bits of the acting record's byte +0x00 that must be clear for the knock-back.
 inline constexpr int blocks_knock_back = 0x06;
-inline constexpr int no_knock_back_mode = 2;  // and above, in byte +0x144, the knock-back does not happen
+inline constexpr int bars_knock_back = 2;  // and above, in byte +0x144, the knock-back does not happen
 
 }  // namespace stage_d_passes

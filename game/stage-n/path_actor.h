@@ -139,7 +139,7 @@ inline constexpr u8 main_state_1 = 1;
 /// Where the path block starts in a path actor; some routines hold its address and reach the words from there.
 inline constexpr u32 path_block_offset = 0x60;
 
-/// Where set-up puts a path actor: the first element, at this speed; also the least speed after a motion worker.
+/// The speed that the follower's reset gives it, and the least speed after a motion worker.
 inline constexpr s16 reset_speed = 2256;
 inline constexpr u8 path_actor_parts = 5;
 

@@ -67,7 +67,7 @@ Answer take_hit() {
         self->speed() = 0;
         self->suspend_countdown() = 0;
         hit = self->state();
-        RUN(0x8013417C, 0x801341C0, note_hit(self, hit, hit_triples));
+        RUN(0x8013417C, 0x801341C0, pass_state_triple(self, hit, hit_triples));
         JOIN(0x801341C4, 6);
         if (self->y() < self->floor_height()) return done(true);
         BLOCK(0x801341DC, 6);
@@ -211,7 +211,7 @@ Answer end_recovery() {
         JOIN(0x80134588, 6);
         self->byte_07() = 0;
         self->byte_0D() = 0;
-        self->hit_began_in_state_4() = false;
+        self->began_in_state_4() = false;
         self->flags_1B() &= ~hit_call_made;
         return done();
     }

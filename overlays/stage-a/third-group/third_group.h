@@ -158,10 +158,9 @@ inline constexpr int sequence_cue = 142, cue_143 = 143;
 inline constexpr u8 call_800331D8_made = hit_call_made;
 inline constexpr int recoil_time = recovery_time;
 inline Call make_800331D8_call(Ptr<Actor> actor) { return resident_800331D8(actor, actor->part(0), hit_call_value, 0); }
-using StateTriples = HitTriples;  // the two triples, one for states 4 and 7, one for states 5 and 8
 /// RUN(first, first + 0x44, ...).
 inline Answer pass_triple_of_state(Ptr<HandlerGroupActor> self, Int state, StateTriples triples) {
-    return note_hit(self, state, triples);
+    return pass_state_triple(self, state, triples);
 }
 
 /// Variant 0 runs the spawner and clears its main part's word +0x40: RUN(first, first + 0x10, ...). `last_count` is the

@@ -107,8 +107,8 @@ Answer attach_to_segment() {
         BLOCK(0x80110968, 36);
         segment->contact_mark_29() = 1;
         segment->half_60() = dz;
-        actor->placement_height() = end_y_offset;
-        actor->placement_distance() = h(dz) > 0 ? -u16(segment->half_length()) : u16(segment->half_length());
+        actor->y_offset_from_parent() = end_y_offset;
+        actor->z_offset_from_parent() = h(dz) > 0 ? -u16(segment->half_length()) : u16(segment->half_length());
         contact_part_ptr = link;
         contact_object_ptr = segment;
         actor->attach_state() = AttachState::at_shallow_end;
@@ -150,12 +150,12 @@ Answer attach_to_segment() {
         segment_z = quotient();
         if (case_a) {
             BLOCK(0x80110AB8, 18);
-            actor->placement_distance() = segment_z + side_offset;
+            actor->z_offset_from_parent() = segment_z + side_offset;
         } else {
             BLOCK(0x80110B00, 16);
-            actor->placement_distance() = segment_z - side_offset;
+            actor->z_offset_from_parent() = segment_z - side_offset;
         }
-        actor->placement_height() = dy2;
+        actor->y_offset_from_parent() = dy2;
         JOIN(0x80110B40, 24);
         side_q = 0;
         if (!is_between(u16(link->angle_0C()) & angle_mask, no_side_low, no_side_high)) {
@@ -175,7 +175,7 @@ Answer attach_to_segment() {
         n = fixed_mul(segment->half_length() - n_length_less, v0);
         if (h(n) > 0) n = -n;
         // a y offset that reaches beyond n is limited to n
-        if (h(e) < 0 && h(n) >= h(e)) actor->placement_height() = n;
+        if (h(e) < 0 && h(n) >= h(e)) actor->y_offset_from_parent() = n;
         v0 = 1;
         if (actor->attach_state() != AttachState::along_steep) {
             BLOCK(0x80110C58, 8);

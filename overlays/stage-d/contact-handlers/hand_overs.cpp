@@ -69,7 +69,7 @@ Answer hand_over_or_enter_state_2() {
         end_walk();
         if (progress_800BF9E5 != hand_over_mode) goto gates;
         BLOCK(0x8011444C, 4);
-        if (acting->contact_mode() != 1) goto gates;
+        if (acting->reaction_gate() != 1) goto gates;
         BLOCK(0x8011445C, 3);
         if (contact >= 2) goto gates;
         BLOCK(0x80114468, 4);
@@ -82,7 +82,7 @@ Answer hand_over_or_enter_state_2() {
         BLOCK(0x80114494, 5);
         if ((answer = acting->flags() & blocks_knock_back)) goto finish;
         BLOCK(0x801144A8, 5);
-        if (!(answer = acting->contact_mode() < no_knock_back_mode)) goto finish;
+        if (!(answer = acting->reaction_gate() < bars_knock_back)) goto finish;
         BLOCK(0x801144BC, 4);
         v0 = progress_page;
         if (acting->contact_kind()) goto finish;
@@ -138,9 +138,9 @@ Answer enter_main_state_1() {
         acting->main_state() = 1;
         acting->byte_07() = 0;
         v0 = 1;
-        if (acting->contact_mode() == 1) {
+        if (acting->reaction_gate() == 1) {
             BLOCK(0x80114150, 1);
-            acting->contact_mode() = 0;
+            acting->reaction_gate() = 0;
         }
     finish:
         JOIN(0x80114154, 2);

@@ -27,7 +27,7 @@ Answer push_out_or_knock_back() {
         end_walk();
         if (object->kind_active_byte() != solid) goto knock_back;
         BLOCK(0x8010EAE8, 4);
-        if (acting->contact_mode() != 1) goto push_out;
+        if (acting->reaction_gate() != 1) goto push_out;
         BLOCK(0x8010EAF8, 3);
         if (contact >= 2) goto push_out;
         BLOCK(0x8010EB04, 5);
@@ -54,7 +54,7 @@ Answer push_out_or_knock_back() {
         BLOCK(0x8010EBD4, 5);
         if (acting->flags() & blocks_knock_back) goto finish;
         BLOCK(0x8010EBE8, 4);
-        if (acting->contact_mode() >= no_knock_back_mode) goto finish;
+        if (acting->reaction_gate() >= bars_knock_back) goto finish;
         CALL(resident_turn_direction(acting->heading(), at<s16>(contact_angle.address), 0), 0x8010EBF8, 2);
         if (answer) {
             BLOCK(0x8010EC00, 3);

@@ -65,7 +65,7 @@ Answer main_actor_meets_first_list() {
                 end_walk();
                 if (progress_800BF9E5 != special_reaction_mode) goto knock_back;
                 BLOCK(0x801131FC, 4);
-                if (actor->contact_mode() != 1) goto knock_back;
+                if (actor->reaction_gate() != 1) goto knock_back;
                 BLOCK(0x8011320C, 3);
                 if (answer >= 2) goto knock_back;
                 BLOCK(0x80113218, 4);
@@ -79,7 +79,7 @@ Answer main_actor_meets_first_list() {
                 BLOCK(0x80113244, 5);
                 if (actor->flags() & blocks_knock_back) goto next;
                 BLOCK(0x80113258, 5);
-                if (actor->contact_mode() >= no_knock_back_mode) goto next;
+                if (actor->reaction_gate() >= bars_knock_back) goto next;
                 BLOCK(0x8011326C, 4);
                 if (actor->contact_kind()) goto next;
                 BLOCK(0x8011327C, 4);

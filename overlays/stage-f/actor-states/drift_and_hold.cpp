@@ -50,7 +50,7 @@ Answer drift_and_hold() {
     drift:
         JOIN(0x8010E4F4, 7);
         self->input_level() = 3;
-        self->input_direction() = self->input_direction() & InputDirection::angle;
+        self->input_direction() = self->input_direction() & InputDirection::direction;
         CALL(steer_with_turnaround(self), 0x8010E510, 3);
         CALL(resident_80054E80(self, 0), 0x8010E51C, 3);
         CALL(resident_cos(self->heading()), 0x8010E528, 7);

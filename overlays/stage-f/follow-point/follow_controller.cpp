@@ -90,26 +90,26 @@ Answer set_up(Ref<StageFFollowRecord> record, Ref<MainActor> actor) {
 Answer hand_fixed_point(Ref<StageFFollowRecord> record, Ref<MainActor> actor) {
     constexpr LocalRecord<Position> point{16};
     constexpr Ref<TablePoint> chosen{s1};
-    constexpr Int third_argument{s2}, entry{v1};
+    constexpr Int third_argument{s2}, index{v1};
 
     SECTION(0x80113134) {
         CALL(resident_8006E3F4(record, actor->position()), 0x80113134, 12);
-        entry = progress_800BF817;
-        if (entry_points[entry]->x() != 0) goto entry_x_nonzero;
+        index = progress_800BF817;
+        if (list_index_points[index]->x() != 0) goto entry_x_nonzero;
         BLOCK(0x80113164, 10);
         chosen = selector_points[pair_E18 + (actor->z() > pair_E18_split_z ? 1 : 0)];
         third_argument = pair_E18_third_argument;
         goto hand_over;
     entry_x_nonzero:
         BLOCK(0x8011318C, 4);
-        if (entry != paired_point_entry) goto entry_point;
+        if (index != paired_list_index) goto entry_point;
         BLOCK(0x8011319C, 10);
         chosen = selector_points[pair_E0C + (actor->z() > pair_E0C_split_z ? 1 : 0)];
         third_argument = 0;
         goto hand_over;
     entry_point:
         BLOCK(0x801131C4, 2);
-        chosen = entry_points[entry];
+        chosen = list_index_points[index];
         third_argument = 0;
     hand_over:
         JOIN(0x801131CC, 34);

@@ -170,7 +170,7 @@ Answer set_up_at_first_row() {
         goto call_8006E3B0;
     other_list:
         BLOCK(0x801126B0, 10);
-        table_point = entry_points[index];
+        table_point = list_index_points[index];
         if (table_point->x() == 0) goto call_80054198;
         BLOCK(0x801126D8, 12);
         set_follow_point(table_point);

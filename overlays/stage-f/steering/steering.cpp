@@ -13,7 +13,7 @@ constexpr u16 opposite_from = 0x601, opposite_to = 0x9FF;  // how far the target
 
 /// The target heading: the input direction, against the view's yaw.
 s32 target_heading(Ptr<ActorSetActor> self) {
-    return (32 * (self->input_direction() & InputDirection::angle) - u16(view_yaw) + 0x1000) & 0xFFF;
+    return (32 * (self->input_direction() & InputDirection::direction) - u16(view_yaw) + 0x1000) & 0xFFF;
 }
 
 Ptr<SpeedProfile> profile_of(Ptr<ActorSetActor> self) {

@@ -109,7 +109,7 @@ Answer steering_and_speed_step() {
 
         BLOCK(0x8010E864, 10);
         self->input_strength() = timed_input_strength;
-        value = self->input_direction() & InputDirection::angle;
+        value = self->input_direction() & InputDirection::direction;
         other = u16(self->frame_timer() - 1);
         self->frame_timer() = other;
         self->input_direction() = value;
@@ -146,7 +146,7 @@ Answer steering_and_speed_step() {
 
         JOIN(0x8010E8F8, 5);
         other = self->input_direction();
-        value = other & InputDirection::angle;
+        value = other & InputDirection::direction;
         if ((other & InputDirection::none) == 0) goto steer;
 
         BLOCK(0x8010E90C, 7);

@@ -56,7 +56,7 @@ Answer run_timed_sequence() {
         JOIN(0x8010CA84, 7);
         v0 = self->input_direction();
         self->input_strength() = forced_strength;
-        self->input_direction() = v0 & InputDirection::angle;
+        self->input_direction() = v0 & InputDirection::direction;
         CALL(steer_with_turnaround(self), 0x8010CAA0, 3);
         CALL(resident_80054E80(self, 0), 0x8010CAAC, 3);
         CALL(move_on_stage(self, 0), 0x8010CAB8, 2);

@@ -27,7 +27,7 @@ constexpr Cell<u32> path_part_data = resource_ptr_table[18];
 constexpr s32 side_effect_a0 = 1026, side_effect_a1 = -60;
 constexpr u32 side_effect_1_word_50 = 2, side_effect_2_word_50 = 4;
 constexpr s32 side_effect_1_word_54 = -160, side_effect_2_word_54 = 160;
-constexpr s16 half_6C_start = reset_speed;
+constexpr s16 half_6C_start = 2256;  // the value of the follower's reset speed
 
 constexpr Ref<PathActor> self{s0};
 constexpr Int link{s1}, links_end{s4}, data_base{s3}, part_number{s5};
