@@ -17,7 +17,7 @@ constexpr Ref<MultiPhase> self{s0};
 void start_life() {
     const u8 main_state = self->main_state();
     self->aim_source() = 0;
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->half_80() = value_96;
     self->half_82() = value_192;
     self->contact_height() = value_96;

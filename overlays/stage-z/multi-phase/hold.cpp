@@ -8,7 +8,7 @@ namespace {
 constexpr int linked_call_a1 = 25, linked_call_a2 = 8, table_call_a2 = 28, value_0x1000 = 0x1000;
 constexpr s16 hold_contact_height = 50, hold_value_86 = 146;
 
-/// (actor): the set-up of the hold, on its first call only.
+/// (actor): the set-up of the hold, on a call that finds its sub-state 0; any other sub-state does nothing.
 Answer hold_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MultiPhase> self{s0};

@@ -20,7 +20,7 @@ constexpr u16 value_0x1000 = 0x1000;
 /// Back to main state 1, facing if nothing is in range and idling if something is. It starts in its caller's block.
 Answer end_launch(Ptr<MultiPhase> self) {
     SECTION(0) {
-        self->kind_active_byte() = ActorFlag::active;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
         self->main_state() = MainState::phases;
         CALL(range_test(self), 0x00, 3);
         if (u16(v0) == 0) {
