@@ -8,7 +8,7 @@ namespace stage_e::set_f {
 namespace {
 
 constexpr s32 collapse_effect = 36, common_8003116C_a2 = -50;
-constexpr u8 collapsing = 3;  // in +0 from the collapse worker's first call to its end
+constexpr u8 kind_active_3 = 3;  // written to +0 on the collapse worker's first call; 1 at its end
 constexpr u8 collapse_link_mark = 2;
 // The linked value at which the collapse releases the record, and the base of the vertical offset while it collapses.
 constexpr s16 collapsed_link_value = 64, collapse_step = 16;
@@ -61,7 +61,7 @@ Answer collapse_worker_body() {
     start:
         BLOCK(0x80121FA4, 4);
         link = object->link();
-        object->kind_active_byte() = collapsing;
+        object->kind_active_byte() = kind_active_3;
         if (link != 0) goto collapse;
         BLOCK(0x80121FB4, 2);
         object->state() = 0;

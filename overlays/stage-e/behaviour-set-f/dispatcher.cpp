@@ -20,8 +20,8 @@ constexpr u8 pushed_glow_phase = 2;
 void set_up_fields(Ptr<SetFObject> object) {
     const u8 kind = object->set_up_kind_index();
     const u8 life = object->lifecycle_byte();
-    object->half_80() = 120;
-    object->half_82() = 240;
+    object->extent_80() = 120;
+    object->extent_82() = 240;
     object->glow_extent_84() = 60;
     object->glow_extent_86() = 60;
     object->link_value() = link_value_base;
@@ -221,7 +221,7 @@ Answer behaviour() {
         object->second_sub_state() = 0;
         if (companion == 0) goto wait_glow;
         BLOCK(0x8012262C, 3);
-        companion->lifecycle_byte() = Life::state_3;
+        companion->lifecycle_byte() = Life::ended;
     wait_glow:
         JOIN(0x80122638, 2);
         CALL(phase_step(object), 0x80122640, 2);
@@ -326,7 +326,7 @@ Answer behaviour() {
         object->z() = special_kind_z_limit - 1;
     pushed_along:
         JOIN(0x80122864, 4);
-        CALL(resident_8004954C(object, object->half_80(), -90), 0x80122874, 2);
+        CALL(resident_8004954C(object, object->extent_80(), -90), 0x80122874, 2);
         CALL(resident_80041AC0(object), 0x8012287C, 10);
         main_actor->byte_2A() = object->byte_2A();
         object->y() = u16(object->y()) + 8;

@@ -50,7 +50,7 @@ Answer patrol_worker_body() {
         // Walk, with the edge check.
         BLOCK(0x80121154, 3);
         CALL(resident_80041A1C(object, 2), 0x80121160, 4);
-        CALL(resident_8004954C(object, object->half_80(), -90), 0x80121170, 2);
+        CALL(resident_8004954C(object, object->extent_80(), -90), 0x80121170, 2);
         CALL(resident_80041AC0(object), 0x80121178, 7);
         object->y() = u16(object->y()) + 8;
         CALL(resident_80041938(object, 0, 0), 0x80121194, 2);
@@ -120,7 +120,7 @@ Answer patrol_worker_body() {
         // Walk after a turn, without the edge check.
         BLOCK(0x80121378, 3);
         CALL(resident_80041A1C(object, 2), 0x80121384, 4);
-        CALL(resident_8004954C(object, object->half_80(), -90), 0x80121394, 2);
+        CALL(resident_8004954C(object, object->extent_80(), -90), 0x80121394, 2);
         CALL(resident_80041AC0(object), 0x8012139C, 7);
         object->y() = u16(object->y()) + 8;
         CALL(resident_80041938(object, 0, 0), 0x801213B8, 5);

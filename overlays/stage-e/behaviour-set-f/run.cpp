@@ -171,7 +171,7 @@ Answer run_worker_body() {
         // The timed run, without the edge check; then behaviour state 2.
         BLOCK(0x80121B28, 3);
         CALL(resident_80041A1C(object, 2), 0x80121B34, 4);
-        CALL(resident_8004954C(object, object->half_80(), -90), 0x80121B44, 2);
+        CALL(resident_8004954C(object, object->extent_80(), -90), 0x80121B44, 2);
         CALL(resident_80041AC0(object), 0x80121B4C, 7);
         object->y() = u16(object->y()) + 8;
         CALL(resident_80041938(object, 0, 0), 0x80121B68, 5);

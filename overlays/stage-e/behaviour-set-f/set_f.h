@@ -61,6 +61,8 @@ struct SetFObject : Actor {
     FIELD(s16, link_value, 0x6A)
     FIELD(s16, link_vertical_offset, 0x72)
     FIELD(s16, kind_index, 0x74)
+    FIELD(s16, extent_80, 0x80)  // with +0x82 and the glow extents, the fixed extents of the set-up
+    FIELD(s16, extent_82, 0x82)
     FIELD(s16, glow_extent_84, 0x84)  // the two glow extents
     FIELD(s16, glow_extent_86, 0x86)
     FIELD(u8, facing_flag, 0xBE)                   // nonzero: it faces against its base heading

@@ -44,7 +44,7 @@ Answer walk_step_call() {
 
     ROUTINE(0x80122D4C, 5) {
         frame.open();
-        CALL(resident_8004954C(object, object->half_80(), -90, a3), 0x80122D60, 4);
+        CALL(resident_8004954C(object, object->extent_80(), -90, a3), 0x80122D60, 4);
         v0 = u32(v0) != 0;
         return frame.ret();
     }
@@ -186,7 +186,7 @@ Answer wait_entry() {
         object->second_sub_state() = 0;
         if (companion == 0) goto glow;
         BLOCK(0x80123050, 4);
-        companion->lifecycle_byte() = Life::state_3;
+        companion->lifecycle_byte() = Life::ended;
     glow:
         JOIN(0x80123060, 2);
         CALL(phase_step(object), 0x80123068, 4);

@@ -71,7 +71,7 @@ Answer wake_worker_body() {
         object->second_sub_state() = 0;
         if (companion == 0) goto glow;
         BLOCK(0x80120D7C, 2);
-        companion->lifecycle_byte() = Life::state_3;
+        companion->lifecycle_byte() = Life::ended;
     glow:
         JOIN(0x80120D84, 2);
         CALL(phase_step(object), 0x80120D8C, 5);

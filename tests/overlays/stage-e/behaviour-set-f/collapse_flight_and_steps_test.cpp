@@ -8,7 +8,7 @@ constexpr Address collapse_worker = 0x80121F54, flight_worker = 0x8012212C, chec
                   set_speed = 0x80122F80, wait_entry = 0x80122FBC, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   resident_800495DC = 0x800495DC, resident_800315D4 = 0x800315D4;
 constexpr Place kind_active = object.u8(0), value = link.s16(0x36), fixed_value = link.u32(0x34),
-                fine_x = object.s32(0x2C), fine_y = object.s32(0x30), vertical_speed = object.s16(0x4A),
+                fine_x = object.s32(0x2C), fine_y = object.s32(0x30), flight_vertical_speed = object.s16(0x4A),
                 half_58 = object.u16(0x58), height = mem.s16(0x1F8001A4);
 
 TEST(StageESetF, CollapsesItsLink) {
@@ -65,8 +65,11 @@ TEST(StageESetF, CollapsesItsLink) {
 }
 
 TEST(StageESetF, IsThrownOff) {
-    const Values flying{
-        {sub_state, 1}, {flight_frame_counter, 10}, {speed, 2560}, {object.u8(0x2B), 16}, {vertical_speed, -12288}};
+    const Values flying{{sub_state, 1},
+                        {flight_frame_counter, 10},
+                        {speed, 2560},
+                        {object.u8(0x2B), 16},
+                        {flight_vertical_speed, -12288}};
     play({"stage-e-01", flight_worker, {object}, flying, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
              {"launched",
@@ -83,19 +86,19 @@ TEST(StageESetF, IsThrownOff) {
                     {link.u8(4), 3},
                     {link_word, 0},
                     {flight_frame_counter, 79},
-                    {vertical_speed, -11776},
+                    {flight_vertical_speed, -11776},
                     {half_58, 0xFE00},
                     {speed, 2560},
                     {sub_state, 1},
                     {fine_y, -11776 << 8},
                     {fine_x, 2560 << 8}})},
              {"falls faster up to a limit",
-              {vertical_speed, 12000},
+              {flight_vertical_speed, 12000},
               {},
               {phase_step, resident_cos, resident_sin, resident_80041AC0, {resident_800495DC, object, 0, 0}},
-              {{vertical_speed, 12288}, {flight_frame_counter, 9}}},
+              {{flight_vertical_speed, 12288}, {flight_frame_counter, 9}}},
              {"comes down onto something",
-              {vertical_speed, 100},
+              {flight_vertical_speed, 100},
               {resident_800495DC, 1},
               {phase_step,
                resident_cos,
