@@ -22,7 +22,6 @@ constexpr Int state{v1};
 namespace main_actor_follower {
 
 struct MainActorFollower : EffectRecord {
-    FIELD(s16, depth_offset, 0x32)
     FIELD(u32, word_3C, 0x3C)      // an address in overlay data at set-up
     FIELD(u8, call_counter, 0x05)  // 0 to 2: counts the calls of each +0x29 step
     FIELD(u32, last_147, 0x58)     // the last seen value of the main actor's byte +0x147
@@ -34,7 +33,7 @@ struct FollowerState {
 };
 
 constexpr Address data_80144BEC = 0x80144BEC;
-constexpr int depth_offset = -20, calls_per_step = 3, byte_29_step = 32, y_offset = 20, units_at_4096 = 30;
+constexpr int half_32_start = -20, calls_per_step = 3, byte_29_step = 32, y_offset = 20, units_at_4096 = 30;
 constexpr int least_size = 5, greatest_size = 15, magnitude_offset = 40;
 
 constexpr Ref<MainActorFollower> self{a0};
@@ -46,7 +45,7 @@ void set_up() {
     self->byte_29() = 0;
     self->word_3C() = data_80144BEC;
     self->smoothed_value() = 0;
-    self->depth_offset() = depth_offset;
+    self->half_32() = half_32_start;
     self->last_147() = followed->byte_147();
 }
 
@@ -56,24 +55,24 @@ void keep_with_main_actor() {
     self->y() = ref_position->y() + y_offset;
     self->x() += followed->scaled_half(half_98, units_at_4096);
     self->y() += followed->scaled_half(half_9E, units_at_4096);
-    self->rotation()->x() = 0;
+    self->triple_48()->x() = 0;
     self->z() += followed->scaled_half(half_A4, units_at_4096);
-    self->rotation()->y() = followed->heading();
-    self->rotation()->z() = followed->half_58();
+    self->triple_48()->y() = followed->heading();
+    self->triple_48()->z() = followed->half_58();
 }
 
-/// Derives a size pair and a level from the magnitude of the main actor's speed.
+/// Derives a size pair and a level from the magnitude of the main actor's s16 +0x44.
 Answer take_size_and_level() {
-    constexpr Int speed{v1}, size{v1}, excess{v1}, level{v0};
+    constexpr Int value_44{v1}, size{v1}, excess{v1}, level{v0};
 
     SECTION(0x80116EAC) {
         JOIN(0x80116EAC, 6);
-        speed = followed->speed() >> 1;
-        PASS(0x80116EC4, 1, speed < 0);
+        value_44 = followed->speed() >> 1;
+        PASS(0x80116EC4, 1, value_44 < 0);
         JOIN(0x80116EC8, 10);
         {
             const s16 smoothed = self->smoothed_value();
-            size = ((self->smoothed_value() = smoothed + ((abs(speed) - smoothed) >> 3)) >> 9) + least_size;
+            size = ((self->smoothed_value() = smoothed + ((abs(value_44) - smoothed) >> 3)) >> 9) + least_size;
         }
         if (size > greatest_size) {
             BLOCK(0x80116EF0, 1);
@@ -81,10 +80,10 @@ Answer take_size_and_level() {
         }
         JOIN(0x80116EF4, 9);
         self->size_pair() = (size + 16) << 16 | size | 16;
-        speed = followed->speed();
-        PASS(0x80116F18, 1, speed < 0);
+        value_44 = followed->speed();
+        PASS(0x80116F18, 1, value_44 < 0);
         JOIN(0x80116F1C, 4);
-        excess = abs(speed) - magnitude_offset;
+        excess = abs(value_44) - magnitude_offset;
         if (excess > fixed_one) {
             BLOCK(0x80116F2C, 2);
             level = 0;
@@ -95,7 +94,7 @@ Answer take_size_and_level() {
             level = fixed_one - max(excess, 0);
         }
         JOIN(0x80116F48, 4);
-        self->speed_level() = level;
+        self->level_54() = level;
         return done();
     }
 }
@@ -268,7 +267,6 @@ Answer run() {
 namespace parent_follower {
 
 struct ParentFollower : EffectActor {
-    FIELD(s16, depth_offset, 0x32)
     FIELD(u8, sub_state_05, 0x05)  // of state 1
     FIELD(u8, countdown, 0x06)
     FIELD(u32, word_34, 0x34)  // a copy of word_38
@@ -287,7 +285,7 @@ struct ParentFollowerState {
 enum SubState { growing, pulsing };
 
 constexpr Address data_80143CF8 = 0x80143CF8, data_80143CFC = 0x80143CFC;
-constexpr int depth_offset = -40, countdown_start = 50, y_offset = 110, units_at_4096 = 40;
+constexpr int half_32_start = -40, countdown_start = 50, y_offset = 110, units_at_4096 = 40;
 constexpr u32 growing_speed = 34, shrinking_speed = 102, shrunk_size = 128, pulse_speed = 409, word_58_step = 512;
 constexpr s32 full_size = 1024, pulse_reach = 512;
 
@@ -297,8 +295,8 @@ constexpr Ref<Halves98<Actor>> parent{s1};
 /// The two u16 at 0x80143CF8 and 0x80143CFA are read among the stores into a0 and v1, and stored last.
 void set_up() {
     const Table<u16> data_halves{data_80143CF8};
-    v0 = depth_offset;
-    self->depth_offset() = v0;
+    v0 = half_32_start;
+    self->half_32() = v0;
     a0 = data_halves[0];
     self->word_38() = 0;
     v1 = data_halves[1];

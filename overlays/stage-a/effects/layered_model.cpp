@@ -11,7 +11,7 @@ using namespace effects;
 constexpr Cell<s32> depth_cue_factor = drawing_word_90;
 
 /// A textured quad whose coordinates are signed bytes, in units of 256.
-struct PackedQuad : Record {
+struct PackedQuadRecord : Record {
     static constexpr u32 size = 36;
     static constexpr u32 texture_bits = 0x007FFFFF, semi_transparent = 0x40000000;  // in `control`
 
@@ -26,7 +26,7 @@ struct PackedQuad : Record {
 
 namespace renderer {
 
-constexpr Cursor<PackedQuad> quad{t3, t1, 24};
+constexpr Cursor<PackedQuadRecord> quad{t3, t1, 24};
 constexpr Cursor<QuadPacket> packet{t2, t0, 40};
 constexpr Int v_shift{a1}, depth_bias{a2}, u_shift{a3}, control{t5};
 
@@ -81,7 +81,7 @@ Answer draw_quad() {
 
         BLOCK(0x80117490, 20);
         store_point(packet->vertex(3)->point());
-        packet->vertex(1)->texture() = control & PackedQuad::texture_bits;
+        packet->vertex(1)->texture() = control & PackedQuadRecord::texture_bits;
         store_average_depth(gte::AVSZ4, depth.cell());
         biased_depth = depth + depth_bias;
         RUN(0x801174E0, 0x801174E4, section::store_slot_index(depth.cell(), biased_depth));
@@ -91,7 +91,7 @@ Answer draw_quad() {
         finish_texture();
         fade_first_colours();
         command = gpu::shaded_quad | gpu::textured;
-        if (control & PackedQuad::semi_transparent) {
+        if (control & PackedQuadRecord::semi_transparent) {
             BLOCK(0x801175C0, 1);
             command |= gpu::translucent;
         }

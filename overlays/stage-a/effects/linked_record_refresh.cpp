@@ -20,7 +20,7 @@ struct DataWord {
 
 Answer refresh_link(DataWord data) {
     constexpr Frame frame{40, 24, s1, ra, s0};
-    constexpr int depth_offset = -10, random_mask = 0x7FF;
+    constexpr int query_argument = -10, random_mask = 0x7FF;
     constexpr Ref<LinkingActor> self{s1};
     constexpr Int link{s0}, answer{v0};
     constexpr LocalRecord<ShortVector> point{16};
@@ -36,7 +36,7 @@ Answer refresh_link(DataWord data) {
         CALL(resident_800329E0(6), 0x8011BC44, 14);
         copy_position(point, self);
         load_point(point);
-        CALL(resident_800317CC(depth_offset), 0x8011BC7C, 2);
+        CALL(resident_800317CC(query_argument), 0x8011BC7C, 2);
         if (!answer) {
             BLOCK(0x8011BC84, 4);
             copy_drawing_word_84_to_88();

@@ -7,10 +7,8 @@ namespace {
 using namespace effects;
 using effect_records::EffectRecord;
 
-/// The record of the model calls.
-struct DrawnRecord : EffectRecord {
-    FIELD(s16, depth_offset, 0x32)  // a2 of the model call
-};
+/// The record of the model calls; its s16 +0x32 is a2 of the model call.
+using DrawnRecord = EffectRecord;
 
 Answer draw_record_model() {
     constexpr Frame frame{72, 64, s0, ra};
@@ -26,7 +24,7 @@ Answer draw_record_model() {
         set_far_colour(t0, t1, t2);
         v0 = self->word_54();
         a0 = self->stage_a_model();
-        a2 = self->depth_offset();
+        a2 = self->half_32();
         drawing_word_90 = v0;
         a3 = self->byte_29();
         CALL(resident_80027768(a0, t0, a2, a3), 0x8011B500, 4);
@@ -42,7 +40,7 @@ struct FixedModelActor : Actor {
 Answer draw_fixed_model() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Address fixed_model = 0x80144C10;
-    constexpr int depth_offset = -10;
+    constexpr int model_call_a2 = -10;
     constexpr Ref<FixedModelActor> self{s0};
     constexpr LocalRecord<ShortVector> position{16};
 
@@ -57,10 +55,10 @@ Answer draw_fixed_model() {
         position->y() = v0;
         v0 = u16(self->z());
         position->z() = v0;
-        CALL(resident_800318A0(position, resident_800A1CD4, self->rotation()), 0x8011B690, 8);
+        CALL(resident_800318A0(position, resident_800A1CD4, self->halves_54()), 0x8011B690, 8);
         v0 = scratchpad;  // the draw parameter is stored from it
         drawing_word_90 = 0;
-        CALL(resident_80027768(fixed_model, 0, depth_offset, self->byte_60()), 0x8011B6B0, 4);
+        CALL(resident_80027768(fixed_model, 0, model_call_a2, self->byte_60()), 0x8011B6B0, 4);
         return frame.ret();
     }
 }
@@ -84,7 +82,7 @@ Answer draw_fourfold_model() {
             JOIN(0x8011B820, 3);
             CALL(resident_80031AC4(self->position(), self->word_50().address, self->rotation()), 0x8011B82C, 5);
             a0 = self->stage_a_model();
-            a2 = self->depth_offset();
+            a2 = self->half_32();
             CALL(resident_80027768(a0, 0, a2, 0), 0x8011B840, 7);
             v0 = u16(self->angle_4E()) + quarter_turn;  // the whole sum stays in v0
             self->angle_4E() = v0;

@@ -6,7 +6,6 @@ namespace {
 namespace sine_scaled_handler {
 
 struct SineScaledRecord : EffectActor {
-    FIELD(s16, depth_offset, 0x32)  // a0 of resident_800317CC
     FIELD(u32, word_34, 0x34)
     FIELD(u32, word_38, 0x38)
     FIELD(u32, angle, 0x50)    // a0 of resident_sin
@@ -48,7 +47,7 @@ Answer run() {
             v0 = word(self->position());
             stored = self->word_34();
             load_point(self->position());
-            CALL(resident_800317CC(self->depth_offset()), 0x8011B564, 2);
+            CALL(resident_800317CC(self->half_32()), 0x8011B564, 2);
             if (!answer) {
                 BLOCK(0x8011B56C, 3);
                 CALL(resident_sin(self->angle()), 0x8011B578, 20);

@@ -22,7 +22,6 @@ struct Column : Record {
 };
 
 struct SpiralColumn : EffectActor {
-    FIELD(s16, depth_offset, 0x32)  // a2 of the model calls
     FIELD(u8, visible, 0x01)
     FIELD(u8, sub_state_05, 0x05)  // its meaning depends on the state
     FIELD(s16, turning_angle, 0x4A)
@@ -249,7 +248,7 @@ struct ModelParameters : Record {
 
 constexpr int radius = 400, angle_step = full_turn / 12, flicker = 0x1FF, second_model_bytes_0_2 = 0x20;
 constexpr int spiral_length = 36, unlit_points = 2, spiral_brightness = 148, spiral_byte = 5;
-constexpr int streak_points = 3, streak_step = 300, particle_depth_offset = -50;
+constexpr int streak_points = 3, streak_step = 300, streak_query_argument = -50;
 
 constexpr Address first_model = 0x80109980, second_model = 0x80109914;
 constexpr Address parameter_template = 0x80109A10, streak_shade_template = 0x80109A14,
@@ -281,7 +280,7 @@ Answer draw_four_passes(Address model) {
         do {
             JOIN(0x00, 3);
             CALL(resident_800318A0(self->position(), parameters, self->rotation()), 0x0C, 5);
-            CALL(resident_80027768(model, 0, self->depth_offset(), 0), 0x20, 7);
+            CALL(resident_80027768(model, 0, self->half_32(), 0), 0x20, 7);
             self->turning_angle() += quarter_turn;
         } while (++index < 4);
         return done();
@@ -361,7 +360,7 @@ Answer draw_streak() {
             place_streak(y, z);
         }
         load_point(points[0]);
-        CALL(resident_800317CC(particle_depth_offset), 0x80118BBC, 2);
+        CALL(resident_800317CC(streak_query_argument), 0x80118BBC, 2);
         if (answer) return done();
 
         BLOCK(0x80118BC4, 2);

@@ -44,7 +44,7 @@ constexpr Ref<Steps> steps{s1};
 
 void set_up() {
     steps->word_50() = resident_800A0B38;
-    set_point(self->rotation(), 0, 0, 0);
+    set_point(self->triple_48(), 0, 0, 0);
     steps->step_counter() = 0;
     self->attribute() = 0;
     self->main_state() = BurstState::stepping;
@@ -164,11 +164,11 @@ void set_up() {
 
 s32 shake(s32 random) { return (random >> 11) - 16; }
 
-/// The angle vector: the negated scratchpad halves 0x1F8000F0, 0x1F8000F2 and 0x1F8000F4.
-void take_negated_angles() {
-    self->rotation()->x() = -scratch_1F8000F0;
-    self->rotation()->y() = -scratch_1F8000F2;
-    self->rotation()->z() = -scratch_1F8000F4;
+/// The halves +0x48, +0x4A and +0x4C: the negated scratchpad halves 0x1F8000F0, 0x1F8000F2 and 0x1F8000F4.
+void take_negated_scratch_halves() {
+    self->triple_48()->x() = -scratch_1F8000F0;
+    self->triple_48()->y() = -scratch_1F8000F2;
+    self->triple_48()->z() = -scratch_1F8000F4;
 }
 
 Answer rise_or_play_out() {
@@ -225,7 +225,7 @@ Answer run() {
             CALL(resident_8002B278(self), 0x801199E0, 2);
             if (answer) {
                 BLOCK(0x801199F8, 14);
-                take_negated_angles();
+                take_negated_scratch_halves();
             } else {
                 BLOCK(0x801199E8, 2);
                 CALL(resident_80031708(self), 0x801199F0, 2);

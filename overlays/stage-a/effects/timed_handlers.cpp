@@ -60,7 +60,7 @@ Answer fixed_start_handler() {
                 self->main_state() = Life::end;
             }
         }
-        WHEN(Life::end, Life::end_state) {
+        WHEN(Life::end, Life::end_3) {
             BLOCK(0x8011BA74, 2);
             CALL(resident_8007A624(self), 0x8011BA7C);
         }
@@ -91,7 +91,7 @@ Answer given_start_handler() {
                 self->main_state() = Life::end;
             }
         }
-        WHEN(Life::end, Life::end_state) {
+        WHEN(Life::end, Life::end_3) {
             BLOCK(0x8011BAD8, 2);
             BLOCK(0x8011BB24, 2);
             CALL(resident_8007A624(self), 0x8011BB2C);

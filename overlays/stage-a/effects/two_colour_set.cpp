@@ -358,7 +358,7 @@ struct TwoVertexList {
 
 constexpr TwoVertexList set_a_list{{14253, 7802}, {15151, 7631}, {150, 300}};
 constexpr TwoVertexList set_b_list{{14926, 9182}, {15632, 8608}, {-150, -300}};
-constexpr int vertex_1_y = -9072, vertex_0_y = -9484, fixed_part_depth_offset = -100;
+constexpr int vertex_1_y = -9072, vertex_0_y = -9484, fixed_part_a2 = -100;
 
 constexpr Address fixed_part_model = 0x8014464C, fixed_item_template = 0x80109A70, fixed_pairs_template = 0x80109A74;
 constexpr Address colours_template = 0x80109A94, list_bytes_template = 0x80109AA0;
@@ -483,9 +483,9 @@ Answer draw() {
         level_word = v0;
         CALL(call_800321D8_on_pair(0), 0x8011931C, 7);
         s0 = fixed_part_model;
-        CALL(resident_80027768(fixed_part_model, 0, fixed_part_depth_offset, 0), 0x80119338, 4);
+        CALL(resident_80027768(fixed_part_model, 0, fixed_part_a2, 0), 0x80119338, 4);
         CALL(call_800321D8_on_pair(1), 0x80119348, 5);
-        CALL(resident_80027768(fixed_part_model, 0, fixed_part_depth_offset, 0), 0x8011935C, 25);
+        CALL(resident_80027768(fixed_part_model, 0, fixed_part_a2, 0), 0x8011935C, 25);
         RUN(0x801193C0, 0x80119460, draw_set_a());
         RUN(0x80119478, 0x80119534, draw_set_b());
         BLOCK(0x8011954C, 11);

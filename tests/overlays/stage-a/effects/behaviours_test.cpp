@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), child = record(2), main_actor{0x800E7E80};
 constexpr Address resident_8007A624 = 0x8007A624, resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278,
                   resident_8003116C = 0x8003116C;
-constexpr Place main_state = self.u8(4), sub_state = self.u8(5), byte_01 = self.u8(1), depth_offset = self.s16(0x32),
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), byte_01 = self.u8(1), half_32 = self.s16(0x32),
                 y_half = self.s16(0x32), y_integer_half = self.s16(0x32), byte_29 = self.u8(0x29),
                 model = self.u32(0x3C), word_3C = self.u32(0x3C);
 
@@ -25,8 +25,8 @@ TEST(Effects, AreHandedToTheResidentOnceTheyHaveEnded) {
 }
 
 TEST(MainActorFollower, FollowsTheMainActor) {
-    constexpr Place speed = main_actor.s16(0x44), smoothed_value = self.s16(0x4E), size_pair = self.u32(0x50),
-                    speed_level = self.u32(0x54), call_counter = self.u8(5);
+    constexpr Place main_actor_44 = main_actor.s16(0x44), smoothed_value = self.s16(0x4E), size_pair = self.u32(0x50),
+                    level_54 = self.u32(0x54), call_counter = self.u8(5);
     const Values following{{main_state, 1},
                            {main_actor.u8(0x181), 1},
                            {main_actor.u8(1), 1},
@@ -50,15 +50,15 @@ TEST(MainActorFollower, FollowsTheMainActor) {
                     {size_pair, {xy(21, 21), 4096, 1}}})},
              {"third frame", {{call_counter, 2}, {byte_29, 224}}, {}, {}, {{main_state, {1, 0}}, {byte_29, 0}}},
              {"a negative +0x44",
-              {{speed, -1040}, {smoothed_value, 1320}},
+              {{main_actor_44, -1040}, {smoothed_value, 1320}},
               {},
               {},
-              {{smoothed_value, 1220}, {size_pair, xy(23, 23)}, {speed_level, 3096}}},
+              {{smoothed_value, 1220}, {size_pair, xy(23, 23)}, {level_54, 3096}}},
              {"a magnitude past 4136",
-              {{speed, 12000}, {smoothed_value, 6000}},
+              {{main_actor_44, 12000}, {smoothed_value, 6000}},
               {},
               {},
-              {{size_pair, xy(31, 31)}, {speed_level, 0}}},
+              {{size_pair, xy(31, 31)}, {level_54, 0}}},
              {"main actor +0x147 changes",
               {{main_actor.u8(0x147), 1}, {smoothed_value, 6000}},
               {},
@@ -130,7 +130,7 @@ TEST(Followers, ReadInTheOrderOfTheirSteps) {
                         store(self.u32(0x50)), etc}}});
     play({"stage-a", 0x80116F70, {self}, {{self.u32(0x10), parent}, {data_halves, {7, 8}}}},
          {{.name = "parent's follower",
-           .accesses = {etc, store(depth_offset, -40), load(data_halves, 7), store(self.u32(0x38), 0),
+           .accesses = {etc, store(half_32, -40), load(data_halves, 7), store(self.u32(0x38), 0),
                         load(mem.u16(0x80143CFA), 8), store(main_state, 1), etc, store(self.u32(0x58), 4096),
                         store(self.u16(0x44), 7), store(self.u16(0x46), 8), etc}}});
 }

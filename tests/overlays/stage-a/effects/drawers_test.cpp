@@ -255,7 +255,7 @@ TEST(RecordModelCalls, ArePlacedAndDrawn) {
              .start = 0x8011B5EC,
              .accesses = {resident_800318A0, load(self.u32(0x54)), load(self.u32(0x3C)), load(self.s16(0x32)),
                           store(drawing_word_90, 700), load(self.u8(0x29)), resident_80027768}},
-            {.name = "each pass's model, then its depth offset",
+            {.name = "each pass's model, then its +0x32",
              .start = 0x8011B7E4,
              .accesses = {store(drawing_word_90, 0), 0x80031AC4, load(self.u32(0x3C)), load(self.s16(0x32)),
                           resident_80027768, etc}},
