@@ -134,6 +134,8 @@ inline constexpr Ptr<ScreenPoint> current_screen_position{0x1F800090};
 /// for it: the direction); resident_8002300C leaves the opposite one. The model drawers use the same word for their
 /// own work, under the names that follow.
 inline constexpr Cell<s32> contact_angle{0x1F80009C};
+/// Stage S's contact and side test: the direction angle used for the push, as resident_8002300C leaves it.
+inline constexpr Cell<u16> push_direction_angle{0x1F80009C};
 /// The model drawers of stages B and E: while it is nonzero, they leave out the faces whose flags mark them so. Stage
 /// B's cell list draw driver sets it to 1 when progress byte 0x800BF917 is 2 or more, else to 0, and its face drawers
 /// then leave out the faces with flag 0x20; stage E's dispatcher sets it in the same way from byte 0x800BF916 on every

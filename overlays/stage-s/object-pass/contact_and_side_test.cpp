@@ -39,7 +39,7 @@ Answer test_contact_and_side() {
         CALL(resident_8002300C(actor, object, object->reach() << 2), 0x801091AC, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801091B4, 8);
-        push_angle = u16(at<u16>(contact_angle.address)) + half_turn;
+        push_angle = u16(push_direction_angle) + half_turn;
         object->contact_mark() = resident_test_holds;
         if (object_gate_byte != 0) goto reach_test;
         BLOCK(0x801091D4, 14);

@@ -1,6 +1,6 @@
 // Stage S's object list pass: stage R's, with a fourth object walk before the height limit. The main actor's frame
-// step, then, by its state, the walks that let the object lists meet it and one another, the four object walks, and
-// last the height limit.
+// step, then, by its state, the walks that hand the live listed objects with it to resident routines, the chain walk
+// against the first list, the four object walks, and last the height limit.
 #include "game/object_pass_walks.h"
 
 namespace stage_s::object_pass {

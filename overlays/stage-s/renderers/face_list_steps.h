@@ -1,5 +1,5 @@
-// What the overlay's two pairs of face list renderers share: the registers that carry a list, and the near clamp that
-// they apply to a depth before they compress it into a slot.
+// What the overlay's two pairs of polygon list renderers share: the registers that carry a list, and the near clamp
+// that they apply to a depth before they compress it into a slot.
 #pragma once
 
 #include "game/draw.h"

@@ -134,7 +134,7 @@ Answer draw_block_quads() {
 Answer draw_polygon_block() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<PolygonBlock> block{a0};
-    constexpr Int face_counts{s0}, table{s1};
+    constexpr Int counts{s0}, table{s1};
     constexpr Routine draw_block_triangles{0x8010C3A4}, draw_block_quads{0x8010C664};
 
     STORES(0x8010C9B8, 0x8010C9C0, 0x8010C9C4);
@@ -142,9 +142,9 @@ Answer draw_polygon_block() {
         frame.open(1);
         table = a1;
         frame.save_from(1);
-        face_counts = block->face_counts();
-        CALL(draw_block_triangles(block->triangle_records(), a1, u16(face_counts)), 0x8010C9D8, 4);
-        CALL(draw_block_quads(v0, table, u32(face_counts) >> 16), 0x8010C9E8, 5);
+        counts = block->counts();
+        CALL(draw_block_triangles(block->triangle_records(), a1, u16(counts)), 0x8010C9D8, 4);
+        CALL(draw_block_quads(v0, table, u32(counts) >> 16), 0x8010C9E8, 5);
         return frame.ret();
     }
 }

@@ -40,5 +40,7 @@ inline Accesses counted_walk(ListPlace list, Place cursor = object_pass_cursor) 
 inline Values active(Record actor, int kind, int byte_03 = 0) { return {actor.u8(0), {1, 0, kind, byte_03}}; }
 /// The same record where the stage's walks say that it takes part.
 inline Values taking_part(Record actor, int kind, int byte_03 = 0) { return active(actor, kind, byte_03); }
+/// The same record where the stage's walks call it live.
+inline Values live(Record actor, int kind, int byte_03 = 0) { return active(actor, kind, byte_03); }
 
 }  // namespace test::passes

@@ -11,7 +11,7 @@ constexpr Place mark = object.u8(0x2B), distance = mem.u16(0x1F80008C), directio
                 progress_800BF840 = mem.u8(0x800BF840), object_gate_byte = mem.u8(0x1F800137),
                 side_heading = actor.u16(0x140), actor_x = actor.s16(0x2E), actor_z = actor.s16(0x36);
 
-// Reaches 10 and 20, far apart; with a side heading of 1024 the windows are centred on 0 and 2048.
+// Reaches 10 and 20, far apart; with a side heading of 1024 the two sides are centred on 0 and 2048.
 const Values apart{{actor.s16(0x80), 10}, {object.s16(0x80), 20}, {distance, 500}, {side_heading, 1024}};
 const Calls tested{{resident_8002300C, actor, object, 80, with({{ra, 0x801091AC}})}};
 
@@ -43,7 +43,7 @@ TEST(StageSContactAndSideTest, MarksTheObjectAndRecordsTheSideItLiesTo) {
               tested,
               only({mark, 1})},
          });
-    // A side heading of 0 puts the minus window's centre at -1024, which wraps to 3072.
+    // A side heading of 0 puts the minus side's centre at -1024, which wraps to 3072.
     play({"stage-s-01", test_contact_and_side, {actor, object}, apart + Values{side_heading, 0}},
          {toward("across the wrap", 3072 + 255,
                  {{side_code, 0x4100}, {progress_800BF840, 66}, {matched_heading, 0xFC00}, {mark, 1}})});

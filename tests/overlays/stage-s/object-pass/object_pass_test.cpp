@@ -35,8 +35,8 @@ Calls kind_calls(std::initializer_list<Record> records, bool table_b) {
 }
 
 TEST(StageSObjectPass, TheStateChoosesTheWalks) {
-    const Values given = dispatch_table + kind_tables + listed(list_1, {first}) + active(first, 12)
-                         + listed(list_0, {second}) + active(second, 8);
+    const Values given = dispatch_table + kind_tables + listed(list_1, {first}) + live(first, 12)
+                         + listed(list_0, {second}) + live(second, 8);
     const Calls walk_a = kind_calls({first}, false);
     const Calls walks_b = Calls{{resident_80022760, main_actor, with({{ra, 0x801099E4}})},
                                 {resident_800205CC, main_actor, second, with({{ra, 0x80109A68}})}}
@@ -73,12 +73,12 @@ TEST(StageSObjectPass, TheStateChoosesTheWalks) {
 }
 
 TEST(StageSObjectPass, TheKindTablesPickTheResidentRoutine) {
-    const Record fourth = record(5), fifth = record(6), sixth = record(7), seventh = record(8);
+    const Record not_live = record(4), fourth = record(5), fifth = record(6), sixth = record(7), seventh = record(8);
     // A record that is not live and kinds 11 and 32 are passed over, but each counts the cursor down.
     const Values given = dispatch_table + kind_tables
-                         + listed(list_1, {first, part, second, third, fourth, fifth, sixth, seventh})
-                         + active(first, 12) + Values{{part.u8(0), {0, 0, 13}}} + active(second, 13) + active(third, 14)
-                         + active(fourth, 15) + active(fifth, 16) + active(sixth, 11) + active(seventh, 32);
+                         + listed(list_1, {first, not_live, second, third, fourth, fifth, sixth, seventh})
+                         + live(first, 12) + Values{{not_live.u8(0), {0, 0, 13}}} + live(second, 13) + live(third, 14)
+                         + live(fourth, 15) + live(fifth, 16) + live(sixth, 11) + live(seventh, 32);
     for (const bool table_b : {false, true}) {
         const Calls before = table_b ? Calls{resident_8002288C, resident_80022760} : Calls{resident_8002288C};
         play({"stage-s-04", run_object_pass, {}, given + Values{state, table_b ? 1 : 0}},
@@ -106,15 +106,15 @@ TEST(StageSObjectPass, TheKindTablesPickTheResidentRoutine) {
     // A count of 255 walks 255 entries: the lists' pointers all lead to one record of kind 12.
     const Values long_list{{mem.u32(list_1.pointer), list_1.entries}, {mem.u8(list_1.count), 255}};
     Machine machine("stage-s-01");
-    machine.given(dispatch_table + kind_tables + long_list + active(first, 12) + Values{state, 0});
+    machine.given(dispatch_table + kind_tables + long_list + live(first, 12) + Values{state, 0});
     for (int i = 0; i < 255; ++i) machine.given(Values{{list_1.entries.u32(4 * i), first}});
     machine.call(run_object_pass);
     EXPECT_EQ(machine.count(by_kind[0]), 255);
 }
 
-TEST(StageSObjectPass, TheFirstListWalkSendsSubKind9ToTheSideTest) {
-    const Values given = dispatch_table + listed(list_0, {first, second, third}) + active(first, 8)
-                         + Values{{first.u8(0x0C), 9}} + active(second, 8) + Values{{third.u8(0), {0, 0, 8}}}
+TEST(StageSObjectPass, TheFirstListWalkSendsSubKind9ToTheContactAndSideTest) {
+    const Values given = dispatch_table + listed(list_0, {first, second, third}) + live(first, 8)
+                         + Values{{first.u8(0x0C), 9}} + live(second, 8) + Values{{third.u8(0), {0, 0, 8}}}
                          + Values{state, 1};
     play({"stage-s-01", run_object_pass, {}, given},
          {
@@ -127,23 +127,23 @@ TEST(StageSObjectPass, TheFirstListWalkSendsSubKind9ToTheSideTest) {
                     {resident_800205CC, main_actor, second, with({{ra, 0x80109A68}})}}
                   + from_continuation_c,
               {{object_pass_cursor, 0}}},
-             {"the side test ends the walk",
+             {"the contact and side test ends the walk",
               {},
               {test_contact_and_side, [](Machine& m) { m.set(object_pass_cursor, 0); }},
               Calls{resident_8002288C, resident_80022760, test_contact_and_side} + from_continuation_c},
          });
 }
 
-TEST(StageSObjectPass, TheChainMeetsTheFirstList) {
+TEST(StageSObjectPass, TheChainIsWalkedAgainstTheFirstList) {
     // The second record's +0x2B is set, so it does not take part; it links on to none.
     const Values chain{{primary_object_ptr, chain_one},
                        {chain_one.u32(0x24), chain_two},
                        {chain_two.u8(0x2B), 1},
-                       active(chain_one, 0),
-                       active(chain_two, 0),
+                       live(chain_one, 0),
+                       live(chain_two, 0),
                        listed(list_0, {first, second}),
-                       active(first, 8),
-                       active(second, 9),
+                       live(first, 8),
+                       live(second, 9),
                        {state, 2}};
     play(
         {"stage-s-01", run_object_pass, {}, dispatch_table + chain},
@@ -195,7 +195,7 @@ TEST(StageSObjectPass, TheHeightLimitKeepsTheMainActorAtTheLevel) {
 TEST(StageSObjectPass, TheEntriesGoOnInTheOpenFrame) {
     constexpr Address back = 0x80109000;
     const Values frame_open =
-        kind_tables + listed(list_1, {first}) + active(first, 12) + Values{{s3, main_actor}, {stack.u32(36), back}};
+        kind_tables + listed(list_1, {first}) + live(first, 12) + Values{{s3, main_actor}, {stack.u32(36), back}};
     play({"stage-s-02", 0x801098FC, {}, frame_open},
          {
              {.name = "continuation A", .calls = kind_calls({first}, false) + from_continuation_c, .exit = back},

@@ -77,7 +77,7 @@ TEST(ModelPartFaces, DrawsTriangles) {
          .holds = held_registers(36, 0x22, 40, 0x24),
          .stores = {triangle_packet, triangle_link},
          .commands = triangle_commands},
-        // Each vertex rule keeps the three depths in its own words of the frame.
+        // Each mode that takes one vertex's depth keeps the three depths in its own words of the frame.
         {"farthest", depths(1, {0, 400, 900, 100}), {}, {}, {in_slot(225), {frame(24).u32(0), {400, 900, 100}}}},
         {"first is farthest", depths(1, {0, 900, 400, 100}), {}, {}, in_slot(225)},
         {"nearest", depths(2, {0, 400, 900, 800}), {}, {}, {in_slot(100), {frame(24).u32(12), {400, 900, 800}}}},
@@ -183,10 +183,10 @@ TEST(PolygonBlockFaces, DrawsOnlyQuadsThatTakeTheAverageDepth) {
          rows + near_clamp_rows(gte::avsz4) + shared_rows(gte::avsz4, 44, 52));
 }
 
-// The searches hold a triangle's first two depths in a3 and a0 and its last in v1, and a quad's first two depths,
-// the second read first, in a3 and v1: a run resumed inside a search, at the block entries that other modules export
-// among them, finds the depths there, the rest still on the stack.
-TEST(PolygonBlockFaces, ASearchResumedInsideFindsItsDepthsInTheirRegisters) {
+// The farthest and nearest choices hold a triangle's first two depths in a3 and a0 and its last in v1, and a
+// quad's first two depths, the second read first, in a3 and v1: a run resumed inside a choice, at the block entries
+// that other modules export among them, finds the depths there, the rest still on the stack.
+TEST(PolygonBlockFaces, AChoiceResumedInsideFindsItsDepthsInTheirRegisters) {
     const Values triangle_run = {{t5, face},          {t3, face + 0x22}, {t2, packet},
                                  {t0, packet + 0x24}, {t1, 0x1F800004},  {t6, 0x1F800000},
                                  {t7, 0x00F0F0F0},    {a1, table},       {a2, 0}};
