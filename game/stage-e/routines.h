@@ -13,8 +13,8 @@ inline constexpr Routine set_up_two_parts{0x80113D44};
 /// A drawing that hands resident_800328EC the word of its table that the current byte of the record's index sequence
 /// picks, scaled by the two halves of +0x60, and steps the sequence on.
 inline constexpr Routine index_sequence_drawing{0x8012E868};
-/// (first face, ordering table, count, fixed factor or 0): the model renderer's triangles and quads, cued from the
-/// reference position, or all shaded by the one fixed factor that a caller hands in a3.
+/// (first source record, ordering table, count, fixed factor or 0): the model renderer's triangles and quads, cued from
+/// the reference position, or all shaded by the one fixed factor that a caller hands in a3.
 inline constexpr Routine reference_triangles{0x801316A8}, reference_quads{0x80131BB0};
 
 /// Behaviour set A's dispatcher, the behaviour of its objects, which its spawners, the kind-switched objects and the
@@ -156,8 +156,8 @@ inline constexpr Table<u8> chain_kind_classes{0x80134C08};
 /// A state table in overlay data that objects hand to resident_object_set_state_table: the summoned object and the
 /// two-variant object under this name.
 inline constexpr Address state_table_801393C0{0x801393C0};
-/// Behaviour set E's set-up table, which every set-up of the set hands to resident_object_set_state_table (as a1)
-/// and to resident_80077C40.
+/// Behaviour set E's set-up table, which every set-up of the set hands to resident_object_set_state_table (as a1);
+/// some hand it to resident_80077C40 as well.
 inline constexpr Address set_e_set_up_table{0x801393C0};
 /// The code in a set E object's trigger byte that releases its waiting state; code outside the set writes it.
 inline constexpr u8 set_e_triggered = 3;

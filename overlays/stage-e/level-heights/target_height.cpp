@@ -1,5 +1,5 @@
 // The target height by variant index: a ramp on x or one of four fixed heights, else the position's own height. Each
-// rule is a body of its own, entered from the table jump; the ramp's head is left to the host.
+// rule is a body of its own, entered from the table jump; the start of the ramp rule is left to the host.
 #include "overlays/stage-e/level-heights/level_heights.h"
 
 namespace level_heights {
@@ -24,7 +24,7 @@ Answer target_height() {
         JUMP_OUT(rules[index], rule)
         END_JUMP
 
-        // The ramp's head runs into here with the flag and the integer x.
+        // The start of the ramp rule runs into here with the flag and the integer x.
         BLOCK(0x80119D18, 2);
         multiplier = 0x1B710000;
         if (below_ramp_end == 0) goto ramp_end;

@@ -12,12 +12,18 @@
 
 namespace stage_e_contacts {
 
+/// P, the record whose address an object keeps at +0xCC: the reference point is built on its position.
+struct RecordP : Record {
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, z, 0x34)
+};
+
 /// An object whose reference point is the position of the record at its +0xCC, shifted by these offsets.
 struct PointObject : Actor {
     FIELD(s16, offset_x, 0x60)
     FIELD(s16, offset_y, 0x62)
     FIELD(s16, offset_z, 0x64)
-    FIELD(Ptr<Part>, record_p, 0xCC)  // P, handed to the reference-point test
+    FIELD(Ptr<RecordP>, record_p, 0xCC)  // P, handed to the reference-point test
 };
 
 /// The main actor's state byte (+0): from 4 on, the reference-point handler does nothing.

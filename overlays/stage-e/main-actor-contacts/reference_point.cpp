@@ -7,10 +7,10 @@
 namespace stage_e_contacts {
 namespace {
 
-constexpr Routine test_linked_point{0x8010CF68};
-constexpr u8 resident_tested = 0x80;      // in record B's +3: resident_8001F830 decides
-constexpr int point_reach_addend = 0x96;  // added to the main actor's reach for the push-out from the point
-constexpr int result_2 = 2;               // the point test's results below this are handled apart from 2 and 3
+constexpr Routine test_linked_point{0x8010CF68};  // the reference-point test
+constexpr u8 resident_tested = 0x80;              // in record B's +3: resident_8001F830 decides
+constexpr int point_reach_addend = 0x96;          // added to the main actor's reach for the push-out from the point
+constexpr int result_2 = 2;                       // the point test's results below this are handled apart from 2 and 3
 constexpr int resident_8001FF7C_a3 = 2;
 
 constexpr Int answer{v0}, test_result{a2};

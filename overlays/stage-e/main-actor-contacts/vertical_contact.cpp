@@ -18,7 +18,7 @@ constexpr int resident_80074590_a0 = 0x25;
 constexpr int first_step_value = 0x13, step_values = 3;
 constexpr u8 more_step_values[] = {0xCA, 0xE5, 0xE6};
 constexpr int step_state = 0x12, step_state_a2 = 4;
-constexpr u8 contact_value_1 = 1, contact_value_4 = 4;  // what contact_flag_byte (0x800BF848) receives
+constexpr u8 contact_value_1 = 1, contact_value_4 = 4;  // what progress_800BF848 receives
 
 constexpr Int answer{v0}, overlap{s2}, lowered{v0}, byte_46{v0}, widened_86{v0};
 
@@ -88,11 +88,11 @@ Answer vertical_contact() {
         }
         if (scratch_1F800090 != 0) {
             BLOCK(0x8010DA78, 3);
-            contact_flag_byte = at<u8>(scratch_1F800090.address);
+            progress_800BF848 = at<u8>(scratch_1F800090.address);
             goto damp;
         }
         BLOCK(0x8010DA84, 6);
-        contact_flag_byte = contact_value_1;
+        progress_800BF848 = contact_value_1;
         if (actor->byte_78() != 0) goto damp;
         BLOCK(0x8010DA9C, 4);
         CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x8010DAAC, 1);
@@ -150,7 +150,7 @@ Answer vertical_contact() {
         goto give_back;
     flag_instead:
         BLOCK(0x8010DBBC, 2);
-        contact_flag_byte = contact_value_4;
+        progress_800BF848 = contact_value_4;
     give_back:
         JOIN(0x8010DBC4, 1);
         record_b->vertical_offset() = saved_84;

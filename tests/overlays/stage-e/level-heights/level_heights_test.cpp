@@ -4,17 +4,17 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), triple = record(1);
-constexpr Address target_height = 0x80119CD4, ramp_tail = 0x80119D18, ramp_head = 0x80119CFC;
+constexpr Address target_height = 0x80119CD4, ramp_tail = 0x80119D18, ramp_start = 0x80119CFC;
 constexpr Address lower_level = 0x80119FC8, upper_level = 0x80119FF8, update_level_state = 0x8011A0A0;
 constexpr Address upper_test = 0x8011A100, state_tail = 0x8011A0EC;
 constexpr Place variant = self.u8(3), main_state_05 = self.u8(5), sub_state = self.u8(6), y = self.s16(0x32);
 constexpr Place progress_800BF8BF = mem.u8(0x800BF8BF);
 
-TEST(StageELevelHeights, TheRuleTableLeadsToTheFixedHeightsOrTheRampsHead) {
-    const Values rules{mem.u32(0x801099CC), {ramp_head, 0x80119D58, 0x80119D60, 0x80119D68, 0x80119D70}};
+TEST(StageELevelHeights, TheRuleTableLeadsToTheFixedHeightsOrTheRampRule) {
+    const Values rules{mem.u32(0x801099CC), {ramp_start, 0x80119D58, 0x80119D60, 0x80119D68, 0x80119D70}};
     play({"stage-e-01", target_height, {0, triple}, rules + Values{triple.u16(6), 0xE000}},
          {
-             {.name = "the ramp's head is the host's", .given = {a0, 0}, .exit = ramp_head},
+             {.name = "the start of the ramp rule is the host's", .given = {a0, 0}, .exit = ramp_start},
              {"rule 1", {a0, 1}, {}, {}, {v1, 0x801099D0}, -5487},
              {"rule 2", {a0, 2}, {}, {}, {}, -7123},
              {"rule 3", {a0, 3}, {}, {}, {}, -5121},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80}, record_b = record(1);
 constexpr Address vertical_contact = 0x8010D90C, resident_80022F04 = 0x80022F04, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14;
-constexpr Place contact_flag_byte = mem.u8(0x800BF848), progress_81E = mem.u8(0x800BF81E),
+constexpr Place byte_800BF848 = mem.u8(0x800BF848), progress_81E = mem.u8(0x800BF81E),
                 scratch_1F800090 = mem.u32(0x1F800090), scratch_1F800094 = mem.u32(0x1F800094),
                 half_44 = actor.s16(0x44), half_4A = actor.s16(0x4A), fine_y = actor.s32(0x30),
                 byte_46 = actor.u8(0x46);
@@ -23,7 +23,7 @@ TEST(VerticalContact, WidenedForTheTest) {
               .calls = {{resident_80022F04, actor, record_b, with({record_b.s16(0x84), {0xE8, 0x108}})},
                         {resident_80074590, 0x25, 0, 0},
                         {resident_object_change_state, actor, 0x12, 4}},
-              .holds = {restored, {contact_flag_byte, 1}, {progress_81E, 0}, {half_44, 6}, {half_4A, -0x468}},
+              .holds = {restored, {byte_800BF848, 1}, {progress_81E, 0}, {half_44, 6}, {half_4A, -0x468}},
               // the overlap reads record B's y before the main actor's
               .accesses = {etc, store(progress_81E, 0), load(actor.u16(0x84)), load(record_b.u16(0x84)),
                            load(record_b.u16(0x32)), load(actor.u16(0x32)), load(scratch_1F800090), etc}},
@@ -51,12 +51,12 @@ TEST(VerticalContact, WidenedForTheTest) {
               {scratch_1F800090, 0x105},
               {},
               {resident_80022F04, resident_object_change_state},
-              {contact_flag_byte, 5}},
+              {byte_800BF848, 5}},
              {"word 0x1F800090 and +0x145 at 1: 4 in place of the state step",
               {{scratch_1F800090, 0x105}, {actor.u8(0x145), 1}},
               {},
               {resident_80022F04},
-              {contact_flag_byte, 4}},
+              {byte_800BF848, 4}},
              {"values of +0x46 without the state step", {byte_46, 0x16}, {}, {resident_80022F04, resident_80074590}},
              {"word 0x1F800094 set: y moves instead",
               {{scratch_1F800094, 1}, {fine_y, 0x8000}, {half_4A, 9}, {actor.s16(0x50), 9}},
@@ -67,7 +67,7 @@ TEST(VerticalContact, WidenedForTheTest) {
               {},
               {resident_80022F04, sets({record_b.s16(0x84), {1, 2}}, 0)},
               {resident_80022F04},
-              {restored, {contact_flag_byte, 0}, {progress_81E, 1}}},
+              {restored, {byte_800BF848, 0}, {progress_81E, 1}}},
              {"0x800BF80D set", {mem.s8(0x800BF80D), -1}, {}, {}, {record_b.s16(0x84), 0x20}},
              {"0x800BF80A set", {mem.u8(0x800BF80A), 1}, {}, {}},
          });
