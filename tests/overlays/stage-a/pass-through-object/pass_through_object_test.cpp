@@ -64,7 +64,7 @@ TEST(PassThroughObject, StartsLowOrRaised) {
 }
 
 TEST(PassThroughObject, CarriesTheMainActorThrough) {
-    const Values wide{{self.s16(0x80), 320}, {main_actor_record.s16(0x80), 30}};
+    const Values half_widths{{self.s16(0x80), 320}, {main_actor_record.s16(0x80), 30}};
     play({.modules = "stage-a", .start = driver, .arguments = {self}, .given = running, .ignore = {resident_8007778C}},
          {
              {"untouched", {state, 1}, {}, {}, only({v1, 0x80109D38}), 0},
@@ -113,15 +113,19 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
               {},
               {{state, 3}, {a0, main_actor_record}},
               3},
-             {"nearly clear toward +x", {wide, {state, 3}, {main_actor_x, 1388}}, {}, {}, only({main_actor_x, 1400})},
-             {"clear toward +x", {wide, {state, 3}, {main_actor_x, 1389}}, {}, {}, {state, 4}},
+             {"nearly clear toward +x",
+              {half_widths, {state, 3}, {main_actor_x, 1388}},
+              {},
+              {},
+              only({main_actor_x, 1400})},
+             {"clear toward +x", {half_widths, {state, 3}, {main_actor_x, 1389}}, {}, {}, {state, 4}},
              {"nearly clear toward -x",
-              {wide, {state, 3}, {contact, 1}, {main_actor_x, 612}},
+              {half_widths, {state, 3}, {contact, 1}, {main_actor_x, 612}},
               {},
               {},
               only({{main_actor_x, 600}, {v1, 0}, {a0, 320}, {a1, 30}}),
               600},
-             {"clear toward -x", {wide, {state, 3}, {contact, 1}, {main_actor_x, 611}}, {}, {}, {state, 4}},
+             {"clear toward -x", {half_widths, {state, 3}, {contact, 1}, {main_actor_x, 611}}, {}, {}, {state, 4}},
              {"releases",
               {state, 4},
               {},
@@ -150,7 +154,7 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
 // The steps read the flag byte +0x0D or the state with the part's address before their stores, and the clearance test
 // reads the main actor's x and half-width before it moves it, the object's after.
 TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
-    const Values wide{{self.s16(0x80), 320}, {main_actor_record.s16(0x80), 30}};
+    const Values half_widths{{self.s16(0x80), 320}, {main_actor_record.s16(0x80), 30}};
     play({"stage-a", driver, {self}, {running, {main_state, 0}, {object_progress, 1}}},
          {{.name = "set up",
            .accesses = {etc, load(self.u8(0x0D)), load(self.u32(0xC0)), store(self.u8(0x0D), 4),
@@ -165,11 +169,11 @@ TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
            .accesses = {etc, store(object_progress, 2), load(self.u32(0xC0)), store(state, 1), store(self.u8(0x46), 0),
                         store(contact, 0), store(part_byte_3F, 30), etc}},
           {.name = "clear toward -x",
-           .given = {wide, {state, 3}, {contact, 1}, {main_actor_x, 611}},
+           .given = {half_widths, {state, 3}, {contact, 1}, {main_actor_x, 611}},
            .accesses = {etc, load(contact), load(main_actor_x), load(main_actor_record.s16(0x80)),
                         store(main_actor_x, 599), load(x), load(self.s16(0x80)), etc}},
           {.name = "clear toward +x",
-           .given = {wide, {state, 3}, {main_actor_x, 1389}},
+           .given = {half_widths, {state, 3}, {main_actor_x, 1389}},
            .accesses = {etc, load(contact), load(main_actor_x), load(main_actor_record.s16(0x80)),
                         store(main_actor_x, 1401), load(x), load(self.s16(0x80)), etc}}});
 }
