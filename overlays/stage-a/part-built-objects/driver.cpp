@@ -205,7 +205,7 @@ Answer run() {
         END_JUMP
     common_tail:
         BLOCK(0x80126798, 4);
-        self->run_gate() = true;
+        self->byte_01() = true;
         CALL(resident_800517F8(self), 0x801267A8, 2);
         return done();
     }

@@ -45,7 +45,7 @@ inline Call init_step(Ptr<PartBuiltObject> self) {
 
 inline void wait_for_2(Ptr<PartBuiltObject> self) {
     if (progress_800BF818 != 2) return;
-    self->timer() = 0;
+    self->step_timer() = 0;
     ++self->state();
 }
 
@@ -55,7 +55,7 @@ inline Answer timer_step(Ptr<PartBuiltObject> self) {
     constexpr Int done_answer{v0};
 
     SECTION(0) {
-        if (++self->timer() < calling_timer) return done();
+        if (++self->step_timer() < calling_timer) return done();
         BLOCK(0x00, 2);
         CALL(resident_80073194(self, part_1_a1), 0x08, 2);
         if (done_answer) ++self->state();

@@ -46,12 +46,12 @@ Answer run_state_table_steps(Ptr<PartBuiltObject> self, Int state) {
             self->sub_state() = running;
             CALL(resident_80042354(1, 2), 0x80126864, 5);
             CALL(resident_object_set_state_table(self, 0, state_table), 0x80126878, 2);
-            self->sequence_status() = installed;
+            self->byte_70() = installed;
         }
         WHEN(running) {
             BLOCK(0x80126880, 2);
             CALL(resident_80041098(self), 0x80126888, 4);
-            if (self->sequence_status() != end_value) return done();
+            if (self->byte_70() != end_value) return done();
             BLOCK(0x80126898, 2);
             self->sub_state() = awaiting_install;
             CALL(resident_80042310(), 0x801268A0, 7);

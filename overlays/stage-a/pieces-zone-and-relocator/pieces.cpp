@@ -188,7 +188,7 @@ Answer run(Ref<Piece> piece) {
         IF (AT(0x8013DCB0, 4, piece->variant() != 0),
             OR(0x8013DCC0, 5, (end_calls = piece->end_calls()) >= end_call_count)) {
             BLOCK(0x8013DD20, 3);
-            piece->main_state() = Life::end_state;
+            piece->main_state() = Life::end_3;
         } else IF (AT(0x8013DCD4, 7, ++piece->end_frames() % end_call_interval == 0)) {
             BLOCK(0x8013DCF0, 8);
             CALL(resident_80074590(end_call_value, s8(10 + 2 * end_calls), 0), 0x8013DD10, 4);
@@ -214,7 +214,7 @@ Answer piece_behaviour_body() {
             set_up(piece);
         }
         WHEN(Life::running) RUN(0x8013DC84, 0x8013DD20, run(piece));
-        WHEN(Life::end, Life::end_state) {
+        WHEN(Life::end, Life::end_3) {
             BLOCK(0x8013DD2C, 2);
             CALL(resident_8007A624(piece), 0x8013DD34);
         }

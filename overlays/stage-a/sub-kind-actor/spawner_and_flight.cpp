@@ -14,7 +14,7 @@ constexpr Routine sub_kind_behaviour{0x80115D10};
 
 void start_flight() {
     self->vertical_arc_term() = first_arc_term;
-    self->steps_left() = flight_steps;
+    self->flight_step_counter() = flight_steps;
     self->increment_x() = (target_x - self->x()) >> flight_shift;
     self->increment_y() = (target_y - self->y()) >> flight_shift;
     self->increment_z() = (target_z - self->z()) >> flight_shift;
@@ -27,7 +27,7 @@ bool fly_one_step() {
     self->z() += self->increment_z();
     self->y() += self->increment_y();
     const s16 arc_term = self->vertical_arc_term() += arc_step;
-    const s16 steps_left = --self->steps_left();
+    const s16 steps_left = --self->flight_step_counter();
     self->y() += arc_term;
     return steps_left == 0;
 }

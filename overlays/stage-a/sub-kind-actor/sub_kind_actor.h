@@ -9,8 +9,8 @@ struct SubKindActor : Actor {
     FIELD(u8, sub_kind, 0x03)
     FIELD(u8, byte_05, 0x05)  // the spawner writes 1; the flight runs while it is 1 and clears it on landing
     FIELD(u8, flight_phase, 0x06)
-    FIELD(s16, steps_left, 0x40)  // of the flight
-    FIELD(u16, run_angle, 0x40)   // run block 0x80116028's
+    FIELD(s16, flight_step_counter, 0x40)
+    FIELD(u16, run_angle, 0x40)  // run block 0x80116028's
     FIELD(u8, byte_47, 0x47)
     FIELD(s16, increment_x, 0x48)  // per step of the flight, as the next two
     FIELD(s16, increment_y, 0x4A)

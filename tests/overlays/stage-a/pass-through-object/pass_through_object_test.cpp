@@ -64,7 +64,7 @@ TEST(PassThroughObject, StartsLowOrRaised) {
 }
 
 TEST(PassThroughObject, CarriesTheMainActorThrough) {
-    const Values wide{{self.s16(0x80), 320}, {main_actor_record.s16(0x80), 30}};
+    const Values half_widths{{self.s16(0x80), 320}, {main_actor_record.s16(0x80), 30}};
     play({.modules = "stage-a", .start = driver, .arguments = {self}, .given = running, .ignore = {resident_8007778C}},
          {
              {"untouched", {state, 1}, {}, {}, only({v1, 0x80109D38}), 0},
@@ -113,15 +113,19 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
               {},
               {{state, 3}, {a0, main_actor_record}},
               3},
-             {"nearly clear toward +x", {wide, {state, 3}, {main_actor_x, 1388}}, {}, {}, only({main_actor_x, 1400})},
-             {"clear toward +x", {wide, {state, 3}, {main_actor_x, 1389}}, {}, {}, {state, 4}},
+             {"nearly clear toward +x",
+              {half_widths, {state, 3}, {main_actor_x, 1388}},
+              {},
+              {},
+              only({main_actor_x, 1400})},
+             {"clear toward +x", {half_widths, {state, 3}, {main_actor_x, 1389}}, {}, {}, {state, 4}},
              {"nearly clear toward -x",
-              {wide, {state, 3}, {contact, 1}, {main_actor_x, 612}},
+              {half_widths, {state, 3}, {contact, 1}, {main_actor_x, 612}},
               {},
               {},
               only({{main_actor_x, 600}, {v1, 0}, {a0, 320}, {a1, 30}}),
               600},
-             {"clear toward -x", {wide, {state, 3}, {contact, 1}, {main_actor_x, 611}}, {}, {}, {state, 4}},
+             {"clear toward -x", {half_widths, {state, 3}, {contact, 1}, {main_actor_x, 611}}, {}, {}, {state, 4}},
              {"releases",
               {state, 4},
               {},
@@ -150,7 +154,7 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
 // The steps read the flag byte +0x0D or the state with the part's address before their stores, and the clearance test
 // reads the main actor's x and half-width before it moves it, the object's after.
 TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
-    const Values wide{{self.s16(0x80), 320}, {main_actor_record.s16(0x80), 30}};
+    const Values half_widths{{self.s16(0x80), 320}, {main_actor_record.s16(0x80), 30}};
     play({"stage-a", driver, {self}, {running, {main_state, 0}, {object_progress, 1}}},
          {{.name = "set up",
            .accesses = {etc, load(self.u8(0x0D)), load(self.u32(0xC0)), store(self.u8(0x0D), 4),
@@ -165,11 +169,11 @@ TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
            .accesses = {etc, store(object_progress, 2), load(self.u32(0xC0)), store(state, 1), store(self.u8(0x46), 0),
                         store(contact, 0), store(part_byte_3F, 30), etc}},
           {.name = "clear toward -x",
-           .given = {wide, {state, 3}, {contact, 1}, {main_actor_x, 611}},
+           .given = {half_widths, {state, 3}, {contact, 1}, {main_actor_x, 611}},
            .accesses = {etc, load(contact), load(main_actor_x), load(main_actor_record.s16(0x80)),
                         store(main_actor_x, 599), load(x), load(self.s16(0x80)), etc}},
           {.name = "clear toward +x",
-           .given = {wide, {state, 3}, {main_actor_x, 1389}},
+           .given = {half_widths, {state, 3}, {main_actor_x, 1389}},
            .accesses = {etc, load(contact), load(main_actor_x), load(main_actor_record.s16(0x80)),
                         store(main_actor_x, 1401), load(x), load(self.s16(0x80)), etc}}});
 }
@@ -247,14 +251,15 @@ TEST(PassThroughObject, RunsItsLoadSequence) {
 
 TEST(PassThroughObject, RisesWithAJitter) {
     constexpr Address resident_rand = 0x8009A450, resident_8003116C = 0x8003116C, resident_800521F4 = 0x800521F4;
-    constexpr Place rise_height = self.s16(0x60), burst_counter = self.s16(0x64), pacing_counter = mem.u16(0x1F80017C);
+    constexpr Place rise_height = self.s16(0x60), burst_counter = self.s16(0x64),
+                    scratch_1F80017C = mem.u16(0x1F80017C);
     const auto burst_effect = [](int dx, int dz) {
         return Calls{{resident_8003116C, 0, halves({any, 1000 + dx, any, -6896, any, dz}), -20}};
     };
     play({.modules = "stage-a",
           .start = rising_sequence,
           .arguments = {self},
-          .given = {running, {y, -6496}, {pacing_counter, 1}},
+          .given = {running, {y, -6496}, {scratch_1F80017C, 1}},
           .answers = {resident_rand, {8, 15}},
           .ignore = {resident_rand}},
          {
@@ -274,7 +279,7 @@ TEST(PassThroughObject, RisesWithAJitter) {
               only({{rise_height, -6912}, {y, -6916}, {x, 503}})},
              {"past it", {{sub_state, 2}, {rise_height, -6912}}, {}, {etc}, {{sub_state, 3}, {rise_height, -6912}}},
              {"a burst",
-              {{sub_state, 2}, {pacing_counter, 8}, {burst_counter, 1}},
+              {{sub_state, 2}, {scratch_1F80017C, 8}, {burst_counter, 1}},
               {},
               {{resident_80074590, 12, -30, 0},
                burst_effect(-320, 200),

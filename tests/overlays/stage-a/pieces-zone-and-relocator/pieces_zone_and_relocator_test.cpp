@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), other = record(1);
 constexpr Address resident_8007A624 = 0x8007A624, resident_80077E7C = 0x80077E7C, resident_8007778C = 0x8007778C;
-constexpr Place handler_state = self.u8(4), motion_step = self.u8(5), variant = self.u8(3), counter = self.s16(0x40);
+constexpr Place handler_state = self.u8(4), motion_step = self.u8(5), variant = self.u8(3),
+                step_counter = self.s16(0x40);
 
 TEST(Piece, IsSpawnedAtAPosition) {
     constexpr Address resident_actor_alloc = 0x80072DDC;
@@ -71,17 +72,22 @@ TEST(Piece, RisesBobsHopsAndSwings) {
               {phases, 9},
               {resident_rand, 13},
               {resident_rand, {math::sin, 0}},
-              only({{motion_step, 1}, {variant, 5}, {counter, 59}, {y, -16 * 65536}, {z, -2 * 65536}, {phases, 128}})},
+              only({{motion_step, 1},
+                    {variant, 5},
+                    {step_counter, 59},
+                    {y, -16 * 65536},
+                    {z, -2 * 65536},
+                    {phases, 128}})},
              {"has risen",
               {{motion_step, 1}, {variant, 7}, {phases, 9}},
               {},
               {},
-              only({{motion_step, 2}, {counter, 70}, {phases, 0}})},
+              only({{motion_step, 2}, {step_counter, 70}, {phases, 0}})},
              {"bobs",
-              {{motion_step, 2}, {counter, 1}},
+              {{motion_step, 2}, {step_counter, 1}},
               {},
               {math::sin},
-              only({{y, -8 * 65536}, {phases, 256}, {counter, 0}})},
+              only({{y, -8 * 65536}, {phases, 256}, {step_counter, 0}})},
              {"has bobbed", {motion_step, 2}, {}, {}, only({motion_step, 3})},
              {"hops off",
               {motion_step, 3},
@@ -90,10 +96,10 @@ TEST(Piece, RisesBobsHopsAndSwings) {
               only({{motion_step, 4},
                     {self.s16(0x4A), {160, -80}},
                     {phases, {-5120, 1024}},
-                    {counter, 7},
+                    {step_counter, 7},
                     {y, -14 * 65536},
                     {z, -5 * 65536}})},
-             {"ninth frame of the hop", {motion_step, 4}, {}, {}, only({{motion_step, 5}, {counter, -1}})},
+             {"ninth frame of the hop", {motion_step, 4}, {}, {}, only({{motion_step, 5}, {step_counter, -1}})},
              {"phase B 2048",
               {{motion_step, 5}, {phases, 9}},
               {resident_rand, 2},
@@ -114,10 +120,13 @@ TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
     // the reach zone: find_overlapping_kind_1_record answers "the caught record"
     constexpr Address find_overlapping_kind_1_record = 0x8010A83C, resident_8003116C = 0x8003116C;
     constexpr Place zone_active = mem.u32(0x800BF850), level = self.s16(0x60), reach = self.s16(0x80),
-                    scratchpad_counter = mem.u16(0x1F80017C);
-    const Values common = {
-        {self.u8(0x0B), 32}, {self.u32(0x18), 0x8011973C}, {self.u16(0x86), 420}, {self.u16(0x84), 0}, {counter, 0}};
-    const Values holding = {{self.u8(1), 1}, {counter, 30}};
+                    scratchpad_counter = mem.u16(0x1F80017C), hold_counter = self.s16(0x40);
+    const Values common = {{self.u8(0x0B), 32},
+                           {self.u32(0x18), 0x8011973C},
+                           {self.u16(0x86), 420},
+                           {self.u16(0x84), 0},
+                           {hold_counter, 0}};
+    const Values holding = {{self.u8(1), 1}, {hold_counter, 30}};
     play(
         {"stage-a",
          0x8013DDD4,
@@ -132,10 +141,10 @@ TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
              .given = {{handler_state, 0}, {zone_active, 0}},
              .stores = {common, {handler_state, 2}, {reach, 0}, {level, 0}, {self.u8(0), 2}, {self.u16(0x82), 0}}},
             {"grows while resident_8007778C answers 0",
-             {{level, 0}, {reach, 0}, {counter, 9}},
+             {{level, 0}, {reach, 0}, {hold_counter, 9}},
              {},
              {{resident_8007778C, self}},
-             only({{level, 65}, {reach, 13}, {counter, 0}})},
+             only({{level, 65}, {reach, 13}, {hold_counter, 0}})},
             {.name = "reads each level again for its growth",
              .given = {{level, 0}, {reach, 0}},
              .accesses = {etc, load(level, 0), load(level, 0), store(level, 65), load(reach, 0), load(reach, 0),
@@ -146,23 +155,27 @@ TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
              {resident_8007778C, {resident_8003116C, 2311, self + 0x2C, -20}},
              only()},
             {"between resident_8003116C calls", {scratchpad_counter, 8}, {resident_8007778C, 1}, {resident_8007778C}},
-            {"too short a reach", {holding, {reach, -4}}, {}, {resident_8007778C}, {{reach, 10}, {counter, 0}}},
+            {"too short a reach", {holding, {reach, -4}}, {}, {resident_8007778C}, {{reach, 10}, {hold_counter, 0}}},
             {"loses the record",
              holding,
              {find_overlapping_kind_1_record, 0},
              {resident_8007778C, {find_overlapping_kind_1_record, self}},
-             only({counter, 0})},
-            {"holds it", {holding, {counter, 29}}, {}, {etc}, only({counter, 30})},
+             only({hold_counter, 0})},
+            {"holds it", {holding, {hold_counter, 29}}, {}, {etc}, only({hold_counter, 30})},
             {"catches it while going idle",
              {holding, {zone_active, 0}},
              {},
              {etc},
-             only({{handler_state, 2}, {self.u8(0), 2}, {counter, 31}, {other.u8(0), 2}, {other.u8(4), {2, 3, 0}}})},
+             only({{handler_state, 2},
+                   {self.u8(0), 2},
+                   {hold_counter, 31},
+                   {other.u8(0), 2},
+                   {other.u8(4), {2, 3, 0}}})},
             {"shrinks while going active",
              {holding, {handler_state, 2}},
              {},
              {resident_8007778C},
-             only({{handler_state, 1}, {counter, 0}, {level, 191}, {reach, 37}})},
+             only({{handler_state, 1}, {hold_counter, 0}, {level, 191}, {reach, 37}})},
             {"idle, reach shrinks to 0",
              {{handler_state, 2}, {zone_active, 0}, {level, 0}, {reach, 1}},
              {},
