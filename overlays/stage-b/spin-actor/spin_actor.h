@@ -47,8 +47,8 @@ struct SpinActor : Actor {
     FIELD(u8, air_state, 0xBF)
 };
 
-/// Its states while it runs.
-enum State { waking, roaming, attacking };
+/// The state +0x05 in main state 1 (active): it picks the wake, roam or spin attack state routine.
+enum State { wake_state, roam_state, spin_attack_state };
 
 enum TurnPhase { idle = -1, start_requested, turning };
 enum AirState { on_ground, rising, falling };
