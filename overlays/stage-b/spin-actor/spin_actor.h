@@ -1,5 +1,5 @@
-// The spin actor: it waits, roams, and makes its spin attack once ref_position comes within range; in main state 2 it
-// recoils or is launched.
+// The spin actor: it waits, roams, and may switch to its spin attack while ref_position is within its range test; in
+// main state 2 it recoils or is launched.
 #pragma once
 
 #include "game/compare_tree.h"
