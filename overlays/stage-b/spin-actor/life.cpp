@@ -68,7 +68,7 @@ Answer set_up() {
             self->kind_active_byte() = kind_active_0x11;
             CALL(set_parts(self, part_set_1), 0x80133BA8, 4);
             self->state_timer() = 0;
-            self->state() = roaming;
+            self->state() = roam_state;
         } else {
             BLOCK(0x80133BB8, 4);
             self->kind_active_byte() = kind_active_0x11 | ActorFlag::flag_0x04;
@@ -91,7 +91,7 @@ Answer run() {
 
     SECTION(0x80133C0C) {
         BLOCK(0x80133C0C, 4);
-        if (self->state() != waking) {
+        if (self->state() != wake_state) {
             BLOCK(0x80133C1C, 2);
             CALL(zone_group_test(self), 0x80133C24);
         }
@@ -109,15 +109,15 @@ Answer run() {
         state = self->state();
         RUN(0x80133C78, 0x80133C9C, section::pass_wide_tree_of_three(state));
         SELECT(state)
-        WHEN(waking) {
+        WHEN(wake_state) {
             BLOCK(0x80133CA4, 2);
             CALL(wake(self), 0x80133CAC, 2);
         }
-        WHEN(roaming) {
+        WHEN(roam_state) {
             BLOCK(0x80133CB4, 2);
             CALL(roam(self), 0x80133CBC, 2);
         }
-        WHEN(attacking) {
+        WHEN(spin_attack_state) {
             BLOCK(0x80133CC4, 2);
             CALL(attack(self), 0x80133CCC);
         }

@@ -9,8 +9,8 @@ constexpr int dir_y_limit = 0x2800;
 
 constexpr Int probe_answered{v0};
 
-/// The follow-up probe: resident_80049674 if `probe_answered`, else resident_80049760; a turn under way keeps its own
-/// heading.
+/// The follow-up probe: resident_80049674 if `probe_answered`, else resident_80049760; a half turn requested or under
+/// way keeps its own heading.
 Answer follow_up_and_heading_update(Ptr<SpinActor> self, Int keeps_spin, u32 last_count) {
     SECTION(0x801350F4) {
         if (probe_answered) {

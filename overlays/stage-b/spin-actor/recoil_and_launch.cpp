@@ -173,7 +173,7 @@ Answer end_recoil() {
         BLOCK(0x80134C6C, 12);
         flags = self->flags_1B();  // read before the state bytes are stored
         self->main_state() = Life::active;
-        self->state() = attacking;
+        self->state() = spin_attack_state;
         self->sub_state() = sub_state_5;
         self->step() = 0;
         self->byte_0D() = 0;

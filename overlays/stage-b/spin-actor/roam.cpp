@@ -78,7 +78,7 @@ Answer decide() {
         BLOCK(0x801340FC, 2);
         if (draw >= attack_below) return done(false);
         BLOCK(0x80134104, 3);
-        self->state() = attacking;
+        self->state() = spin_attack_state;
         self->sub_state() = 0;
         return done(true);
     }

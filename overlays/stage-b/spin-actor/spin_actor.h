@@ -1,5 +1,5 @@
-// The spin actor: it waits, roams, and makes its spin attack once ref_position comes within range; in main state 2 it
-// recoils or is launched.
+// The spin actor: it waits, roams, and may switch to its spin attack while ref_position is within its range test; in
+// main state 2 it recoils or is launched.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -47,8 +47,8 @@ struct SpinActor : Actor {
     FIELD(u8, air_state, 0xBF)
 };
 
-/// Its states while it runs.
-enum State { waking, roaming, attacking };
+/// The state +0x05 in main state 1 (active): it picks the wake, roam or spin attack state routine.
+enum State { wake_state, roam_state, spin_attack_state };
 
 enum TurnPhase { idle = -1, start_requested, turning };
 enum AirState { on_ground, rising, falling };

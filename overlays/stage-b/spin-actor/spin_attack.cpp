@@ -335,7 +335,7 @@ Answer final_jump() {
             self->kind_active_byte() &= ~ActorFlag::flag_0x04;
             CALL(set_parts(self, part_set_1), 0x80134968, 5);
             self->cool_down() = cool_down_calls;
-            self->state() = roaming;
+            self->state() = roam_state;
             self->sub_state() = 0;
             return done(true);
         }

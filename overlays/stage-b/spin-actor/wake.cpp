@@ -11,7 +11,7 @@ struct Waking : SpinActor {
     FIELD(s16, state_timer, 0x42)
 };
 
-enum SubState { waiting, waking_up };
+enum SubState { waiting, waking };
 enum Step { pause, move };
 constexpr int step_calls = 60, move_speed_value = 0x1000;
 
@@ -63,7 +63,7 @@ Answer wake_up() {
         BLOCK(0x80133FD0, 1);
     spin_attack_start:
         JOIN(0x80133FD4, 2);
-        self->state() = attacking;
+        self->state() = spin_attack_state;
         self->sub_state() = 0;
         return done();
     }
@@ -78,7 +78,7 @@ Answer wake() {
         self = a0;
         sub_state = self->sub_state();
         PASS(0x80133EA4, 2, sub_state != waiting);
-        PASS(0x80133EAC, 2, sub_state > waking_up);
+        PASS(0x80133EAC, 2, sub_state > waking);
         SELECT(sub_state)
         WHEN(waiting) {
             BLOCK(0x80133EB4, 3);
@@ -90,7 +90,7 @@ Answer wake() {
                 ++self->sub_state();
             }
         }
-        WHEN(waking_up) RUN(0x80133EE4, 0x80133FD4, wake_up());
+        WHEN(waking) RUN(0x80133EE4, 0x80133FD4, wake_up());
         JOIN(0x80133FDC, 6);
         return frame.ret();
     }
