@@ -871,7 +871,7 @@ struct WordCopyEffect : EffectActor {
     FIELD(s8, phase, 0x07)           // stage Z: the phase byte
     FIELD(s8, random_counter, 0x07)  // stage W
     FIELD(u32, word_34, 0x34)        // stage Z: the copy of the source word; stage W: the z position word
-    FIELD(u32, source_word, 0x38)    // 0 ends the effect
+    FIELD(u32, source_word, 0x38)    // stage Z: 0 ends the object; stage W: 0 ends the run state (state 2)
 };
 
 /// The four halfwords +0x80 to +0x86, in that order, as the set-ups write them together, for the kinds whose stage
