@@ -1,4 +1,5 @@
-// The record that every behaviour routine receives. A kind derives its own and names the fields that only it uses.
+// The record that behaviour routines receive in a0 and the resident allocators return. A kind derives its own and
+// names the fields that only it uses.
 #pragma once
 
 #include "game/part.h"
