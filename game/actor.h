@@ -900,8 +900,8 @@ inline void set_size_values(Ptr<Actor> actor, s32 size_80, s32 size_82, s32 size
     actor->size_value_86() = size_86;
 }
 
-/// The actor's centre point: its y less half its vertical offset, the half rounded toward zero.
-inline s16 centre_point_y(Ptr<Actor> actor) {
+/// The y of stage Q's event points: the actor's y less half its +0x84 (the half-height), rounded toward zero.
+inline s16 event_point_y(Ptr<Actor> actor) {
     const s16 y = actor->y();
     return s16(y - actor->vertical_offset() / 2);
 }
