@@ -1,4 +1,5 @@
-// The record that every behaviour routine receives. A kind derives its own and names the fields that only it uses.
+// The record that behaviour routines receive in a0 and the resident allocators return. A kind derives its own and
+// names the fields that only it uses.
 #pragma once
 
 #include "game/part.h"
@@ -872,7 +873,7 @@ struct WordCopyEffect : EffectActor {
     FIELD(s8, phase, 0x07)           // stage Z: the phase byte
     FIELD(s8, random_counter, 0x07)  // stage W
     FIELD(u32, word_34, 0x34)        // stage Z: the copy of the source word; stage W: the z position word
-    FIELD(u32, source_word, 0x38)    // 0 ends the effect
+    FIELD(u32, source_word, 0x38)    // stage Z: 0 ends the object; stage W: 0 ends the run state (state 2)
 };
 
 /// The four halfwords +0x80 to +0x86, in that order, as the set-ups write them together, for the kinds whose stage
@@ -900,8 +901,8 @@ inline void set_size_values(Ptr<Actor> actor, s32 size_80, s32 size_82, s32 size
     actor->size_value_86() = size_86;
 }
 
-/// The actor's centre point: its y less half its vertical offset, the half rounded toward zero.
-inline s16 centre_point_y(Ptr<Actor> actor) {
+/// The y of stage Q's event points: the actor's y less half its +0x84 (the half-height), rounded toward zero.
+inline s16 event_point_y(Ptr<Actor> actor) {
     const s16 y = actor->y();
     return s16(y - actor->vertical_offset() / 2);
 }

@@ -3,8 +3,8 @@
 
 #include "game/vector.h"
 
-/// A part record: a sub-record that resident_8007AAE8 hands out of the object stack. Its owner links it in its part
-/// table from +0xC0 and binds it to a model through resident_80051B04.
+/// A part record: a sub-record of an actor, whose address stands in the owner's part table from +0xC0. Most owners
+/// take theirs from resident_8007AAE8 and set it up through resident_80051B04; some link records of other origins.
 struct Part : Record {
     // from its parent; stage D's chain actor and segmented surface: the offset from the preceding part
     NESTED(ShortVector, offset, 0x00)
@@ -102,7 +102,8 @@ struct ReferenceRecord : Part {
 struct AnchorRecord : Record {
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x30)
-    FIELD(s32, world_y, 0x30)  // stage E's margined cylinder: the whole word, read for the new y of the mover
+    // stage D's anchored actor's landing test, stage E's margined cylinder: the whole word at +0x30, read signed
+    FIELD(s32, y_word, 0x30)
     FIELD(s16, z, 0x34)
 };
 
@@ -185,6 +186,7 @@ struct Piece : Record {
     NESTED(Position, position, 0x1C)
 };
 
-// The object stack that resident_8007AAE8 hands parts out of. Callers check the count first.
+// The object stack: the top of a downward-growing stack of actor pointers, and its count, which the part set-ups
+// test before they take a part from resident_8007AAE8.
 inline constexpr Cell<u32> object_stack_ptr{0x800E7E74};
 inline constexpr Cell<s16> object_stack_count{0x800ED098};

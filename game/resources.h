@@ -52,6 +52,8 @@ inline constexpr Address resident_800A3CF0{0x800A3CF0};
 inline constexpr Address resident_800A3D08{0x800A3D08};
 inline constexpr Address resident_800A3D18{0x800A3D18};
 inline constexpr Address resident_800A3D40{0x800A3D40};
+// a sequence that resident_80040D68 starts, which stage A's first handler group's trigger step calls the trigger
+// sequence
 inline constexpr Address resident_800A3D70{0x800A3D70};
 // a sequence that resident_80040D68 starts, which stage A's first handler group calls the trigger sequence
 inline constexpr Address resident_800A3D90{0x800A3D90};

@@ -1,5 +1,6 @@
-// The swing point, 110 units from a reference record's reference point at its swing angle: stage H's list objects of
-// kind 7 are touched there, and its arm placement starts an arm the same way.
+// The swing point, 110 units from a reference record's reference point at its swing angle: stage H's list-1 records
+// of kind 7 are met there, and its arm placement builds the end of the arm's first segment the same way, with a
+// length of its own in place of 110.
 #pragma once
 
 #include "game/actor.h"

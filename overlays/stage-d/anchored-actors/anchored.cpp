@@ -38,7 +38,7 @@ constexpr Ref<AnchorRecord> anchor{s2};
 /// Compares the anchor's whole y word, less 140, with the actor's new integer half of y.
 bool has_landed() {
     step_vertically(self->fine_y(), self->vertical_speed(), self->vertical_acceleration());
-    v0 = anchor->world_y() - hang_y_offset;
+    v0 = anchor->y_word() - hang_y_offset;
     v1 = self->y();
     return v0 < v1;
 }

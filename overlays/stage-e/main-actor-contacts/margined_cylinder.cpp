@@ -87,13 +87,13 @@ Answer meet_margined_cylinder() {
             CALL(resident_80054E24(mover, 0, 0), 0x8010DE98, 1);
         }
         JOIN(0x8010DE9C, 7);
-        place_at_height(mover, anchor->world_y() + s16(offset) - margin_m);
+        place_at_height(mover, anchor->y_word() + s16(offset) - margin_m);
         goto finish;
 
     below:
         BLOCK(0x8010DEB8, 10);
         set_byte_1F800253_to_4();
-        place_at_height(mover, anchor->world_y() + s16(offset));
+        place_at_height(mover, anchor->y_word() + s16(offset));
         if (mover->byte_145() != 1) goto finish;
         BLOCK(0x8010DEE0, 4);
         if (mover->half_4A() >= 0) goto finish;

@@ -212,7 +212,7 @@ void place_record_800E8008(Ptr<IndexedObject> self) {
     record->half_70() = event_half_70;
     record->half_6C() = v0 << 2;
     record->point_38()->x() = self->x();
-    record->point_38()->y() = centre_point_y(self);
+    record->point_38()->y() = event_point_y(self);
     record->point_38()->z() = self->z();
 }
 
@@ -256,7 +256,7 @@ Answer run_timed_event() {
         self->timer() = second_frames;
         ++self->event_sub_step();
         point->x() = self->x();
-        point->y() = centre_point_y(self);
+        point->y() = event_point_y(self);
         point->z() = self->z();
         CALL(resident_8003116C(event_8003116C_a0, word(point), event_8003116C_a2), 0x8010BF74, 6);
         CALL(resident_80027144(self->linked_record_C0(0)->word_40(), point, event_80027144_a2, event_80027144_a3),

@@ -230,7 +230,7 @@ Answer event_block() {
         indexed_object_bits = v1;
         CALL(resident_8006E1C0(stage_objects::a0_8, progress), 0x8010C958, 17);
         point->x() = self->x();
-        point->y() = centre_point_y(self);
+        point->y() = event_point_y(self);
         point->z() = self->z();
         CALL(resident_8006CBA8(point), 0x8010C99C, 4);
         CALL(resident_8003116C(event_effect, word(point), event_effect_value), 0x8010C9AC, 6);
@@ -361,7 +361,7 @@ Answer appear() {
         self->flags_0D() = v1 | appearing_bit;
         sub_record->half_70() = value_1280;
         sub_record->point_38()->x() = self->x();
-        sub_record->point_38()->y() = centre_point_y(self);
+        sub_record->point_38()->y() = event_point_y(self);
         sub_record->point_38()->z() = self->z();
         CALL(resident_80074590(appearing_call, appearing_call_second, 0), 0x8010C648, 2);
         goto not_yet;
