@@ -73,7 +73,7 @@ Answer waiting_phase_body() {
             }
             JOIN(0x801142E0, 8);
             CALL(start_table(a2), 0x80114300, 5);
-            v0 = self->sub_state();  // read before the status is stored
+            v0 = self->sub_state();  // read before byte +0x70 is stored
             self->byte_70() = one;
             self->sub_state() = v0 + 1;
         }
