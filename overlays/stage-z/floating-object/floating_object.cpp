@@ -250,7 +250,7 @@ Answer behave() {
                 ++link;
             } while (made < object->part_count());
             BLOCK(0x8012D4D0, 15);
-            set_size_values(object, 32, 64, 120, 240);
+            set_halves_80_to_86(object, 32, 64, 120, 240);
             object->contact_flag() = 0;
             if (progress_800BF9C3 & enable_bit) {
                 BLOCK(0x8012D50C, 5);

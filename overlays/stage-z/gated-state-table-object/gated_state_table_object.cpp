@@ -13,8 +13,10 @@ struct StateTableObject : Actor {
 enum Phase { waiting, sequence };
 enum SubState { sub_state_0, stepping_first, stepping_second };
 
-constexpr u8 starts_sequence = 3;  // in the release byte
+constexpr u8 starts_sequence = 3;  // in byte +0x2B
 constexpr u8 set_up_kind = 9;      // in the kind/active byte
+/// Byte +0x70: 1 after every table set-up; a table has run out when it reads 255.
+constexpr u8 after_set_up = 1, run_out = 255;
 constexpr u8 set_up_byte_0B = 15;
 constexpr int resident_800519E0_a1 = 13, resource_entry_34 = 34, resource_entry_35 = 35;
 constexpr Address table_8013BA8C = 0x8013BA8C, table_80141AF8 = 0x80141AF8;
@@ -44,17 +46,17 @@ Answer waiting_phase_body() {
         SELECT(sub_state)
         WHEN(sub_state_0) {
             BLOCK(0x80114248, 4);
-            if (self->release_byte() != starts_sequence) goto nothing_yet;
+            if (self->byte_2B() != starts_sequence) goto nothing_yet;
             BLOCK(0x80114258, 3);
             self->sub_state() = one;
             CALL(resident_80042354(1, 1), 0x80114264, 6);
             CALL(start_table(first_table), 0x8011427C, 2);
-            self->sequence_status() = one;
+            self->byte_70() = one;
         }
         WHEN(stepping_first) {
             BLOCK(0x80114284, 2);
             CALL(resident_80041098(self), 0x8011428C, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto nothing_yet;
+            if (self->byte_70() != run_out) goto nothing_yet;
             BLOCK(0x8011429C, 4);
             if (progress_800BF924 == 0) {
                 BLOCK(0x801142AC, 3);
@@ -71,14 +73,14 @@ Answer waiting_phase_body() {
             }
             JOIN(0x801142E0, 8);
             CALL(start_table(a2), 0x80114300, 5);
-            v0 = self->sub_state();  // read before the status is stored
-            self->sequence_status() = one;
+            v0 = self->sub_state();  // read before byte +0x70 is stored
+            self->byte_70() = one;
             self->sub_state() = v0 + 1;
         }
         WHEN(stepping_second) {
             BLOCK(0x80114314, 3);
             CALL(resident_80041098(self), 0x80114320, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto nothing_yet;
+            if (self->byte_70() != run_out) goto nothing_yet;
             BLOCK(0x80114330, 3);
             self->sub_state() = sub_state_0;
             answer = 1;
@@ -107,9 +109,9 @@ Answer set_up() {
         CALL(resident_80077C40(self, table_80141AF8, 0), 0x801143EC, 20);
         self->kind_active_byte() = set_up_kind;
         set_halves_80_to_86(self, 150, 300, 128, 256);
-        self->release_byte() = 0;
+        self->byte_2B() = 0;
         self->flag_29() = 0;
-        self->entry_number() = 0;
+        self->byte_5E() = 0;
         self->byte_0B() = set_up_byte_0B;
         ++self->lifecycle_byte();
         return done();
@@ -130,23 +132,23 @@ Answer run_sequence() {
             BLOCK(0x801144BC, 7);
             self->sub_state() = stepping_first;
             CALL(start_table(first_table), 0x801144D8, 2);
-            self->sequence_status() = SequenceStatus::started;
+            self->byte_70() = after_set_up;
         }
         WHEN(stepping_first) {
             BLOCK(0x801144E0, 2);
             CALL(resident_80041098(self), 0x801144E8, 4);
-            if (self->sequence_status() == SequenceStatus::finished) {
+            if (self->byte_70() == run_out) {
                 BLOCK(0x801144F8, 6);
                 CALL(start_table(second_table), 0x80114510, 5);
                 v0 = self->sub_state();
-                self->sequence_status() = v0;
+                self->byte_70() = v0;
                 self->sub_state() = v0 + 1;
             }
         }
         WHEN(stepping_second) {
             BLOCK(0x80114524, 2);
             CALL(resident_80041098(self), 0x8011452C, 4);
-            if (self->sequence_status() == SequenceStatus::finished) {
+            if (self->byte_70() == run_out) {
                 BLOCK(0x8011453C, 4);
                 self->sub_state() = sub_state_0;
                 self->lifecycle_byte() = Life::final;
