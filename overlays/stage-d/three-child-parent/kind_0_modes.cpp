@@ -10,7 +10,7 @@ constexpr Table<u32> handlers{0x80109818};
 constexpr u32 mode_count = 8;
 
 constexpr Ref<Parent> self{s0};
-constexpr Int mode{v1}, sub_state{v1}, finished{v0}, one{s1};
+constexpr Int mode{v1}, sub_state{v1}, sequence_over{v0}, one{s1};
 
 Answer kind_0_modes() {
     constexpr Frame frame{32, 16, s0, ra, s1};
@@ -65,7 +65,7 @@ Answer kind_0_modes() {
             if (sub_state != 2) goto done;
             BLOCK(0x8011A6E4, 2);
             CALL(run_spawn_and_turn(self), 0x8011A6EC, 2);
-            if (!finished) goto done;
+            if (!sequence_over) goto done;
             BLOCK(0x8011A6F4, 2);
             self->signed_countdown() = 1;
             goto to_reset;

@@ -1,5 +1,5 @@
-// The kind-1 actor: placed turned round, it waits for its trigger (a resident test and 3 in +0x2B) and then starts
-// one of its state tables with a selection value, chosen from six progress bytes, again on every later trigger.
+// The kind-1 actor: placed turned round, it waits for its trigger (a resident test and 3 in +0x2B) and then installs
+// one of its two state tables with a selection value, chosen from six progress bytes, again on every later trigger.
 #include "overlays/stage-d/two-kind-actor/two_kind_actor.h"
 
 namespace stage_d::two_kind_actor {

@@ -150,7 +150,7 @@ TEST(ThreeChildParent, SpawnsItsPendingChildren) {
              {"faces the actor", {}, {0x800776F8, 1024}, {etc}, only({{main_actor.u16(0x56), 1024}, {step, 0}}), 1},
          });
     play({"stage-d-01", 0x8011ACDC, {self}}, {
-                                                 {"spawns once",
+                                                 {"spawns the first pending child",
                                                   {pending, 0b001},
                                                   {spawn_child, child},
                                                   {{spawn_child, self, 4}, {resident_8004D604, 42, 1}},

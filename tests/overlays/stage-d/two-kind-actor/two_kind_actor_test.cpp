@@ -91,9 +91,9 @@ TEST(TwoKindActor, Kind0Phases) {
 }
 
 TEST(TwoKindActor, Kind1StateTables) {
-    const Values waiting = {{phase, 1}, {self.u8(0x2B), 3}};
+    const Values trigger = {{phase, 1}, {self.u8(0x2B), 3}};
     const Values second_branch = {mem.u8(0x800BF8BC), 255};
-    play({"stage-d-01", 0x8011CA04, {self}, waiting},
+    play({"stage-d-01", 0x8011CA04, {self}, trigger},
          {
              {"the first branch, neither byte 255",
               {mem.u8(0x800BF8BA), 0},
