@@ -80,11 +80,10 @@ Call call_with_links(s32 sub_state) {
     return resident_8004BD64(self, sub_state, main_actor->part(first_link), nullptr, scratch_1F8000C0);
 }
 
-/// Places the record at a fixed point, launches it and lets it fall back to the floor level, y -8945, where it lands
+/// Places the record at a fixed point, launches it and lets it come back to y -8945, where it lands
 /// on every call that finds it falling at or below that level.
 Answer jump() {
-    constexpr int floor_level_y = -8945, speed_limit = 10240, speed_step = 896, landing_call_56 = 56,
-                  landing_call_42 = 42;
+    constexpr int landing_y = -8945, speed_limit = 10240, speed_step = 896, landing_call_56 = 56, landing_call_42 = 42;
     constexpr Int state{s1};
 
     SECTION(0x80123B04) {
@@ -93,7 +92,7 @@ Answer jump() {
         if (state == placement) {
             BLOCK(0x80123B28, 12);
             self->x() = 14924;
-            self->y() = floor_level_y;
+            self->y() = landing_y;
             self->z() = 9210;
             self->y_speed() = -speed_limit;
             ++self->state();
@@ -101,11 +100,11 @@ Answer jump() {
             BLOCK(0x80123B58, 21);
             if ((self->y_speed() += speed_step) > speed_limit) self->y_speed() = speed_limit;
             self->fine_y() += self->y_speed() << 8;
-            if (self->y_speed() < 0 || self->y() < floor_level_y) return done();
+            if (self->y_speed() < 0 || self->y() < landing_y) return done();
             BLOCK(0x80123BAC, 3);
             CALL(resident_80074590(landing_call_56, 22, 0), 0x80123BB8, 4);
             CALL(resident_80074590(landing_call_42, 20, 0), 0x80123BC8, 5);
-            self->y() = floor_level_y;
+            self->y() = landing_y;
             self->kind_active_byte() = 1;
             self->variant() = landed_variant;
         }

@@ -18,7 +18,7 @@ enum Phase { first_sequence, two_height_travel, second_sequence, no_phase_work }
 enum SequenceStep { awaiting_flag, starting_table, running_table };
 enum Travel { moving, arriving, arrived };
 
-constexpr int rest_y = -3936, arrival_y = -3776, travel_speed = 8, hold_runs = 30;
+constexpr int unflagged_y = -3936, arrival_y = -3776, travel_speed = 8, hold_runs = 30;
 constexpr int set_up_id_59 = 59, progress_value_136 = 136;
 constexpr Address first_sequence_table = 0x8014549C;
 
@@ -64,8 +64,8 @@ Travel move_toward_arrival_y(Ptr<TwoHeightObject> object) {
 void hold_or_move_back() {
     if (const s16 time = self->hold_counter()) {
         self->hold_counter() = time - 1;
-    } else if ((self->y() -= travel_speed) <= rest_y) {
-        self->y() = rest_y;
+    } else if ((self->y() -= travel_speed) <= unflagged_y) {
+        self->y() = unflagged_y;
         progress_800BF850 = false;
     }
 }
@@ -138,7 +138,7 @@ Answer set_up() {
             set_up_second_companion(allocated);
         } else {
             BLOCK(0x80121D64, 6);
-            self->y() = rest_y;
+            self->y() = unflagged_y;
             self->phase() = progress ? two_height_travel : first_sequence;
         }
         return done();
