@@ -48,7 +48,7 @@ Answer mark_touch_side() {
 }
 
 void restart(Ptr<Actor> object) {
-    object->kind_active_byte() = restarted;
+    object->kind_active_byte() = ActorFlag::flag_0x02;
     object->main_state() = restarted;
     object->state() = 0;
 }

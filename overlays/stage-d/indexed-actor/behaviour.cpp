@@ -70,7 +70,7 @@ Answer behave() {
         SELECT(verdict())
         WHEN(Life::set_up) goto set_up_state;
         WHEN(Life::end) goto end_state;
-        WHEN(Life::ending) goto state_3;
+        WHEN(Life::per_actor_step) goto state_3;
         else goto back;
     set_up_state:
         BLOCK(0x801325F0, 2);

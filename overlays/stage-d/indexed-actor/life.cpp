@@ -79,7 +79,7 @@ Answer set_up() {
         JOIN(0x801327C0, 7);
         if (((ended_index_bits >> (index & 31)) & 1) == 0) goto choose_variant;
         BLOCK(0x801327DC, 2);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::per_actor_step;
         goto back;
 
     choose_variant:
@@ -182,7 +182,7 @@ Answer end() {
         CALL(resident_8004ED94(resident_8004ED94_a0, 65), 0x801332A8, 1);
     ended:
         JOIN(0x801332AC, 6);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::per_actor_step;
         return frame.ret();
     }
 }

@@ -165,7 +165,7 @@ Answer behaviour() {
             BLOCK(0x80139338, 6);
             if (main->zone() != self->zone()) goto tail;
             BLOCK(0x80139350, 4);
-            if (main->state() != 0) goto tail;
+            if (main->byte_05() != 0) goto tail;
             BLOCK(0x80139360, 5);
             self->sub_state_05() = matched;
             object_gate_byte = 2;
