@@ -157,10 +157,12 @@ struct ActorSetActor : Actor {
     FIELD(s16, half_7E, 0x7E)              // where its role is not known
     FIELD(s16, range_allowance, 0x80)      // stage F's target point test
     FIELD(s16, length_term, 0x80)          // stage F's parent push: a record's term of the following distance
-    // +0x84 is the height offset: added to the y integer half for the effect positions, and with Actor::height the
-    // target point test's window.
+    // +0x84 is added to the y integer half for the effect positions; with +0x86 it is the target point test's
+    // vertical window.
     // stages F and G: the height added to the y integer half for the effect position; stage I: for the spawn point
     FIELD(s16, effect_height, 0x84)
+    FIELD(s16, window_offset, 0x84)  // stage F's target point test: the vertical window offset
+    FIELD(s16, window_height, 0x86)  // stage F's target point test: the vertical window height
     FIELD(s16, turnaround_count, 0x96)
     FIELD(u8, hand_over_code, 0xBF)        // on a pushed parent: 2 ends the push
     FIELD(u8, byte_BF, 0xBF)               // where its role is not known

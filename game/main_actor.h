@@ -303,6 +303,8 @@ struct MainActor : Actor {
     FIELD(s16, timer_172, 0x172)  // 0x800E7FF2  a timer: 120 on a knock-back
     FIELD(s16, half_172, 0x172)   // where its role is not known
     FIELD(u8, byte_174, 0x174)  // 0x800E7FF4  flag bits that objects test: they gate actions, resident steps and calls
+    // the same, as stage F's branching trigger machine calls it: the flag bits
+    FIELD(u8, flag_bits_174, 0x174)
     FIELD(u8, byte_176, 0x176)  // 0x800E7FF6  6, 7 and 8 select the short reach
     FIELD(u8, flags_177,
           0x177)  // 0x800E7FF7  the flag byte: some states set bit 1 on every call, bit 0 while they turn

@@ -58,10 +58,10 @@ Answer target_point_test_body() {
             if (self->range_allowance() + range_term < distance) goto leave;
         }
         {
-            const s32 offset = self->vertical_offset();
+            const s32 offset = self->window_offset();
             const s32 y = self->y();
             const s32 window_value = s32((offset + (y - point->y()) + window_term) & 0xFFFF);
-            if (self->height() + window_allowance < window_value) goto leave;
+            if (self->window_height() + window_allowance < window_value) goto leave;
         }
         if (point->angle() != 0) goto fixed_angle;
         CALL(resident_atan2(-dz, dx), 0x8010DF30, 9);

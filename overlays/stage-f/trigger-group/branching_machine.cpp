@@ -17,7 +17,7 @@ enum Step : u8 {
     watching_main_actor
 };
 
-/// Bits of the main actor's byte +0x174 that choose the branch; bit 0 wins.
+/// The main actor's flag bits at +0x174 that choose the branch; bit 0 wins.
 constexpr u8 bit_0_branch = 1 << 0, bit_1_branch = 1 << 1;
 constexpr u8 state_56 = 56, state_57 = 57, sub_state_2 = 2;
 constexpr int resident_80040B48_a0 = 86;
@@ -47,7 +47,7 @@ Answer branching_machine_body() {
             if (!passed()) goto finish;
             BLOCK(0x8011A004, 2);
             CALL(resident_80040B48(resident_80040B48_a0), 0x8011A00C, 5);
-            b = main->byte_174();
+            b = main->flag_bits_174();
             if ((b & bit_0_branch) == 0) goto bit_1_test;
             BLOCK(0x8011A020, 9);
             self->step_state() = bit_0_branch_wait;
@@ -108,7 +108,7 @@ Answer branching_machine_body() {
             goto finish;
         kind_still_0x2000:
             BLOCK(0x8011A134, 5);
-            if ((answer = main->byte_174() & bit_0_branch) == 0) goto finish;
+            if ((answer = main->flag_bits_174() & bit_0_branch) == 0) goto finish;
             BLOCK(0x8011A148, 4);
             object_gate_byte = object_gate_2;
             progress_800BF81E = 0;

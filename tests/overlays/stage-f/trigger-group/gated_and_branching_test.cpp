@@ -9,7 +9,7 @@ constexpr Address resident_80054198 = 0x80054198, resident_80074590 = 0x80074590
                   resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14, resident_80040B48 = 0x80040B48,
                   resident_8004ED94 = 0x8004ED94;
 constexpr Place sub_state = self.u8(6), step_state = self.u8(5), cue_switch = self.u8(0xBF);
-constexpr Place trigger_code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B), byte_174 = main_actor.u8(0x174);
+constexpr Place trigger_code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B), flag_bits = main_actor.u8(0x174);
 constexpr Place progress_800BF871 = mem.u8(0x800BF871), object_gate_byte = mem.u8(0x1F800137),
                 progress_800BF80E = mem.u8(0x800BF80E), progress_800BF873 = mem.u8(0x800BF873),
                 progress_800BF81E = mem.u8(0x800BF81E);
@@ -77,13 +77,13 @@ TEST(BranchingMachine, BranchesOnTheMainActorsFlagBits) {
     play({"stage-f-01", branching_machine, {self}, branching_table + actor_5_triggered},
          {
              {"bit 0 wins",
-              {byte_174, 3},
+              {flag_bits, 3},
               {},
               {{resident_80040B48, 86}},
               only(branch_writes + Values{{step_state, 1}, {main_actor.u8(5), 56}}),
               56},
              {"bit 1",
-              {byte_174, 2},
+              {flag_bits, 2},
               {},
               {{resident_80040B48, 86}},
               only(branch_writes + Values{{step_state, 3}, {main_actor.u8(5), 57}}),
@@ -127,13 +127,13 @@ TEST(BranchingMachine, BranchesOnTheMainActorsFlagBits) {
               only(),
               0},
              {"watching, bit 0 comes before progress_800BF80E",
-              {{step_state, 4}, {byte_174, 1}, {progress_800BF81E, 3}},
+              {{step_state, 4}, {flag_bits, 1}, {progress_800BF81E, 3}},
               {},
               {},
               only({{object_gate_byte, 2}, {progress_800BF81E, 0}}),
               0x800BF808},
              {"watching, bit 0 and progress_800BF80E",
-              {{step_state, 4}, {byte_174, 1}, {progress_800BF80E, 1}},
+              {{step_state, 4}, {flag_bits, 1}, {progress_800BF80E, 1}},
               {},
               {},
               only({{object_gate_byte, 2}, {step_state, 1}}),
