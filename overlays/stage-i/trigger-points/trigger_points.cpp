@@ -26,8 +26,7 @@ constexpr Array<TriggerSize> trigger_size_table{0x801186C0};
 
 /// The actor that touches points.
 struct TriggeringActor : ActorSetActor {
-    FIELD(u8, contact_flag_5E, 0x5E)      // the contact flag, set by a contact with a point of nonzero size index
-    FIELD(s16, vertical_extent_86, 0x86)  // the vertical extent s: the actor spans from y + o - s to y + o
+    FIELD(u8, contact_flag_5E, 0x5E)  // the contact flag, set by a contact with a point of nonzero size index
 };
 
 /// For each kind of the third list below 9, what the trigger pass does with an object of it: a call of
