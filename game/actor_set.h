@@ -161,9 +161,8 @@ struct ActorSetActor : Actor {
     // vertical window.
     // stages F and G: the height added to the y integer half for the effect position; stage I: for the spawn point
     FIELD(s16, effect_height, 0x84)
-    FIELD(s16, window_offset, 0x84)       // stage F's target point test: the vertical window offset
-    FIELD(s16, window_height, 0x86)       // stage F's target point test: the vertical window height
-    FIELD(s16, vertical_extent_86, 0x86)  // stage I's trigger points: the vertical extent s (y + o - s to y + o)
+    FIELD(s16, window_offset, 0x84)  // stage F's target point test: the vertical window offset
+    FIELD(s16, window_height, 0x86)  // stage F's target point test: the vertical window height
     FIELD(s16, turnaround_count, 0x96)
     FIELD(u8, hand_over_code, 0xBF)        // on a pushed parent: 2 ends the push
     FIELD(u8, byte_BF, 0xBF)               // where its role is not known
