@@ -9,7 +9,6 @@ namespace {
 
 constexpr u8 phase_count = 11, trigger_wait_phase = 10, trigger = 3, counter_4 = 4, fixed_start = 255;
 constexpr s16 fixed_x = 15500;
-constexpr u8 per_actor_step = Life::state_3;  // main state 3
 
 /// Whether phase 10's run goes on to the resident pair or straight to the tail.
 enum AfterTrigger { to_pair, to_tail };
@@ -174,7 +173,7 @@ Answer first_variant() {
             }
             goto out;
         }
-        WHEN(per_actor_step) {
+        WHEN(Life::per_actor_step) {
             BLOCK(0x80118990, 3);
             progress_800BF9BD = 0;
             CALL(resident_8007A624(self), 0x8011899C);
@@ -311,7 +310,7 @@ Answer second_variant() {
             }
             goto out;
         }
-        WHEN(per_actor_step) {
+        WHEN(Life::per_actor_step) {
             BLOCK(0x80119160, 2);
             CALL(resident_8007A624(self), 0x80119168);
         }
@@ -426,7 +425,7 @@ Answer third_variant() {
             }
             goto out;
         }
-        WHEN(per_actor_step) {
+        WHEN(Life::per_actor_step) {
             BLOCK(0x801198A0, 2);
             CALL(resident_8007A624(self), 0x801198A8);
         }

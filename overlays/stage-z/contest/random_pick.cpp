@@ -5,8 +5,9 @@
 namespace stage_z::contest {
 namespace {
 
-enum SubState : u8 { waiting, playing };
-enum Playing : u8 { first_playing, second_playing };
+enum SubState : u8 { waiting_for_counter, running_sequences };
+/// Which sequence is running, in sub-state 1.
+enum Running : u8 { first_running, second_running };
 
 constexpr u8 counter_4 = 4;
 
@@ -20,7 +21,7 @@ Answer random_pick_phase() {
         frame.open();
         self = a0;
         sub_state = self->sub_state();
-        if (sub_state == waiting) {
+        if (sub_state == waiting_for_counter) {
             BLOCK(0x80117DA0, 6);
             flags_base = area_number.address;
             if (shared_counter != counter_4) goto out;
@@ -34,13 +35,13 @@ Answer random_pick_phase() {
                 contest_choice = contest_choice | (remainder << 4);
             }
             CALL(resident_80040D68(self, 0x8013D37C), 0x80117E14, 7);
-            self->second_sub_state() = first_playing;
+            self->second_sub_state() = first_running;
             self->sequence_status() = sequence_status_2;
             ++self->sub_state();
             goto out;
         }
         JOIN(0x80117D90, 2);
-        if (sub_state != playing) {
+        if (sub_state != running_sequences) {
             BLOCK(0x80117D98, 2);
             goto out;
         }
@@ -48,9 +49,9 @@ Answer random_pick_phase() {
         if (self->sequence_status() == SequenceStatus::finished) {
             BLOCK(0x80117E40, 4);
             second_sub_state = self->second_sub_state();
-            PASS(0x80117E50, 2, second_sub_state != second_playing);
-            PASS(0x80117E58, 2, second_sub_state == first_playing);
-            if (second_sub_state == first_playing) {
+            PASS(0x80117E50, 2, second_sub_state != second_running);
+            PASS(0x80117E58, 2, second_sub_state == first_running);
+            if (second_sub_state == first_running) {
                 BLOCK(0x80117E60, 5);
                 if (progress_800BF92A != 0) {
                     BLOCK(0x80117E74, 3);
@@ -63,7 +64,7 @@ Answer random_pick_phase() {
                 CALL(resident_80040D68(self, a1), 0x80117E90, 6);
                 self->sequence_status() = sequence_status_2;
                 ++self->second_sub_state();
-            } else if (second_sub_state == second_playing) {
+            } else if (second_sub_state == second_running) {
                 BLOCK(0x80117EA8, 5);
                 self->second_sub_state() = 0;
                 self->sub_state() = 0;

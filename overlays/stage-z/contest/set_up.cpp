@@ -6,7 +6,7 @@ namespace stage_z::contest {
 namespace {
 
 struct Variant {
-    u32 a2_word;  // of resource_ptr_table
+    u32 a2_word_index;  // in resource_ptr_table
     Address table;
     s16 half_86;
 };
@@ -21,7 +21,8 @@ Answer set_up_object(Variant variant) {
         frame.open();
         self = a0;
         tables = resource_ptr_table.address;
-        CALL(resident_800519E0(self, set_up_a1, resource_ptr_table[variant.a2_word], variant.table), 0x80117434, 2);
+        CALL(resident_800519E0(self, set_up_a1, resource_ptr_table[variant.a2_word_index], variant.table), 0x80117434,
+             2);
         if (refused) {
             v0 = 0;
         } else {

@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place fields = self.u8(0x5F), shared_counter = mem.u8(0x800BFA15);
+constexpr Place fields = self.u8(0x5F), source_byte = mem.u8(0x800BFA15);
 constexpr Address resident_rand = 0x8009A450;
 
 /// The values of the four positions, position 0 first.
@@ -20,7 +20,7 @@ TEST(ContestShuffle, EveryPositionChanges) {
         if (std::ranges::count(before, 3)) continue;
         for (const s32 draw : {0, 1, 0x12345, -7}) {
             Machine machine("stage-z-01");
-            machine.given({{shared_counter, source}, {fields, 0xEE}})
+            machine.given({{source_byte, source}, {fields, 0xEE}})
                 .answer(resident_rand, {draw, draw + 1, draw + 2, draw + 3});
             EXPECT_EQ(machine.call(0x8011807C, self), 0);
             const auto after = positions(machine[fields]);
@@ -47,10 +47,10 @@ TEST(ContestShuffle, DrawsOncePerPairAndOncePerOtherPosition) {
     };
     for (const Case c : {Case{0x00, 4}, Case{0x05, 2}, Case{0x24, 3}, Case{0x15, 4}}) {
         Machine machine("stage-z-01");
-        machine.given({shared_counter, c.source}).answer(resident_rand, 1);
+        machine.given({source_byte, c.source}).answer(resident_rand, 1);
         machine.call(0x8011807C, self);
         EXPECT_EQ(machine.count(resident_rand), c.draws) << c.source;
-        EXPECT_THAT(machine, Holds({shared_counter, c.source}));
+        EXPECT_THAT(machine, Holds({source_byte, c.source}));
     }
 }
 
@@ -62,7 +62,7 @@ TEST(ContestShuffle, AThreeReadsTheCountThatIsNeverCleared) {
     };
     for (const Case c : {Case{0x00, 3, 0x55}, Case{0x01, 3, 0x95}, Case{0xFE, 4, 0x55}}) {
         Machine machine("stage-z-01");
-        machine.given({{shared_counter, 0xC0}, {count_of_three, c.held}}).answer(resident_rand, 0);
+        machine.given({{source_byte, 0xC0}, {count_of_three, c.held}}).answer(resident_rand, 0);
         machine.call(0x8011807C, self);
         EXPECT_EQ(machine.count(resident_rand), c.draws) << c.held;
         EXPECT_THAT(machine, Holds({fields, c.fields}));
