@@ -23,7 +23,7 @@ constexpr int placed_zone = 15, placed_state = 196;
 
 constexpr Ptr<PartPlacement> part_values{0x801453F8};
 
-constexpr Routine flag_bit_object{0x80122544};        // the kind's set-up: "the child's behaviour routine"
+constexpr Routine flag_bit_object{0x80122544};  // to the kind set-up, the behaviour routine of the child it allocates
 constexpr Address child_behaviour_page = 0x80120000;  // readied for the behaviour word; no child returns with it
 constexpr int child_kind = 2;
 

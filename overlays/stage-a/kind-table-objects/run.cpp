@@ -401,7 +401,8 @@ Answer kind_routine_801201C4() {
 
 }  // namespace
 
-/// While a kind is selected, only objects of that kind call resident_80077EBC.
+/// The head call: resident_80077EBC when the object's kind is selected, resident_8007778C when the kind selection is
+/// off, none when it is on for another kind. Then the kind's run case, and the tail.
 Answer run(Ref<KindTableObject> self) {
     constexpr Int kind{v1};
 
