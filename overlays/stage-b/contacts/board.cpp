@@ -15,7 +15,7 @@ constexpr Frame frame_with_locals{56, 24, s0, s1, s2, s3, s4, s5, s6, ra};
 constexpr Ref<MainActor> moving_record{s1};  // A: the main actor or another record, in the main actor's layout
 constexpr Ref<PrimaryRecord> primary{s1};
 constexpr Ref<Board> board{s3};
-constexpr Ref<Part> placement_record{s4};
+constexpr Ref<PlacementRecord> placement_record{s4};
 constexpr Var<s16> dz{s2}, dy{s5}, kz{s0}, ky{t0}, abs_kz{t1}, abs_ky{t2};
 constexpr Int attitude{t4}, dividend{v0};
 
@@ -30,9 +30,9 @@ Answer measure_board(Point point) {
             OR(0x8010CE30, 10, !within_window(board, dy = point->y() - placement_record->y())))
             return done(false);
         BLOCK(0x8010CE58, 3);
-        CALL(resident_cos(placement_record->angle_0C()), 0x8010CE64, 7);
+        CALL(resident_cos(placement_record->angle()), 0x8010CE64, 7);
         kz = board_run(board, v0);
-        CALL(resident_sin(placement_record->angle_0C()), 0x8010CE80, 13);
+        CALL(resident_sin(placement_record->angle()), 0x8010CE80, 13);
         ky = board_rise(board, v0);
         abs_kz = magnitude(kz), abs_ky = magnitude(ky);
         PASS(0x8010CEB4, 1, kz < 0);
@@ -145,11 +145,11 @@ Answer y_resolution() {
             board->contact_dz() = dz;
             CALL(resident_80022C78(moving_record), 0x8010D0E0, 4);
             moving_record->half_48() = 0;
-            CALL(resident_cos(placement_record->angle_0C()), 0x8010D0F0, 5);
+            CALL(resident_cos(placement_record->angle()), 0x8010D0F0, 5);
             moving_record->half_4C() = v0 >> 4;
-            CALL(resident_sin(placement_record->angle_0C()), 0x8010D104, 8);
+            CALL(resident_sin(placement_record->angle()), 0x8010D104, 8);
             moving_record->vertical_speed() = v0 >> 4;
-            moving_record->copied_angle() = placement_record->angle_0C();
+            moving_record->copied_angle() = placement_record->angle();
             board->contact() = true;
             return done();
         }
@@ -292,7 +292,7 @@ Answer find_board_angle(Var<u8> board_angle) {
 
     SECTION(0x8010D5F8) {
         BLOCK(0x8010D5F8, 7);
-        board_angle = to_byte_angle(placement_record->angle_0C());
+        board_angle = to_byte_angle(placement_record->angle());
         along_board = dz;
         if (is_wall()) {
             IF (AT(0x8010D614, 3, ky > 0)) {

@@ -67,6 +67,23 @@ inline bool may_be_placed(Ptr<PrimaryRecord> primary) {
     return primary->placement_enable() == ChainRecord::placement_enabled;
 }
 
+/// The placement record, the record that an object's word +0xC0 points to: the low halves of its words +0x2C, +0x30
+/// and +0x34 give the object's position as plain integers, and +0x0C an angle.
+struct PlacementRecord : Record {
+    FIELD(s16, angle, 0x0C)  // the board contacts: the board's angle, 4096 to a turn
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x30)
+    FIELD(s16, z, 0x34)
+};
+
+/// A linked record, the record that an object's word +0xCC or +0xFC points to: the low halves of its words +0x2C,
+/// +0x30 and +0x34 give the contact point.
+struct LinkedRecord : Record {
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x30)
+    FIELD(s16, z, 0x34)
+};
+
 /// An object that is touched at a point beside its own position, or beside that of a linked record.
 struct OffsetObject : Actor {
     FIELD(u16, offset_x, 0x60)

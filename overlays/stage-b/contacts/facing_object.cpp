@@ -12,7 +12,7 @@ constexpr int rest_height_55 = 55, rest_height_110 = 110;
 
 constexpr Ref<MainActor> moving_record{s0};  // A: the main actor or another record, in the main actor's layout
 constexpr Ref<Actor> object{s3};
-constexpr Ref<Part> position_holder{s6};  // the record that holds the object's position
+constexpr Ref<PlacementRecord> position_holder{s6};  // the record that holds the object's position
 constexpr Int dx{s2}, dz{s5}, dist{s7}, angle{s2}, allowance{s4}, rest_offset{s1}, cosine_part{s1}, push_direction{a0},
     sine_part{v0};
 

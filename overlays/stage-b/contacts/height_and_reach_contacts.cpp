@@ -135,7 +135,7 @@ Answer height_and_reach_contact() {
 
 // ---- the range-and-angle contact at the placement record in a2 ----
 
-constexpr Ref<Part> placement_record{s4};
+constexpr Ref<PlacementRecord> placement_record{s4};
 constexpr Overlap at_placement_record{.dx = fp, .dz = s7, .distance = s6, .gap = s0, .span = s5, .offset = s3};
 
 Answer resolve_at_placement_record() {

@@ -6,17 +6,17 @@ namespace stage_b::contacts {
 namespace {
 
 struct LinkingObject : OffsetObject {
-    static constexpr int variant_bit_0x80 = 0x80;  // in the variant: the test goes to a resident routine instead
-    static constexpr int byte_5E_2 = 2;            // in byte_5E: a primary record of class 2 is linked
+    static constexpr int sub_kind_bit_0x80 = 0x80;  // in the sub-kind: the test goes to a resident routine instead
+    static constexpr int byte_5E_2 = 2;             // in byte_5E: a primary record of class 2 is linked
     enum ContactMark : u8 { linked_to_primary = 2, held_state = 3 };
     FIELD(s16, hold_allowed, 0x7E)  // non-zero allows the held state
-    FIELD(Ptr<Part>, linked_record, 0xCC)
+    FIELD(Ptr<LinkedRecord>, linked_record, 0xCC)
 };
 
 struct PointLinkingObject : Actor {
     static constexpr int measures_itself = 8;  // in flag_halfword: the contact is measured at the linked record
     FIELD(u16, flag_halfword, 0x62)
-    FIELD(Ptr<Part>, linked_record, 0xFC)
+    FIELD(Ptr<LinkedRecord>, linked_record, 0xFC)
 };
 
 constexpr int point_margin = 90, held_sub_state = 4, flags_limit = 4;
@@ -35,7 +35,7 @@ Answer test_linked_point() {
     constexpr Frame frame{56, 16, s1, s0, s7, ra, fp, s6, s5, s4, s3, s2};
     constexpr Ref<MainActor> mover{s1};
     constexpr Ref<OffsetObject> object{s0};
-    constexpr Ref<Part> linked{s7};
+    constexpr Ref<LinkedRecord> linked{s7};
     constexpr Int classify_only{fp}, dx{s3}, dz{s2}, dy{s0}, d{s6}, vertical_reach{s4}, m{s5};
     constexpr Var<s16> p{a1}, q{a2};  // the horizontal and the vertical penetration
 
@@ -114,7 +114,7 @@ Answer meet_linking_object() {
         moving_record = a0, object = a1;
         fallback_mark = false;
         IF (contacts_stopped(moving_record), OR(0x8010C350, 5, moving_record->flags() >= flags_limit)) goto finish;
-        IF (AT(0x8010C364, 5, object->variant() & LinkingObject::variant_bit_0x80)) {
+        IF (AT(0x8010C364, 5, object->sub_kind_03() & LinkingObject::sub_kind_bit_0x80)) {
             BLOCK(0x8010C378, 2);
             CALL(resident_8001F830(moving_record, object), 0x8010C380, 2);
             if (v0 == 0) goto finish;
@@ -188,7 +188,7 @@ Answer primary_meets_linking_object() {
         primary = a0, list_record = a1;
         r_was_negative = false;
         if (turned_off) goto finish;
-        IF (AT(0x8010C5B4, 5, list_record->variant() & LinkingObject::variant_bit_0x80)) {
+        IF (AT(0x8010C5B4, 5, list_record->sub_kind_03() & LinkingObject::sub_kind_bit_0x80)) {
             BLOCK(0x8010C5C8, 2);
             CALL(resident_80022F04(primary, list_record), 0x8010C5D0, 2);
             if (v0 == 0) goto finish;
@@ -231,7 +231,7 @@ Answer meet_point_linking_object() {
     constexpr Frame frame{40, 16, s3, s4, ra, s2, s1, s0};
     constexpr Ref<MainActor> moving_record{s3};
     constexpr Ref<PointLinkingObject> object{s4};
-    constexpr Ref<Part> linked{s1};
+    constexpr Ref<LinkedRecord> linked{s1};
     constexpr Int contact_class{v0}, dx{s2}, dz{s0};
 
     ROUTINE(0x8010B8A0, 11) {

@@ -65,7 +65,7 @@ TEST(LinkingObject, HoldsTheMovingRecordOrHandsOnTheContact) {
          {
              {"status bit 0x0200", {status, 0x200}, {}, {}},
              {"flags at 4", {flags, 4}, {}, {}},
-             {"variant bit 0x80",
+             {"sub-kind bit 0x80",
               {other.u8(3), 0x80},
               {resident_8001F830, 1},
               {{resident_8001F830, mover, other}, {resident_80022D08, mover, other, 1, 1}},
@@ -122,7 +122,7 @@ TEST(LinkingObject, LinksAPrimaryRecordOfClassTwo) {
               .calls = {},
               .holds = only(),
               .accesses = {load(progress_800BF80D), save(s1), save(s2), save(s0), save(ra), etc}},
-             {"variant bit 0x80",
+             {"sub-kind bit 0x80",
               {other.u8(3), 0x80},
               {},
               {resident_80022F04, {resident_8001DC9C, mover, other, 0, 5}},
