@@ -64,7 +64,7 @@ Answer variant_0_phases(Ref<Actor> self, Int phase) {
         }
         WHEN(running_table) {
             BLOCK(0x54, 2);
-            self->run_gate() = true;
+            self->byte_01() = true;
             CALL(resident_80077E7C(self), 0x5C, 2);
             CALL(resident_80041098(self), 0x64, 4);
             if (!table_run_over(self)) return done(false);
@@ -101,7 +101,7 @@ Answer variant_1_phase_1(Ref<Actor> self) {
 
     SECTION(0) {
         BLOCK(0x00, 2);
-        self->run_gate() = true;
+        self->byte_01() = true;
         CALL(resident_80077E7C(self), 0x08, 2);
         CALL(resident_80041098(self), 0x10, 4);
         if (!table_run_over(self)) return done(false);
@@ -159,7 +159,7 @@ Answer two_variant_actor() {
             CALL(resident_8004190C(self), 0x8012BF1C);
         closing_call:
             BLOCK(0x8012BF1C, 4);
-            if (self->run_gate()) {
+            if (self->byte_01()) {
                 BLOCK(0x8012BF2C, 2);
                 CALL(resident_800518FC(self), 0x8012BF34);
             }
