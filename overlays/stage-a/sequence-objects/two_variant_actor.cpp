@@ -59,7 +59,7 @@ Answer variant_0_phases(Ref<Actor> self, Int phase) {
             if (!(progress_800BFA46 & variant_bit)) return done(false);
             BLOCK(0x30, 3);
             CALL(resident_80040D68(self, variant_0_table), 0x3C, 6);
-            self->sequence_status() = sequence_status_2;
+            self->table_run_status() = sequence_status_2;
             ++self->phase_05();
         }
         WHEN(running_table) {
@@ -88,7 +88,7 @@ Answer variant_1_phase_0(Ref<Actor> self, Int phase, int last_count) {
         BLOCK(0x28, 2);
         CALL(resident_80042354(1, 3), 0x30, 4);
         CALL(resident_80040D68(self, resident_800A3CF0), 0x40, last_count);
-        self->sequence_status() = sequence_status_2;
+        self->table_run_status() = sequence_status_2;
         self->step_06() = first_table;
         self->phase_05() = running_table;
         return done();
@@ -113,7 +113,7 @@ Answer variant_1_phase_1(Ref<Actor> self) {
         BLOCK(0x40, 5);
         self->byte_7A() = value_19;
         CALL(resident_80040D68(self, second_table_address), 0x54, 4);
-        self->sequence_status() = sequence_status_2;
+        self->table_run_status() = sequence_status_2;
         self->step_06() = second_table;
         return done(false);
     }
