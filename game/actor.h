@@ -568,10 +568,11 @@ struct Actor : Record {
     // stage E's sets D, E and F: a status byte, 1 or 2 once a state table is handed on; stage F's triggered
     // animation actor: the status byte, 2 when it hands a state table over, 255 at its end
     FIELD(u8, status_byte_70, 0x70)
-    FIELD(u8, byte_71, 0x71)         // where only its offset and values are known
-    FIELD(u8, sequence_flags, 0x71)  // the resident sequence routines write 0, 2, 4, 6 or 255: SequenceFlags
-    FIELD(u8, condition_byte, 0x71)  // the same, as stage G's object classes call it: written outside them
-    FIELD(u8, block_status, 0x71)    // the same, as stage A's block-starting sub-states call it
+    FIELD(u8, table_run_status, 0x70)  // stage A's two-variant actor and event actor: the status of the table run
+    FIELD(u8, byte_71, 0x71)           // where only its offset and values are known
+    FIELD(u8, sequence_flags, 0x71)    // the resident sequence routines write 0, 2, 4, 6 or 255: SequenceFlags
+    FIELD(u8, condition_byte, 0x71)    // the same, as stage G's object classes call it: written outside them
+    FIELD(u8, block_status, 0x71)      // the same, as stage A's block-starting sub-states call it
     // stage A's sequenced and two-variant objects, stage E's sets D, E and F: the status byte, whose 255 their states
     // wait for; no routine of theirs writes 255 there
     FIELD(u8, status_byte_71, 0x71)

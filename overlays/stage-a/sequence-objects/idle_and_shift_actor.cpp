@@ -169,7 +169,7 @@ Answer idle_and_shift_actor() {
         if (lifecycle != Life::running) goto finish;
 
         BLOCK(0x8012B584, 3);
-        self->run_gate() = true;
+        self->byte_01() = true;
         CALL(resident_80077E7C(self), 0x8012B590, 2);
         CALL(resident_80076D68(self), 0x8012B598, 4);
         self->result_80076D68() = r = v0;

@@ -72,9 +72,9 @@ Answer run() {
             return done();
         }
         BLOCK(0x8012CEE0, 4);
-        if (parent_record->run_gate()) {
+        if (parent_record->byte_01()) {
             BLOCK(0x8012CEF0, 3);
-            self->run_gate() = true;
+            self->byte_01() = true;
             CALL(resident_800517F8(self), 0x8012CEFC, 2);
         }
         return done();

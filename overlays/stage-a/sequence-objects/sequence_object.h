@@ -47,7 +47,7 @@ inline void clear_halfwords_54_and_58(Ptr<Actor> actor) {
     actor->half_58() = 0;
 }
 
-inline bool table_run_over(Ptr<Actor> actor) { return actor->sequence_status() == SequenceStatus::finished; }
+inline bool table_run_over(Ptr<Actor> actor) { return actor->table_run_status() == SequenceStatus::finished; }
 /// The same by +0x71, for those that wait on it on every frame, whether a table runs or not.
 inline bool table_run_over_at_71(Ptr<Actor> actor) { return actor->status_byte_71() == SequenceFlags::ended; }
 

@@ -106,7 +106,7 @@ Answer set_up(Ref<SequencedObject> self) {
 Answer run_sequenced_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<SequencedObject> self{s0};
-    constexpr Int main_state{s1}, state{v1}, run_gate_value{v0};
+    constexpr Int main_state{s1}, state{v1}, byte_01_value{v0};
 
     ROUTINE(0x8012CA40, 11) {
         frame.open();
@@ -141,9 +141,9 @@ Answer run_sequenced_object() {
                 CALL(sub_state_3_worker(self), 0x8012CC90);
             }
             BLOCK(0x8012CC90, 4);
-            run_gate_value = self->run_gate();  // read before the trigger is cleared
+            byte_01_value = self->byte_01();  // read before the trigger is cleared
             self->trigger_byte() = 0;
-            if (run_gate_value) {
+            if (byte_01_value) {
                 BLOCK(0x8012CCA0, 2);
                 CALL(resident_800518FC(self), 0x8012CCA8, 2);
             }

@@ -6,7 +6,7 @@ namespace {
 
 using namespace stage_a_sequence_objects;
 
-constexpr int state_2 = 2;  // the value it stores into +0x05
+constexpr int value_2 = 2;  // the value it stores into +0x05: a sub-state, phase or state 2, by the kind
 
 /// Once +0x71 reads 255, starts the sequence table that byte +0x5E picks from the table given.
 Answer start_sequence_table_by_5E(Table<u32> tables) {
@@ -19,7 +19,7 @@ Answer start_sequence_table_by_5E(Table<u32> tables) {
         if (table_run_over_at_71(self)) {
             BLOCK(0x8012D020, 7);
             CALL(resident_80040D68(self, tables[self->byte_5E()]), 0x8012D03C, 5);
-            self->byte_05() = state_2;
+            self->byte_05() = value_2;
             self->byte_06() = 0;
             self->byte_70() = SequenceStatus::started;
         }

@@ -59,12 +59,12 @@ Answer variant_0_phases(Ref<Actor> self, Int phase) {
             if (!(progress_800BFA46 & variant_bit)) return done(false);
             BLOCK(0x30, 3);
             CALL(resident_80040D68(self, variant_0_table), 0x3C, 6);
-            self->sequence_status() = sequence_status_2;
+            self->table_run_status() = sequence_status_2;
             ++self->phase_05();
         }
         WHEN(running_table) {
             BLOCK(0x54, 2);
-            self->run_gate() = true;
+            self->byte_01() = true;
             CALL(resident_80077E7C(self), 0x5C, 2);
             CALL(resident_80041098(self), 0x64, 4);
             if (!table_run_over(self)) return done(false);
@@ -88,7 +88,7 @@ Answer variant_1_phase_0(Ref<Actor> self, Int phase, int last_count) {
         BLOCK(0x28, 2);
         CALL(resident_80042354(1, 3), 0x30, 4);
         CALL(resident_80040D68(self, resident_800A3CF0), 0x40, last_count);
-        self->sequence_status() = sequence_status_2;
+        self->table_run_status() = sequence_status_2;
         self->step_06() = first_table;
         self->phase_05() = running_table;
         return done();
@@ -101,7 +101,7 @@ Answer variant_1_phase_1(Ref<Actor> self) {
 
     SECTION(0) {
         BLOCK(0x00, 2);
-        self->run_gate() = true;
+        self->byte_01() = true;
         CALL(resident_80077E7C(self), 0x08, 2);
         CALL(resident_80041098(self), 0x10, 4);
         if (!table_run_over(self)) return done(false);
@@ -113,7 +113,7 @@ Answer variant_1_phase_1(Ref<Actor> self) {
         BLOCK(0x40, 5);
         self->byte_7A() = value_19;
         CALL(resident_80040D68(self, second_table_address), 0x54, 4);
-        self->sequence_status() = sequence_status_2;
+        self->table_run_status() = sequence_status_2;
         self->step_06() = second_table;
         return done(false);
     }
@@ -159,7 +159,7 @@ Answer two_variant_actor() {
             CALL(resident_8004190C(self), 0x8012BF1C);
         closing_call:
             BLOCK(0x8012BF1C, 4);
-            if (self->run_gate()) {
+            if (self->byte_01()) {
                 BLOCK(0x8012BF2C, 2);
                 CALL(resident_800518FC(self), 0x8012BF34);
             }

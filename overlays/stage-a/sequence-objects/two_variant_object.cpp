@@ -207,7 +207,7 @@ Answer run_variant_0() {
         self = a0;
         RUN(0x80130514, 0x8013057C, run_phase(self, variant_0_steps));
         BLOCK(0x80130584, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x80130594, 2);
             CALL(resident_800518FC(self), 0x8013059C);
         }
@@ -222,7 +222,7 @@ Answer run_variant_1() {
     ROUTINE(0x8013080C, 7) {
         small_frame.open();
         self = a0;
-        self->run_gate() = true;
+        self->byte_01() = true;
         RUN(0x80130828, 0x80130890, run_phase(self, variant_1_steps, section::pass_short_tree_of_three));
         BLOCK(0x80130898, 2);
         CALL(resident_800518FC(self), 0x801308A0, 4);
@@ -243,12 +243,12 @@ Answer run(Ref<TwoVariantObject> self) {
             BLOCK(0x80130234, 2);
             RUN(0x8013023C, 0x801302A4, run_phase(self, variant_0_steps));
             BLOCK(0x801302AC, 4);
-            if (!self->run_gate()) goto clear_trigger;
+            if (!self->byte_01()) goto clear_trigger;
             BLOCK(0x801302BC, 2);
         }
         WHEN(variant_1) {
             BLOCK(0x801302C4, 2);
-            self->run_gate() = true;
+            self->byte_01() = true;
             RUN(0x801302CC, 0x80130334, run_phase(self, variant_1_steps));
         }
         else goto clear_trigger;
