@@ -71,7 +71,7 @@ Answer drive() {
         RUN(0x801213D0, 0x801213FC, section::choose_tree_in_registers<section::tree_of_four>(lifecycle, v0));
         SELECT(verdict())
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto call_8007A624;
+        WHEN(Life::end_step) goto call_8007A624;
         else goto leave;
 
     set_up:
@@ -228,7 +228,7 @@ Answer handler_80120718_body() {
         BLOCK(0x80120748, 5);
         if (progress_800BF8C1 != progress_255) goto test_trigger;
         BLOCK(0x8012075C, 2);
-        self->lifecycle_byte() = Life::ending;
+        self->lifecycle_byte() = Life::end_step;
         goto leave;
     test_trigger:
         RUN(0x80120764, 0x80120790, arm_with_table_800A3D08());
