@@ -49,6 +49,7 @@ struct Life {
         handing_over = 2,  // where state 2 is the hand-over
         finishing_2 = 2,   // where state 2 is the finishing state (`finishing` is the 3)
         ended = 3,         // where state 3 is the ended state
+        end_step = 3,      // where state 3 is the end step
         finish_3 = 3,      // where state 3 is the finish
 
         resident_step = 3,    // where state 3 is the resident step

@@ -16,7 +16,7 @@ namespace stage_g_camera {
 enum ControllerState : u8 { set_up, follow, fixed_set_up, timed_hold, enter_close_follow, close_follow };
 
 /// Values of StageCamera::obstruction_result; the floor probe's answers 1 and 0xFF, alone or together, mean blocked.
-enum ObstructionResult : u8 { path_clear, side_found = 2 };
+enum ObstructionResult : u8 { clear, side_found = 2 };
 
 /// The camera record as stage G's controller keeps it.
 struct StageCamera : Record800E8008 {

@@ -71,7 +71,7 @@ Answer drive() {
         RUN(0x801213D0, 0x801213FC, section::choose_tree_in_registers<section::tree_of_four>(lifecycle, v0));
         SELECT(verdict())
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto call_8007A624;
+        WHEN(Life::end_step) goto call_8007A624;
         else goto leave;
 
     set_up:
@@ -228,7 +228,7 @@ Answer handler_80120718_body() {
         BLOCK(0x80120748, 5);
         if (progress_800BF8C1 != progress_255) goto test_trigger;
         BLOCK(0x8012075C, 2);
-        self->lifecycle_byte() = Life::ending;
+        self->lifecycle_byte() = Life::end_step;
         goto leave;
     test_trigger:
         RUN(0x80120764, 0x80120790, arm_with_table_800A3D08());
@@ -294,13 +294,13 @@ Answer selector_1_handler_body() {
         if (self->marker_byte() != Marker::awaited) goto set_byte_01;
         BLOCK(0x80120AE8, 4);
         step = self->step_06();
-        if (step == 0) goto sub_state_0;
+        if (step == 0) goto step_0;
         BLOCK(0x80120AF8, 2);
-        if (step == 1) goto sub_state_1;
+        if (step == 1) goto step_1;
         BLOCK(0x80120B00, 2);
         goto set_byte_01;
 
-    sub_state_0:
+    step_0:
         BLOCK(0x80120B08, 5);
         if (progress_800BF8C0 != progress_255) goto progress_not_255;
         BLOCK(0x80120B1C, 3);
@@ -316,7 +316,7 @@ Answer selector_1_handler_body() {
         self->step_06() = u8(step + 1);
         goto set_byte_01;
 
-    sub_state_1:
+    step_1:
         BLOCK(0x80120B48, 5);
         if (progress_800BF8C0 != progress_255) goto back_to_arming;
         BLOCK(0x80120B5C, 9);

@@ -12,7 +12,7 @@ constexpr u8 bit_0x02 = 0x02;  // progress_800BFA01
 constexpr u8 limit_13 = 13;    // step 5 aims while sequence_step_byte is below it
 constexpr s32 value_288 = 288;
 
-constexpr Address selector_0_step_0_table{0x8012B688}, placement_sequence_table{0x8012B7E0}, table_8012B8A8{0x8012B8A8},
+constexpr Address selector_0_step_0_table{0x8012B688}, table_8012B7E0{0x8012B7E0}, table_8012B8A8{0x8012B8A8},
     table_8012B918{0x8012B918};
 constexpr Table<u32> step_cases{0x80109784};
 constexpr Address table_8012BBFC{0x8012BBFC}, table_8012BCD4{0x8012BCD4}, table_8012BD54{0x8012BD54},
@@ -90,7 +90,7 @@ Answer selector_0_handler_body() {
         self->z() = placement_z;
         self->heading() = 0;
         CALL(search_ground_height(self), 0x80120980, 4);
-        CALL(resident_80040D68(self, placement_sequence_table), 0x80120990, 2);
+        CALL(resident_80040D68(self, table_8012B7E0), 0x80120990, 2);
         goto advance;
 
     choose_sequence:
@@ -231,7 +231,7 @@ Answer handler_80120F70_body() {
             object->marker_byte() = Marker::handed;
             goto advance;
         }
-        CASE(0x80121108, 2) object->lifecycle_byte() = Life::ending;
+        CASE(0x80121108, 2) object->lifecycle_byte() = Life::end_step;
         END_JUMP_WITH_WORD
     advance:
         JOIN(0x80121110, 5);
