@@ -37,10 +37,10 @@ Answer set_up_with_table(Address data_table, int extent_86) {
         self->flags_0B() = 0;
         self->extents(3) = extent_86;
         self->byte_2B() = 0;
-        self->flag_29() = 0;
+        self->byte_29() = 0;
         self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         return done(true);
     }
 }
