@@ -15,6 +15,7 @@ constexpr int first_class_for_8007778C = 22, last_class_for_8007778C = 25;
 
 // The set-up routines of placed actors 1 and 2, by the names of the folder that holds them.
 constexpr Routine set_up_second_actor{0x8012FF68}, set_up_inline_actor{0x80130290};
+// zone_group_test (0x80116B48) is these handlers' class test.
 constexpr Routine leap{0x80130F7C}, land_placed_actor_1{0x80131248}, land_placed_actor_2{0x80131848};
 
 constexpr Ref<PlacedActor1Or2> self{s0};

@@ -10,7 +10,8 @@ constexpr int resource_4 = 4, resource_14 = 14, resource_15 = 15;
 constexpr Routine inner_routine_3{0x801365DC}, inner_routine_4{0x80136ADC};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
-constexpr Ref<PlacedActor3> self{s0};
+constexpr Ref<PlacedActor> self{s0};      // either kind's record
+constexpr Ref<PlacedActor3> actor_3{s0};  // the same record, where it is placed actor 3's
 constexpr Int main_state{v1};
 
 bool is_other_variant() { return self->variant() != 0; }
@@ -37,10 +38,10 @@ Answer set_up_with_table(Address data_table, int extent_86) {
         self->flags_0B() = 0;
         self->extents(3) = extent_86;
         self->byte_2B() = 0;
-        self->flag_29() = 0;
+        self->byte_29() = 0;
         self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         return done(true);
     }
 }
@@ -68,7 +69,7 @@ Answer run_inner_routine(Routine inner) {
 void set_up_companion(Ptr<Part> companion) {
     constexpr int value_7 = 7;
 
-    self->companion_record() = companion;
+    actor_3->companion_record() = companion;
     companion->half_06() = value_7;
     companion->half_00() = 0;
     companion->half_02() = 0;
@@ -86,17 +87,17 @@ Answer place_actor_3() {
 
     SECTION(0x80136980) {
         BLOCK(0x80136980, 6);
-        self->value_47() = false;
+        actor_3->value_47() = false;
         if (object_stack_count == 0) {
             BLOCK(0x80136998, 2);
             placed = false;
         } else {
             BLOCK(0x801369A0, 2);
-            self->marker_09() = marker_16;
+            actor_3->marker_09() = marker_16;
             CALL(resident_8007AAE8(), 0x801369A8, 14);
             set_up_companion(companion);
             CALL(resident_80051B04(companion, set_up_argument_1, value_19), 0x801369E0, 10);
-            self->word_7C() = state_table_80017FE8;
+            actor_3->word_7C() = state_table_80017FE8;
             self->resource() = resource_ptr_table[resource_4];
             if (sequence_stage != stage_0) {
                 BLOCK(0x80136A08, 2);
@@ -142,7 +143,7 @@ Answer placed_actor_3() {
             BLOCK(0x80136A98, 4);
             if (!is_other_variant()) {
                 BLOCK(0x80136AA8, 1);
-                self->marker_09() = marker_16;
+                actor_3->marker_09() = marker_16;
             }
             JOIN(0x80136AAC, 2);
             CALL(resident_8007A624(self), 0x80136AB4);

@@ -7,6 +7,7 @@
 #include "game/maths.h"
 #include "game/stage-b/assets.h"
 #include "game/stage-b/routines.h"
+#include "game/stage-b/sequence_steps.h"
 #include "game/stage_objects.h"
 
 namespace stage_b::placed {
@@ -19,13 +20,6 @@ struct PlacedActor : Actor {
 };
 
 constexpr Address table_80144404 = 0x80144404;
-
-/// Goes with every start of a sequence through the resident sequence routine.
-inline void mark_sequence_status_2(Ptr<Actor> actor) { actor->sequence_status() = sequence_status_2; }
-inline bool sequence_finished(Ptr<Actor> actor) { return actor->sequence_status() == SequenceStatus::finished; }
-
-/// Adds speed times 256 to the y word +0x30.
-inline void add_speed_to_y(Ptr<Actor> actor, s32 speed) { actor->fine_y() += speed * 256; }
 
 /// A record whose +0x14 holds an attached record, which follows it at +17 units on each axis with the same heading
 /// and second angle: placed actor 3 and the sequence actor.

@@ -8,8 +8,10 @@
 namespace stage_b::placed {
 
 struct SequenceStepActor : WithAttachedRecord {
-    FIELD(s16, counter_40, 0x40)     // the partner arc: the arc step's finish writes 0; the count step adds 1 per call
-    FIELD(s16, angular_speed, 0x44)  // of the orbit
+    // the partner arc's counter: the arc step's finish writes 0; the count step adds 1 per call (the approach and
+    // climb read the same half as its call counter, Actor's call_counter)
+    FIELD(s16, counter_40, 0x40)
+    FIELD(s16, angular_speed, 0x44)          // of the orbit
     FIELD(s16, departure_climb_speed, 0x4A)  // 8.8
     FIELD(s16, forward_speed, 0x4C)          // of the departure, along z: 8.8
     FIELD(u8, value_47, 0x47)                // the copy step writes +0x72's value here

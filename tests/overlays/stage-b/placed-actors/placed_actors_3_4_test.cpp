@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), attached = record(2), other = record(3), main_actor{0x800E7E80},
-                 returned = record(4);
+constexpr Record self = record(0), record_1 = record(1), attached = record(2), other = record(3),
+                 main_actor{0x800E7E80}, returned = record(4);
 constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
                 state = self.u8(5), sub_state = self.u8(6), markers = self.u8(8), byte_2B = self.u8(0x2B),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), counter = self.s16(0x40),
@@ -20,8 +20,8 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_rand = 0x8009A450;
 
 const Values resources = {{mem.u32(0x800ECF68), 0x68}, {mem.u32(0x800ECF90), {0x90, 0x94}}};
-Values body(int height) {
-    return {{kind_active_byte, 9}, {self.u32(0x3C), 0x90}, {self.u16(0x80), {100, 200, 144, height}}};
+Values body(int extent_86) {
+    return {{kind_active_byte, 9}, {self.u32(0x3C), 0x90}, {self.u16(0x80), {100, 200, 144, extent_86}}};
 }
 Values at(Record actor, int ax, int ay, int az) {
     return {{actor.s16(0x2E), ax}, {actor.s16(0x32), ay}, {actor.s16(0x36), az}};
@@ -32,7 +32,7 @@ TEST(PlacedActor3, IsSetUpWithItsCompanionRecord) {
     constexpr Place object_stack_count = mem.s16(0x800ED098);
     const Calls set_up = {{resident_800519E0, self, 15, 0x94, 0x8013FBDC},
                           {resident_object_set_state_table, self, 0x80144404, 0x800A3D18}};
-    play({"stage-b-01", 0x801368A0, {self}, {resources, {object_stack_count, 1}}, {resident_8007AAE8, part}},
+    play({"stage-b-01", 0x801368A0, {self}, {resources, {object_stack_count, 1}}, {resident_8007AAE8, record_1}},
          {{"resident_800519E0 answers 1", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
           {"object stack empty",
            {{object_stack_count, 0}, {self.u8(0x47), 1}},
@@ -40,9 +40,9 @@ TEST(PlacedActor3, IsSetUpWithItsCompanionRecord) {
            set_up,
            only({body(272), {self.u8(0x47), 0}})},
           {"placed",
-           fill(part, 8, 0xEE),
+           fill(record_1, 8, 0xEE),
            {},
-           {set_up, resident_8007AAE8, {0x80051B04, part, 1, 19}, {resident_80041718, self, 193, 0}},
+           {set_up, resident_8007AAE8, {0x80051B04, record_1, 1, 19}, {resident_80041718, self, 193, 0}},
            only({body(272),
                  at(self, 4500, -6844, 9439),
                  {main_state, 1},
@@ -50,9 +50,9 @@ TEST(PlacedActor3, IsSetUpWithItsCompanionRecord) {
                  {self.u32(0x3C), 0x68},
                  {heading, 2048},
                  {self.u32(0x7C), 0x80017FE8},
-                 {self.u32(0xFC), part},
-                 {part.u16(0), {0, 0, 0, 7}},
-                 {part.u16(0x38), {4096, 4096, 4096}}})},
+                 {self.u32(0xFC), record_1},
+                 {record_1.u16(0), {0, 0, 0, 7}},
+                 {record_1.u16(0x38), {4096, 4096, 4096}}})},
           {"sequence stage set", {stage, 1}, {}, {etc, {resident_80041718, self, 195, 0}}},
           {"other variant", {variant, 5}, {}, set_up, only({body(272), {main_state, 1}})},
           {"runs",
@@ -152,24 +152,27 @@ TEST(PlacedActor3, EachSequenceLeadsToTheNext) {
 }
 
 TEST(SequenceSteps, EmitsAtTheMatrixPoint) {
-    const Values matrix_record = {
-        {part.s16(0x18), -32768}, {part.s16(0x1E), 4096}, {part.s16(0x24), -1}, {part.u32(0x2C), {1000, 2000, 3000}}};
-    play({"stage-b-01", 0x80135910, {self}, {{self.u32(0x38), other}, {self.u32(0xFC), part}, matrix_record}},
+    const Values matrix_record = {{record_1.s16(0x18), -32768},
+                                  {record_1.s16(0x1E), 4096},
+                                  {record_1.s16(0x24), -1},
+                                  {record_1.u32(0x2C), {1000, 2000, 3000}}};
+    play({"stage-b-01", 0x80135910, {self}, {{self.u32(0x38), other}, {self.u32(0xFC), record_1}, matrix_record}},
          {{"step 0", {}, {}, {{resident_80041718, self, 17, 4}}, only({step_byte, 1}), 0},
           {"emits",
            {other.u16(4), 2},
            {resident_8003116C, returned},
            {resident_80041718,
-            {resident_8003116C, 20, halves({any, 200, any, 2100, any, 2999}), -50, part},
+            {resident_8003116C, 20, halves({any, 200, any, 2100, any, 2999}), -50, record_1},
             {resident_80074590, 50, -5, 0}},
            only({{step_byte, 2}, {stage, 4}, {returned.u8(0x28), 0x80}}),
            0},
           {.name = "reads each axis of record M's matrix before its translation",
            .given = {{step_byte, 1}, {other.u16(4), 1}},
-           .accesses = {etc, load(self.u32(0xFC)), load(part.s16(0x18)), load(part.u16(0x2C)),
-                        store(frame(40).u16(0x12)), load(self.u32(0xFC)), load(part.s16(0x1E)), load(part.u16(0x30)),
-                        store(frame(40).u16(0x16)), load(self.u32(0xFC)), load(part.s16(0x24)), load(part.u16(0x34)),
-                        store(frame(40).u16(0x1A)), resident_8003116C, etc}},
+           .accesses = {etc, load(self.u32(0xFC)), load(record_1.s16(0x18)), load(record_1.u16(0x2C)),
+                        store(frame(40).u16(0x12)), load(self.u32(0xFC)), load(record_1.s16(0x1E)),
+                        load(record_1.u16(0x30)), store(frame(40).u16(0x16)), load(self.u32(0xFC)),
+                        load(record_1.s16(0x24)), load(record_1.u16(0x34)), store(frame(40).u16(0x1A)),
+                        resident_8003116C, etc}},
           {"no record",
            {{step_byte, 1}, {other.u16(4), 1}},
            {},
@@ -201,8 +204,8 @@ TEST(SequenceSteps, MovesThePartnerOnAnArc) {
           {{mem.u32(0x8010A2D0), {0x80136370, 0x801363D8, 0x80136400, 0x801364C8, 0x801365A0}},
            {progress_800BF844, attached},
            {self.u32(0x38), other},
-           {self.u32(0xDC), part},
-           {part.u32(0x2C), {1000, 2000, 3000}}},
+           {self.u32(0xDC), record_1},
+           {record_1.u32(0x2C), {1000, 2000, 3000}}},
           {},
           {math::sin, math::cos}},
          {{"start step",
