@@ -113,7 +113,7 @@ Answer set_up_lookup_object() {
             self->byte_0B() = 0;
             self->parameter_86() = 240;
             self->trigger_code() = 0;
-            self->byte_29() = 0;
+            self->flag_29() = 0;
             self->companion() = nullptr;
             self->lifecycle_byte() = lifecycle_read + 1;
         }
