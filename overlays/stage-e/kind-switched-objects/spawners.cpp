@@ -4,8 +4,8 @@
 namespace stage_e_kind_switched {
 namespace {
 
-/// The values of the spawner by value that make kinds 131 and 132, and what each writes to byte 0x800BF9FF.
-constexpr int kind_131_value = 124, kind_132_value = 125;
+/// What the spawner by value writes to byte 0x800BF9FF as it makes kinds 131 and 132 (for the values 124 and 125,
+/// the values that the set-up of those kinds writes to +0x68).
 constexpr int kind_131_byte_9FF = 3, kind_132_byte_9FF = 4;
 
 constexpr Ref<KindSwitched> made{v0};
@@ -75,9 +75,9 @@ Answer spawn_by_value() {
         progress_800BF80B = value;
         CALL(resident_8004D650(value, 1), 0x80112858, 6);
         object->behaviour() = kind_switched_behaviour;
-        if (value == kind_131_value) goto make_kind_131;
+        if (value == value_124) goto make_kind_131;
         BLOCK(0x80112870, 3);
-        if (value != kind_132_value) goto finish;
+        if (value != value_125) goto finish;
         BLOCK(0x8011287C, 5);
         object->kind_03() = kind_132;
         byte_9FF_value = kind_132_byte_9FF;

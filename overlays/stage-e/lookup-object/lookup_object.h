@@ -1,6 +1,6 @@
 // The lookup object of behaviour set E: on a trigger it looks up the record whose id progress_800BF80B holds, publishes
 // it in lookup_record_ptr and, for one id, keeps it as the companion at which it makes effects. The
-// sequence routines that the game's tables run on it and on that record live beside it.
+// sequence routines that tables outside these modules reach, and that work on it and on that record, live beside it.
 #pragma once
 
 #include "game/game.h"

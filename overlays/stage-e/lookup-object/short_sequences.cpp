@@ -1,4 +1,4 @@
-// Two short sequence routines that the game's tables run on the lookup object, and the test of the lookup record's
+// Two short sequence routines of the lookup object, reached through tables, and the test of the lookup record's
 // id. A sequence routine makes one step a call and answers 1 on the call that finishes.
 #include "overlays/stage-e/lookup-object/lookup_object.h"
 
