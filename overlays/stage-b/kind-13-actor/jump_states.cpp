@@ -71,7 +71,7 @@ void store_flight_angle(s32 sine) { self->angle() = -2 * u32(sine); }
 void at_landing() {
     ++self->sub_phase();
     if (self->main_state() == MainState::second_mode && self->kind_active_byte() & ActorFlag::flag_0x02) {
-        self->kind_active_byte() = ActorFlag::active | ActorFlag::flag_0x02 | ActorFlag::flag_0x04;
+        self->kind_active_byte() = ActorFlag::bit_0x01 | ActorFlag::flag_0x02 | ActorFlag::flag_0x04;
     }
 }
 
@@ -113,7 +113,7 @@ Answer phase_set_up() {
         self->vertical_speed_50() = set_up_vertical_speed;
         self->flight_timer() = flight_timer_start;
         self->angle() = 0;
-        if (self->kind_active_byte() == (ActorFlag::active | ActorFlag::flag_0x02)) {
+        if (self->kind_active_byte() == (ActorFlag::bit_0x01 | ActorFlag::flag_0x02)) {
             BLOCK(0x8012503C, 5);
             CALL(resident_800331D8(self, self->linked_record_C0(1), -100, 0), 0x80125050, 4);
             self->flags_1B() |= end_postponed;

@@ -162,7 +162,7 @@ inline constexpr u8 end_postponed = 0x40;  // in flags_1B: keeps the record in t
 inline constexpr Address motions = 0x80144F14;
 inline constexpr int gravity = 4, vertical_speed_limit = 60;
 
-/// answer_one answers 1 whatever the actor.
+/// answer_one, this actor's constant predicate, answers 1 whatever the actor.
 namespace routine {
 inline constexpr Routine set_up{0x8012415C}, second_mode{0x80124660}, shared_state_step{0x80124A08},
     next_state_choice{0x80124BD0}, facing_test{0x80124E18}, jump_80124F04{0x80124F04}, jump_80125600{0x80125600},

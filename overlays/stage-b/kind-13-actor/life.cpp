@@ -53,7 +53,7 @@ void set_start_fields() {
     self->reference_heading() = scratch_1F8001A0;
     self->far_wait_countdown() = 0;
     self->flag_halfword() = 0;
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->contact_side() = ContactSide::none;
     self->flags_1B() &= ~end_postponed;
 }
@@ -74,7 +74,7 @@ Answer enter_first_state() {
         WHEN(Variant::second_mode_129, Variant::second_mode_130) {
             BLOCK(0x80124274, 21);
             self->kind_active_byte() =
-                ActorFlag::active | (variant == Variant::second_mode_129 ? ActorFlag::flag_0x02 : 0);
+                ActorFlag::bit_0x01 | (variant == Variant::second_mode_129 ? ActorFlag::flag_0x02 : 0);
             set_mirrored(self, self->facing_request());
             self->blink_countdown() = 0;
             first_state = state_word_of(MainState::second_mode, SecondMode::second_mode_0, 1);

@@ -18,7 +18,7 @@ constexpr int call_139 = 139;
 constexpr Ref<Kind13Actor> self{s0};
 
 void end_turning_sequence() {
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->flags_1B() &= ~end_postponed;
     self->direction_byte() = 0;
     enter_state(self, State::state_0);

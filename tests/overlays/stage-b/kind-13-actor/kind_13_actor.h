@@ -5,14 +5,14 @@
 
 namespace test::actor {
 
-inline constexpr Record self = record(0), gate_record = record(1), motion_record = record(2), other = record(3);
+inline constexpr Record self = record(0), further_record = record(1), motion_record = record(2), other = record(3);
 inline constexpr Place kind_active_byte = self.u8(0), variant = self.u8(3), state_word = self.u32(4),
                        main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), sub_phase = self.u8(7),
                        landing_latch = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                        first_timer = self.s16(0x40), second_timer = self.s16(0x42), motion_number = self.u8(0x46),
                        forward_speed = self.s16(0x4E), vertical_speed = self.s16(0x50), heading = self.u16(0x56),
                        angle = self.s16(0x58), contact_side = self.u8(0x5F), reference_heading = self.u16(0x60),
-                       flag_halfword = self.u16(0x62), step_event = self.u8(0x67), gate_word = gate_record.u32(0x40),
+                       flag_halfword = self.u16(0x62), step_event = self.u8(0x67), gate_word = further_record.u32(0x40),
                        status = motion_record.u16(4);
 inline constexpr Place progress_800BFE56 = mem.u16(0x800BFE56), main_actor_17E = mem.u16(0x800E7FFE);
 
@@ -28,7 +28,7 @@ inline constexpr Address shared_state_step = 0x80124A08, facing_test = 0x80124E1
 
 /// At (100, 200, 300), and one unit along x and two against z for every 256 of forward speed.
 inline const Values placed{
-    {self.u32(0xFC), gate_record},   {self.u32(0x38), motion_record}, {x, 100}, {y, 200}, {z, 300},
+    {self.u32(0xFC), further_record}, {self.u32(0x38), motion_record}, {x, 100}, {y, 200}, {z, 300},
     {self.s16(0x48), {256, 0, -512}}};
 
 /// What a new motion leaves.
