@@ -6,25 +6,34 @@
 
 #include "game/camera.h"
 #include "game/compare_tree.h"
-#include "game/kind_table_object.h"
 #include "game/stage_objects.h"
 
 namespace stage_e_set_g {
 
 using namespace stage_objects;
 
-/// Of the shared fields, swing_direction says which way the swing offset goes: 0 decreases it, 1 increases it, else
-/// it stays; the mode byte +0x5E picks the modes of the run handlers and of the mode worker.
-struct SetGActor : kind_table_objects::KindTableObject {
+/// The actor record of the set. swing_direction says which way the swing offset goes: 0 decreases it, 1 increases it,
+/// else it stays; the mode byte +0x5E picks the modes of the run handlers and of the mode worker.
+struct SetGActor : Actor {
+    FIELD(u8, tail_flag, 0x01)     // of the run tail: nonzero, the tail calls resident_800517F8
     FIELD(u8, sub_state_05, 0x05)  // of the dispatcher's handlers, the transitions and the mode worker
     FIELD(u8, byte_08, 0x08)       // cleared by two set-up handlers
     FIELD(s16, countdown, 0x40)
     FIELD(s16, countdown_42, 0x42)  // the countdown of the y step and of the bit-clear worker
+    FIELD(u8, swing_direction, 0x46)
+    FIELD(s16, swing_offset, 0x50)  // kept within -768..768 by the swing step
+    FIELD(s16, half_50, 0x50)       // where its role is not known
+    FIELD(s16, base_heading, 0x5A)  // the heading that the set-up saves
+    FIELD(u8, byte_5F, 0x5F)
+    FIELD(s16, offset_x, 0x60)  // the placement offsets
+    FIELD(s16, half_62, 0x62)
+    FIELD(s16, offset_z, 0x64)
     // copied into progress_800BF83A by the bit-set worker's completion writes, and OR 0x100 by the request
     FIELD(u16, value_for_800BF83A, 0x7A)
     FIELD(s16, match_for_800BF871, 0x7C)  // compared with progress_800BF871 in the transitions' first sub-state
     FIELD(s16, rest_y, 0x8A)              // the rest value of the y step
-    FIELD(Ptr<Part>, link, 0xC0)          // the link to another record
+    FIELD(u8, byte_BF, 0xBF)
+    FIELD(Ptr<Part>, link, 0xC0)  // the link to another record
 };
 
 /// The flag gate of several steps: the actor's +0x29 and the main actor's +0x29 are nonzero, and the main actor's
