@@ -60,7 +60,7 @@ bool parts_remain() { return word(offset) < word(end); }
 void take_next_part() {
     part = part_data + 4 * offset->words();
     ++offset;
-    count_word = part->face_counts();
+    count_word = part->count_word();
 }
 
 Answer draw_cued_parts() {
@@ -186,13 +186,13 @@ Answer draw_model(ModelDrawers drawers) {
             CALL(call_80078240(draw_actor_ptr), 0x8012AA4C, 13);
             model_factor = call_result << 1;
             set_far_colour(0, 0, 0);
-            count_word = record->face_counts();
+            count_word = record->count_word();
             CALL(drawers.cued.triangles(entries, ordering_table, u16(count_word), model_factor), 0x8012AA80, 5);
             CALL(drawers.cued.quads(past_triangles, ordering_table, u16(count_word >> 16), model_factor), 0x8012AA94,
                  2);
         } else {
             BLOCK(0x8012AA9C, 5);
-            count_word = record->face_counts();
+            count_word = record->count_word();
             CALL(drawers.plain.triangles(entries, ordering_table, u16(count_word)), 0x8012AAB0, 4);
             CALL(drawers.plain.quads(past_triangles, ordering_table, u16(count_word >> 16)), 0x8012AAC0);
         }

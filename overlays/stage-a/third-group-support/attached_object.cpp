@@ -11,6 +11,7 @@ struct AttachedObject : HandlerGroupActor {
     FIELD(Ptr<ThirdGroupObject>, parent, 0x10)  // 0 once the two have parted
     FIELD(u8, state_2_step, 0x06)               // within sub-states 0, 1 and 2 of state 2
     FIELD(s16, flight_countdown, 0x40)
+    FIELD(s16, half_60, 0x60)
     FIELD(u8, byte_47, 0x47)
     FIELD(Ptr<Part>, linked_record, 0xC0)
 };
@@ -39,9 +40,9 @@ Ptr<ThirdGroupObject> take_parent_place() {
     self->z() = followed->linked_record()->z();
     self->heading() = followed->heading();
     self->linked_record()->half_0C() = followed->linked_record()->half_0C();
-    self->path_direction() = followed->path_direction();
-    self->direction_byte_BE() = followed->direction_byte_BE();
-    self->movement_mode() = followed->movement_mode();
+    self->half_60() = followed->path_direction();
+    self->byte_BE() = followed->direction_byte_BE();
+    self->byte_BF() = followed->movement_mode();
     return followed;
 }
 
@@ -84,7 +85,7 @@ void set_up() {
     self->half_80() = 120;
     self->half_82() = 240;
     self->half_84() = 140;
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->half_86() = 160;
     self->byte_47() = false;
     self->byte_2B() = 0;
