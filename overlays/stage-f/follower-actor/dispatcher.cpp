@@ -152,7 +152,7 @@ Answer follower() {
         BLOCK(0x80126C10, 3);
         if (state == Life::idle) goto finish;
         BLOCK(0x80126C1C, 2);
-        if (state == Life::ending) goto call_8007A624;
+        if (state == Life::state_3) goto call_8007A624;
         BLOCK(0x80126C24, 2);
         goto finish;
 
