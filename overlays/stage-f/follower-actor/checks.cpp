@@ -1,5 +1,5 @@
-// The small tests and steps that go with the follower: the guarded call pair, the height band, the look-ahead probe,
-// the nearness test and the request to its partner.
+// Small tests and single steps that actor behaviours use as conditions: the guarded call pair, the height band, the
+// look-ahead probe, the nearness test and the request to a partner.
 #include "overlays/stage-f/follower-actor/follower_actor.h"
 
 namespace stage_f_follower {
@@ -90,8 +90,8 @@ Answer near_enough() {
     }
 }
 
-/// The request to a partner: once, the actor's address into partner_word and 15 into progress_800BFA2C; then 1
-/// when that byte reads 17.
+/// The request to a partner: at step 0, the actor's address into partner_word and 15 into progress_800BFA2C; at
+/// step 1, 1 when that byte reads 17.
 Answer request_partner() {
     constexpr Ref<Follower> self{a0};
     constexpr Int step{v1};

@@ -21,7 +21,7 @@ constexpr Address table_80134D00 = 0x80134D00, table_80134D28 = 0x80134D28;
 constexpr s32 set_up_a1 = 10;
 
 constexpr u8 progress_817_value = 6, mode_1_value = 3;
-/// Values of progress_800BFA2C: 2 starts table 0x80134D00, 4 is written once x is below 3301, 5 starts table
+/// Values of progress_800BFA2C: 2 starts table 0x80134D00, 4 is written when x is below 3301, 5 starts table
 /// 0x80134D28.
 constexpr u8 table_4D00_value = 2, steered_value = 4, table_4D28_value = 5;
 constexpr s16 steer_end_x = 3301, placed_x = 4000, placed_z = 6700;
@@ -152,7 +152,7 @@ Answer follower() {
         BLOCK(0x80126C10, 3);
         if (state == Life::idle) goto finish;
         BLOCK(0x80126C1C, 2);
-        if (state == Life::ending) goto call_8007A624;
+        if (state == Life::state_3) goto call_8007A624;
         BLOCK(0x80126C24, 2);
         goto finish;
 

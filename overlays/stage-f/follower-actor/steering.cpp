@@ -41,7 +41,7 @@ Answer move_along_heading_body() {
     }
 }
 
-/// Turns the follower toward the reference point and, once it faces it, walks it a step. With `report` set it
+/// Turns the follower toward the reference point and, while it faces it, walks it a step. With `report` set it
 /// answers how far the point is (Steering).
 Answer steer_toward_ref_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};

@@ -23,11 +23,11 @@ struct SingleRoutineActor : Actor {
 };
 
 struct State {
-    enum : u8 { set_up, running, ending, resident_step };
+    enum : u8 { set_up, run, ending, resident_step };
 };
 
 struct Phase {
-    enum : u8 { waiting, reacting };
+    enum : u8 { waiting, reaction };
 };
 
 struct ReactionStep {
@@ -38,7 +38,7 @@ constexpr Address set_up_table = 0x80131B48, table_801359FC = 0x801359FC, reacti
 constexpr Cell<u32> set_up_word = resource_ptr_table[37], resource_word = resource_ptr_table[14];
 constexpr s32 resident_800519E0_a1 = 15, resident_80041718_a1 = 21;
 constexpr u8 reaction_event = 3, value_9 = 9, value_2 = 2, byte_70_value = 1, ending_value = 255, byte_1EC_value = 8;
-constexpr s16 start_heading = 2048, radius_value = 190, half_82_value = 380, half_84_value = 140, half_86_value = 260;
+constexpr s16 start_heading = 2048, half_80_value = 190, half_82_value = 380, half_84_value = 140, half_86_value = 260;
 
 /// One frame of the actor.
 Answer single_routine_actor() {
@@ -62,7 +62,7 @@ Answer single_routine_actor() {
             CALL(resident_80041718(self, resident_80041718_a1, 0), 0x80129CD8, 24);
             self->byte_0B() = 64;
             self->kind_active_byte() = value_9;
-            self->record_radius() = radius_value;
+            self->record_radius() = half_80_value;
             self->half_82() = half_82_value;
             self->half_84() = half_84_value;
             self->half_86() = half_86_value;
@@ -75,7 +75,7 @@ Answer single_routine_actor() {
             self->main_state() = self->main_state() + 1;
             goto finish;
         }
-        WHEN(State::running) {
+        WHEN(State::run) {
             BLOCK(0x80129D38, 4);
             self->byte_01() = 1;
             CALL(resident_80077E7C(self), 0x80129D48, 2);
@@ -87,14 +87,14 @@ Answer single_routine_actor() {
             BLOCK(0x80129D70, 9);
             self->kind_active_byte() = value_2;
             CALL(resident_80040D68(self, reaction_sequence), 0x80129D94, 5);
-            self->phase() = Phase::reacting;
+            self->phase() = Phase::reaction;
             self->reaction_step() = ReactionStep::none;
             self->sequence_status() = byte_70_value;
             goto end_of_frame;
 
         not_waiting:
             BLOCK(0x80129DA8, 2);
-            if (phase != Phase::reacting) goto end_of_frame;
+            if (phase != Phase::reaction) goto end_of_frame;
             BLOCK(0x80129DB0, 3);
             if (self->byte_71() == ending_value) {
                 BLOCK(0x80129DBC, 1);

@@ -159,7 +159,7 @@ Answer keep_emitters_playing() {
             BLOCK(0x80113F40, 4);
             if (!progress_gate) goto silenced;
             BLOCK(0x80113F50, 6);
-            if (u32(step_number - emitter_0_gate_value) < 2) goto gated_in;
+            if (u32(progress_800BF817 - emitter_0_gate_value) < 2) goto gated_in;
             BLOCK(0x80113F68, 2);
             goto silenced;
         emitter_1:

@@ -509,7 +509,7 @@ TEST(Follower, Mode1HandBackAndReturn) {
          });
 }
 
-TEST(FollowerChecks, SmallRoutines) {
+TEST(ActorConditions, SmallRoutines) {
     play({"stage-f-01", 0x80126D6C, {self}, {{self.u32(0x38), record_38}}},
          {
              {"the call pair", {}, {}, call_pair, only({self.u16(0x68), 128}), 128},
@@ -521,7 +521,7 @@ TEST(FollowerChecks, SmallRoutines) {
          });
 }
 
-TEST(FollowerChecks, ProbeAhead) {
+TEST(ActorConditions, ProbeAhead) {
     const Values probing = {{self.s16(0x56), 0x300}, {self.s16(0x80), 288}, {self.s16(0x84), {384, 400}}};
     play({"stage-f-01", 0x80126DEC, {self}, probing},
          {
@@ -539,7 +539,7 @@ TEST(FollowerChecks, ProbeAhead) {
          });
 }
 
-TEST(FollowerChecks, NearAndRequest) {
+TEST(ActorConditions, NearAndRequest) {
     const Values point = {{self.s16(0x2E), 1000}, {self.s16(0x36), 2000}, {ref_x, 1300}, {ref_y, -2749}, {ref_z, 2400}};
     play({"stage-f-01", 0x80126E80, {self}, point},
          {

@@ -64,7 +64,7 @@ TEST(SingleRoutineActor, Frames) {
               frame_head
                   + Calls{{resident_80040D68, self, 0x80135A24, with({self.u8(0), 2})}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {self.u8(0), 2}, {phase, 1}, {reaction_step, 0}, {self.u8(0x70), 1}, {event, 0}})},
-             {"reacting ignores the event",
+             {"the reaction ignores the event",
               {{phase, 1}, {event, 3}},
               {},
               frame_head + Calls{{resident_800518FC, self}},

@@ -9,14 +9,14 @@ constexpr Address resident_800752B4 = 0x800752B4, resident_80078240 = 0x80078240
                   resident_80074AF0 = 0x80074AF0, resident_80074590 = 0x80074590, resident_8007496C = 0x8007496C,
                   resident_80074A38 = 0x80074A38, resident_80075D24 = 0x80075D24, resident_8007ADD0 = 0x8007ADD0;
 constexpr Place main_state = self.u8(4), progress_800BF873 = mem.u8(0x800BF873), progress_gate = mem.u8(0x800BF816),
-                step_number = mem.u8(0x800BF817), progress_800BFA3C = mem.u8(0x800BFA3C),
+                progress_800BF817 = mem.u8(0x800BF817), progress_800BFA3C = mem.u8(0x800BFA3C),
                 object_gate_byte = mem.u8(0x1F800137);
 
 /// Both playing with handles 0x51 and 0x52; emitter 0, 100 units off, at level 90 and weight 128, with a byte
 /// 0x800BF817 that keeps its pair.
 const Values playing{{main_state, 1},       {emitter_0.u8(14), 1},     {emitter_0.u32(16), 0x51},
                      {emitter_1.u8(14), 1}, {emitter_1.u32(16), 0x52}, {emitter_0.s16(6), {200, 0, 190, 128}},
-                     {progress_gate, 1},    {step_number, 12}};
+                     {progress_gate, 1},    {progress_800BF817, 12}};
 
 TEST(SoundEmitters, SetUpStartsBothVoices) {
     play({"stage-f-01 stage-f-02",
@@ -93,7 +93,7 @@ TEST(SoundEmitters, LevelsByDistanceAndRange) {
               {},
               {etc, {resident_80075D24, 0}}},
              {"a byte 0x800BF817 that zeroes its pair",
-              {step_number, 13},
+              {progress_800BF817, 13},
               {},
               {resident_80078240, atan2, resident_80074A60, {resident_8007496C, 0x51, 0, 0}, etc}},
              {"with byte 0x800BF816 clear",
