@@ -16,9 +16,8 @@ struct PartLayout : Record {
 };
 constexpr Array<PartLayout> part_layouts{0x8014A780};
 
-/// The words +0x08 and +0x0C that the set-up clears, and the half +0x06 that it sets to -1.
+/// The words +0x08 and +0x0C that the set-up clears; it sets the index of the preceding part to -1.
 struct BobbingPart : Part {
-    FIELD(s16, half_06, 0x06)
     FIELD(u32, word_08, 0x08)
     FIELD(u32, word_0C, 0x0C)
 };
@@ -80,7 +79,7 @@ Answer bobbing_actor_behaviour() {
         JOIN(0x80135E20, 4);
         CALL(resident_8007AAE8(), 0x80135E30, 25);
         slot->part() = v0;
-        slot->part()->half_06() = -1;
+        slot->part()->preceding_part_index() = -1;
         slot->part()->offset_x() = layout->x();
         slot->part()->offset_y() = layout->y();
         slot->part()->offset_z() = layout->z();

@@ -1,6 +1,6 @@
-// Looks for one object that the resident test accepts against the main actor, with a reach from the object's +0x80:
-// first among the records of list B0 whose +0x0C is 9, then, when none is found, among two types of list B1. What it
-// finds stays in contact_object_ptr.
+// Looks for one object that the resident test accepts against the main actor, with a reach that is a multiple of the
+// object's horizontal radius +0x80: first among the records of list B0 whose +0x0C is 9, then, when none is found,
+// among two types of list B1. What it finds stays in contact_object_ptr.
 #include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
@@ -33,7 +33,7 @@ Answer search_reach() {
             BLOCK(0x801111AC, 4);
             if (object->type_02() != b0_type_6) goto next;
             BLOCK(0x801111BC, 4);
-            CALL(resident_8002300C(main_actor, object, object->reach() << 2), 0x801111CC, 2);
+            CALL(resident_8002300C(main_actor, object, object->horizontal_radius() << 2), 0x801111CC, 2);
             if (!answer) goto next;
             BLOCK(0x801111D4, 5);
             contact_object_ptr = object;
@@ -57,7 +57,7 @@ Answer search_reach() {
             BLOCK(0x8011125C, 4);
             if ((type = object->type_02()) != b1_type_16) goto other_type;
             BLOCK(0x8011126C, 6);
-            CALL(resident_8002300C(main_actor, object, 3 * object->reach()), 0x80111284, 2);
+            CALL(resident_8002300C(main_actor, object, 3 * object->horizontal_radius()), 0x80111284, 2);
             if (!answer) goto next_in_b1;
             BLOCK(0x8011128C, 3);
             end_walk();
@@ -67,7 +67,7 @@ Answer search_reach() {
             BLOCK(0x80111298, 2);
             if (type != b1_type_50) goto next_in_b1;
             BLOCK(0x801112A0, 4);
-            CALL(resident_8002300C(main_actor, object, object->reach()), 0x801112B0, 2);
+            CALL(resident_8002300C(main_actor, object, object->horizontal_radius()), 0x801112B0, 2);
             if (!answer) goto next_in_b1;
             BLOCK(0x801112B8, 4);
             end_walk();
