@@ -243,7 +243,7 @@ struct MainActor : Actor {
     FIELD(s16, half_156, 0x156)                 // where its role is not known
     FIELD(s16, first_length, 0x156)             // stage H: the length of the arm's first segment, 110 on a probe hit
     FIELD(s16, offset_value, 0x156)             // stage D's list contact handlers: the contact offset value
-    FIELD(s16, height_difference, 0x156)        // stage A's kind-88 contact test: y minus the linked record's
+    FIELD(s16, height_difference, 0x156)        // stages A, D and O's contact tests: y minus the linked record's
     FIELD(s16, y_addition, 0x156)               // stage A's placement: added to y
     FIELD(s16, placement_height, 0x156)         // stages D and E's attached actors: added to the placement centre's y
     FIELD(s16, y_offset_from_parent, 0x156)     // stage D's turning-segment step: the y offset from the parent
