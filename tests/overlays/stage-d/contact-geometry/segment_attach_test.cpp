@@ -3,7 +3,7 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place placement_distance = mover.s16(0x152), placement_height = mover.s16(0x156),
+constexpr Place z_offset_from_parent = mover.s16(0x152), y_offset_from_parent = mover.s16(0x156),
                 attach_state = mover.u8(0x164), side = mover.u8(0x147), contact_mark = object.u8(0x29),
                 half_60 = object.s16(0x60), link_angle = link.s16(0x0C);
 
@@ -22,8 +22,8 @@ TEST(SegmentAttach, TakesAHorizontalSegmentAtAnEnd) {
     const Values at_end = {noted,
                            {contact_mark, 1},
                            {half_60, 150},
-                           {placement_height, -32},
-                           {placement_distance, -200},
+                           {y_offset_from_parent, -32},
+                           {z_offset_from_parent, -200},
                            {attach_state, 8}};
     play({"stage-d", 0x80110584, {mover, object, link}, {side, 1}},
          {
@@ -33,7 +33,7 @@ TEST(SegmentAttach, TakesAHorizontalSegmentAtAnEnd) {
               {segment(0, 0, -150), {side, 0}},
               {},
               {etc},
-              only({at_end, {half_60, -150}, {placement_distance, 200}}),
+              only({at_end, {half_60, -150}, {z_offset_from_parent, 200}}),
               1},
              {"84 from the end", segment(0, 0, 116), {}, {etc}, only({at_end, {half_60, 116}}), 1},
              {"85 from it", segment(0, 0, 115), {}, {etc}, only(), 0},
@@ -64,8 +64,8 @@ TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
     const Values along = {noted,
                           {contact_mark, 1},
                           {half_60, 60},
-                          {placement_distance, -96},
-                          {placement_height, -50},
+                          {z_offset_from_parent, -96},
+                          {y_offset_from_parent, -50},
                           {mover.s16(0x48), {0, 256, 0}},
                           {attach_state, 6}};
     play({"stage-d", 0x80110584, {mover, object, link}, {{link_angle, 1024}, {y, 1950}}},
@@ -81,7 +81,7 @@ TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
               {segment(0, 0, 0), {y, 1850}},
               {},
               {etc},
-              only({along, {placement_height, -100}}),
+              only({along, {y_offset_from_parent, -100}}),
               1},
              {"already along it",
               {segment(0, 0, 0), {attach_state, 6}},
