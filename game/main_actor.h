@@ -146,6 +146,7 @@ struct MainActor : Actor {
     FIELD(s16, input_or_turn, 0x142)    // stage B's pair handlers and motions: the signed input or turn value
     FIELD(s16, push, 0x142)             // stage Z's glide: the push, which accelerates the speed
     FIELD(u16, copied_angle, 0x142)     // stage D and stage B's board landing: an angle copied from another record
+    FIELD(u16, tilt_angle, 0x142)       // stage D's sloped object placement: the tilt angle, in -2047..2048 form
     FIELD(u16, plank_angle, 0x142)      // stage M's planks: the angle of the plank stood on
     FIELD(u16, half_142, 0x142)         // where its role is not known (stage B's contact walks and progress set-ups)
     // stage D's attached actors: of the parent's angle, a quarter turn off it

@@ -105,10 +105,10 @@ Answer place_on_sloped_object() {
         CALL(resident_80022C78(record, target_height), 0x80111D34, 9);
         v1 = u16(link->angle_08());
         if ((v1 & angle_mask) <= half_turn) {
-            record->copied_angle() = v1;
+            record->tilt_angle() = v1;
         } else {
             BLOCK(0x80111D58, 7);
-            record->copied_angle() = v1 - full_turn;
+            record->tilt_angle() = v1 - full_turn;
         }
         JOIN(0x80111D74, 8);
         object->contact_mark_29() = SlopedObject::height_set_mark;
