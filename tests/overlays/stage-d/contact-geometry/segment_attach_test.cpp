@@ -4,7 +4,7 @@ namespace test::geometry {
 namespace {
 
 constexpr Place z_offset_from_parent = mover.s16(0x152), y_offset_from_parent = mover.s16(0x156),
-                attach_state = mover.u8(0x164), side = mover.u8(0x147), contact_mark = object.u8(0x29),
+                attach_state = mover.u8(0x164), side = mover.u8(0x147), byte_29 = object.u8(0x29),
                 half_60 = object.s16(0x60), link_angle = link.s16(0x0C);
 
 /// A segment of half-length 200 about (1000, 2000, 3000); the reference point at (dx, dy, dz) from it.
@@ -20,7 +20,7 @@ const Values noted = {{contact_part_ptr, link}, {contact_object_ptr, object}, {o
 
 TEST(SegmentAttach, TakesAHorizontalSegmentAtAnEnd) {
     const Values at_end = {noted,
-                           {contact_mark, 1},
+                           {byte_29, 1},
                            {half_60, 150},
                            {y_offset_from_parent, -32},
                            {z_offset_from_parent, -200},
@@ -62,7 +62,7 @@ TEST(SegmentAttach, TakesAHorizontalSegmentAtAnEnd) {
 TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
     // angle 1024: the end at (z, y) = (0, -200) from the link point
     const Values along = {noted,
-                          {contact_mark, 1},
+                          {byte_29, 1},
                           {half_60, 60},
                           {z_offset_from_parent, -96},
                           {y_offset_from_parent, -50},
@@ -89,7 +89,7 @@ TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
               {etc},
               only({along, {attach_state, 6}, {object_pass_cursor, 5}, {contact_part_ptr, 0}, {contact_object_ptr, 0}}),
               1},
-             {"at the window's edge", segment(0, 0, 128), {}, {etc}, {contact_mark, 1}, 1},
+             {"at the window's edge", segment(0, 0, 128), {}, {etc}, {byte_29, 1}, 1},
              {"outside it", segment(0, 0, 129), {}, {etc}, only(), 0},
          });
 }
@@ -97,13 +97,13 @@ TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
 TEST(SegmentAttach, WidensTheWindowInCaseA) {
     play({"stage-d", 0x80110584, {mover, object, link}, {{link_angle, 1024}, {z, 3200}}},
          {
-             {"t = 128 without a margin", segment(0, 0, 128), {}, {etc}, {contact_mark, 1}, 1},
+             {"t = 128 without a margin", segment(0, 0, 128), {}, {etc}, {byte_29, 1}, 1},
              {"t = 129", segment(0, 0, 129), {}, {etc}, only(), 0},
              {"t = 394 with a margin of 10",
               {segment(0, 0, 394), {margin, 10}, {object.s16(0x82), 1000}},
               {},
               {etc},
-              {contact_mark, 1},
+              {byte_29, 1},
               1},
              {"t = 395", {segment(0, 0, 395), {margin, 10}, {object.s16(0x82), 1000}}, {}, {etc}, only(), 0},
          });
