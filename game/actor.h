@@ -354,7 +354,7 @@ struct Actor : Record {
     FIELD(u8, zone_mark, 0x29)      // stage I's contact handlers: the zone mark
     FIELD(u8, flag_byte_29, 0x29)   // stage S's transfer actors: the flag byte, beside the one at +0x28
     // the contact mark beside +0x2B's: stage A's sequence-gated object, stage E's size-cycle actor (set outside,
-    // cleared after every running frame), stage L's solid push-out and object pairs, stage D's contact geometry,
+    // cleared after every running frame), stage L's solid push-out and object pairs, stage D's
     // contact reactions and contact handlers (the mark that they leave on a record), stage F's radial contact
     // handlers (1 on a contact)
     FIELD(u8, contact_mark_29, 0x29)

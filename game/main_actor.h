@@ -146,6 +146,7 @@ struct MainActor : Actor {
     FIELD(s16, input_or_turn, 0x142)    // stage B's pair handlers and motions: the signed input or turn value
     FIELD(s16, push, 0x142)             // stage Z's glide: the push, which accelerates the speed
     FIELD(u16, copied_angle, 0x142)     // stage D and stage B's board landing: an angle copied from another record
+    FIELD(u16, tilt_angle, 0x142)       // stage D's sloped object placement: the tilt angle, in -2047..2048 form
     FIELD(u16, plank_angle, 0x142)      // stage M's planks: the angle of the plank stood on
     FIELD(u16, half_142, 0x142)         // where its role is not known (stage B's contact walks and progress set-ups)
     // stage D's attached actors: of the parent's angle, a quarter turn off it
@@ -243,7 +244,7 @@ struct MainActor : Actor {
     FIELD(s16, half_156, 0x156)                 // where its role is not known
     FIELD(s16, first_length, 0x156)             // stage H: the length of the arm's first segment, 110 on a probe hit
     FIELD(s16, offset_value, 0x156)             // stage D's list contact handlers: the contact offset value
-    FIELD(s16, height_difference, 0x156)        // stage A's kind-88 contact test: y minus the linked record's
+    FIELD(s16, height_difference, 0x156)        // stages A, D and O's contact tests: y minus the linked record's
     FIELD(s16, y_addition, 0x156)               // stage A's placement: added to y
     FIELD(s16, placement_height, 0x156)         // stages D and E's attached actors: added to the placement centre's y
     FIELD(s16, y_offset_from_parent, 0x156)     // stage D's turning-segment step: the y offset from the parent

@@ -120,7 +120,7 @@ Answer resolve_obstacle_contact() {
             v0 = Contact::high_side;
         } else {
             BLOCK(0x80111988, 8);
-            mover->contact_mark_29() = 1;
+            mover->byte_29() = 1;
             place_at_height(mover, link->world_y() + s32(a1) - h(w));
             v0 = Contact::low_side;
             goto finish;

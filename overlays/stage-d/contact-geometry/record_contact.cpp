@@ -1,5 +1,5 @@
 // Two records as upright cylinders: apart, touching from the side or along the vertical axis; and the scan of the
-// kind-1 list.
+// list for kind-1 entries.
 #include "overlays/stage-d/contact-geometry/geometry.h"
 
 namespace stage_d::geometry {
@@ -11,6 +11,7 @@ struct Touch {
 };
 
 constexpr int scanned_kind = 1, entered_state = 2;
+constexpr int entry_state = 1;            // the entry's state on a contact coded 2
 constexpr u8 kind_active_on_contact = 2;  // the kind/active byte of both records on a contact coded 2
 
 constexpr Routine run_test_record_contact{0x80110CA0};
@@ -95,7 +96,7 @@ Answer scan_for_record_contact() {
                     record->sub_state() = 0;
                     entry->kind_active_byte() = kind_active_on_contact;
                     entry->main_state() = entered_state;
-                    entry->state() = scanned_kind;
+                    entry->state() = entry_state;
                     entry->sub_state() = 0;
                 }
                 JOIN(0x80110EB8, 1);

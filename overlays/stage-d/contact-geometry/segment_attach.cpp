@@ -105,7 +105,7 @@ Answer attach_to_segment() {
         // only the end on the side that bit 0 of the actor's side byte selects
         if ((h(dz) < 0) == bool(actor->side() & 1)) goto refused;
         BLOCK(0x80110968, 36);
-        segment->contact_mark_29() = 1;
+        segment->byte_29() = 1;
         segment->half_60() = dz;
         actor->y_offset_from_parent() = end_y_offset;
         actor->z_offset_from_parent() = h(dz) > 0 ? -u16(segment->half_length()) : u16(segment->half_length());
@@ -164,7 +164,7 @@ Answer attach_to_segment() {
         }
         JOIN(0x80110BB8, 6);
         segment->half_60() = side_q;
-        segment->contact_mark_29() = 1;
+        segment->byte_29() = 1;
         actor->motion_x() = 0;
         CALL(resident_cos(link->angle_0C()), 0x80110BD0, 5);
         actor->motion_z() = v0 >> 4;

@@ -97,7 +97,7 @@ Answer keep_off_segment() {
         if (actor->attach_state() == 0) {
             BLOCK(0x8010F9A0, 7);
             actor->copied_angle() = u16(link->angle_0C());
-            segment->contact_mark_29() = 1;
+            segment->byte_29() = 1;
         }
         goto finish;
 

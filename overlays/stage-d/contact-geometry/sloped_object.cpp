@@ -8,9 +8,9 @@ namespace {
 
 /// The object stood on. Its words +0xC8 and +0xCC address the two end records of mode 3.
 struct SlopedObject : Actor {
-    static constexpr u8 height_set_mark = 4;  // its contact mark once the record is set onto the height
-    FIELD(s16, record_offset, 0x44)           // the record's z offset from the link point, negated
-    TABLE(Ptr<Part>, end_record, 0xC0)        // its words +0xC8 and +0xCC: the two end records of the wide band
+    static constexpr u8 byte_29_value = 4;  // written to its +0x29 beside the negated z offset
+    FIELD(s16, record_offset, 0x44)         // the record's z offset from the link point, negated
+    TABLE(Ptr<Part>, end_record, 0xC0)      // its words +0xC8 and +0xCC: the two end records of the wide band
 };
 
 /// The mode m (+0x16B): bit 0 clamps the z offset to a band; 3 takes the wide band and the end's height; 1 enables
@@ -105,13 +105,13 @@ Answer place_on_sloped_object() {
         CALL(resident_80022C78(record, target_height), 0x80111D34, 9);
         v1 = u16(link->angle_08());
         if ((v1 & angle_mask) <= half_turn) {
-            record->copied_angle() = v1;
+            record->tilt_angle() = v1;
         } else {
             BLOCK(0x80111D58, 7);
-            record->copied_angle() = v1 - full_turn;
+            record->tilt_angle() = v1 - full_turn;
         }
         JOIN(0x80111D74, 8);
-        object->contact_mark_29() = SlopedObject::height_set_mark;
+        object->byte_29() = SlopedObject::byte_29_value;
         object->record_offset() = -offset;
         IF (object_gate_byte == 0, AND(0x80111D94, 2, mode == SlopeMode::mode_1),
             AND(0x80111D9C, 2, record->byte_78() == 0), AND(0x80111DA4, 2, record->byte_46() != blocking_value),

@@ -15,7 +15,7 @@ Call measure_reference_distance(Ptr<MainActor> record, Ptr<Link> link) {
     return measure_distance(dx, z - u16(link->z()));
 }
 
-/// a0 the record, a1 the object, a2 the object's link. Answers 1 when the reference point is supported.
+/// a0 the record, a1 the object, a2 the object's link. Answers 1 when the reference point is on or near the object.
 Answer test_support_contact() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MainActor> record{s0};
@@ -27,35 +27,35 @@ Answer test_support_contact() {
         frame.open();
         record = a0, object = a1, link = a2;
         CALL(measure_reference_distance(record, link), 0x80111A68, 7);
-        if (object->horizontal_radius() + radius_margin < u16(v0)) goto unsupported;
+        if (object->horizontal_radius() + radius_margin < u16(v0)) goto no_contact;
         BLOCK(0x80111A84, 12);
         {
             const u16 extent = record->window_extent();  // read once, both as it stands and sign-extended
             const s32 reference_dy = u16(record->reference_point_y()) - u16(link->y());
-            if (!in_contact_window(reference_dy, window_offset + extent, s16(extent) + window_span)) goto unsupported;
+            if (!in_contact_window(reference_dy, window_offset + extent, s16(extent) + window_span)) goto no_contact;
         }
         BLOCK(0x80111AB4, 7);
         difference = u16(record->y()) - u16(link->y());
         if (in_contact_window(difference, -lowest_difference, highest_difference - lowest_difference)) {
             BLOCK(0x80111AD0, 2);
-            record->placement_height() = difference;
+            record->height_difference() = difference;
         } else {
             BLOCK(0x80111AD8, 3);
             if (h(difference) >= 0) {
                 BLOCK(0x80111AE4, 2);
-                record->placement_height() = highest_difference;
+                record->height_difference() = highest_difference;
             } else {
                 BLOCK(0x80111AEC, 2);
-                record->placement_height() = lowest_difference;
+                record->height_difference() = lowest_difference;
             }
         }
         JOIN(0x80111AF4, 9);
         contact_part_ptr = link;
         object_pass_cursor = 1;
-        record->placement_distance() = u16(object->horizontal_radius()) + radius_addend;
+        record->half_152() = u16(object->horizontal_radius()) + radius_addend;
         v0 = 1;
         goto finish;
-    unsupported:
+    no_contact:
         BLOCK(0x80111B18, 1);
         v0 = 0;
     finish:

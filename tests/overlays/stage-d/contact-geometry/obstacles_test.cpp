@@ -3,7 +3,7 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place contact_mark = mover.u8(0x29), turn_code = mover.u8(0x5F);
+constexpr Place byte_29 = mover.u8(0x29), turn_code = mover.u8(0x5F);
 
 /// They touch at 100; in height while dy lies in -220..300.
 Values obstacle(int dx, int dy) {
@@ -49,7 +49,7 @@ TEST(Obstacle, ResolvesAlongTheSmallerPenetration) {
               obstacle(0, -120),
               {},
               {etc},
-              only({{angle, 0}, {contact_mark, 1}, {fine_y, 1780 << 16}}),
+              only({{angle, 0}, {byte_29, 1}, {fine_y, 1780 << 16}}),
               2},
              {"dy = -221", obstacle(0, -221), {}, {etc}, only(), 0},
              {"dy = 301", obstacle(0, 301), {}, {etc}, only(), 0},
@@ -137,7 +137,7 @@ TEST(Obstacle, TheFlowControllersEntryRunsOnWithTheRegistersAndFrameItFinds) {
               found_at_entry(400, 0, 0),
               {},
               {math::atan2},
-              only({restored, {angle, 0}, {contact_mark, 1}, {fine_y, 1990 << 16}}),
+              only({restored, {angle, 0}, {byte_29, 1}, {fine_y, 1990 << 16}}),
               2},
          });
 }

@@ -3,8 +3,8 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place placement_distance = mover.s16(0x152), placement_height = mover.s16(0x156),
-                attach_state = mover.u8(0x164), side = mover.u8(0x147), contact_mark = object.u8(0x29),
+constexpr Place z_offset_from_parent = mover.s16(0x152), y_offset_from_parent = mover.s16(0x156),
+                attach_state = mover.u8(0x164), side = mover.u8(0x147), byte_29 = object.u8(0x29),
                 half_60 = object.s16(0x60), link_angle = link.s16(0x0C);
 
 /// A segment of half-length 200 about (1000, 2000, 3000); the reference point at (dx, dy, dz) from it.
@@ -20,10 +20,10 @@ const Values noted = {{contact_part_ptr, link}, {contact_object_ptr, object}, {o
 
 TEST(SegmentAttach, TakesAHorizontalSegmentAtAnEnd) {
     const Values at_end = {noted,
-                           {contact_mark, 1},
+                           {byte_29, 1},
                            {half_60, 150},
-                           {placement_height, -32},
-                           {placement_distance, -200},
+                           {y_offset_from_parent, -32},
+                           {z_offset_from_parent, -200},
                            {attach_state, 8}};
     play({"stage-d", 0x80110584, {mover, object, link}, {side, 1}},
          {
@@ -33,7 +33,7 @@ TEST(SegmentAttach, TakesAHorizontalSegmentAtAnEnd) {
               {segment(0, 0, -150), {side, 0}},
               {},
               {etc},
-              only({at_end, {half_60, -150}, {placement_distance, 200}}),
+              only({at_end, {half_60, -150}, {z_offset_from_parent, 200}}),
               1},
              {"84 from the end", segment(0, 0, 116), {}, {etc}, only({at_end, {half_60, 116}}), 1},
              {"85 from it", segment(0, 0, 115), {}, {etc}, only(), 0},
@@ -62,10 +62,10 @@ TEST(SegmentAttach, TakesAHorizontalSegmentAtAnEnd) {
 TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
     // angle 1024: the end at (z, y) = (0, -200) from the link point
     const Values along = {noted,
-                          {contact_mark, 1},
+                          {byte_29, 1},
                           {half_60, 60},
-                          {placement_distance, -96},
-                          {placement_height, -50},
+                          {z_offset_from_parent, -96},
+                          {y_offset_from_parent, -50},
                           {mover.s16(0x48), {0, 256, 0}},
                           {attach_state, 6}};
     play({"stage-d", 0x80110584, {mover, object, link}, {{link_angle, 1024}, {y, 1950}}},
@@ -81,7 +81,7 @@ TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
               {segment(0, 0, 0), {y, 1850}},
               {},
               {etc},
-              only({along, {placement_height, -100}}),
+              only({along, {y_offset_from_parent, -100}}),
               1},
              {"already along it",
               {segment(0, 0, 0), {attach_state, 6}},
@@ -89,7 +89,7 @@ TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
               {etc},
               only({along, {attach_state, 6}, {object_pass_cursor, 5}, {contact_part_ptr, 0}, {contact_object_ptr, 0}}),
               1},
-             {"at the window's edge", segment(0, 0, 128), {}, {etc}, {contact_mark, 1}, 1},
+             {"at the window's edge", segment(0, 0, 128), {}, {etc}, {byte_29, 1}, 1},
              {"outside it", segment(0, 0, 129), {}, {etc}, only(), 0},
          });
 }
@@ -97,13 +97,13 @@ TEST(SegmentAttach, TakesASteepSegmentAlongIt) {
 TEST(SegmentAttach, WidensTheWindowInCaseA) {
     play({"stage-d", 0x80110584, {mover, object, link}, {{link_angle, 1024}, {z, 3200}}},
          {
-             {"t = 128 without a margin", segment(0, 0, 128), {}, {etc}, {contact_mark, 1}, 1},
+             {"t = 128 without a margin", segment(0, 0, 128), {}, {etc}, {byte_29, 1}, 1},
              {"t = 129", segment(0, 0, 129), {}, {etc}, only(), 0},
              {"t = 394 with a margin of 10",
               {segment(0, 0, 394), {margin, 10}, {object.s16(0x82), 1000}},
               {},
               {etc},
-              {contact_mark, 1},
+              {byte_29, 1},
               1},
              {"t = 395", {segment(0, 0, 395), {margin, 10}, {object.s16(0x82), 1000}}, {}, {etc}, only(), 0},
          });

@@ -3,7 +3,7 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place copied_angle = mover.s16(0x142), contact_mark = object.u8(0x29), record_offset = object.s16(0x44),
+constexpr Place tilt_angle = mover.s16(0x142), byte_29 = object.u8(0x29), record_offset = object.s16(0x44),
                 mode = mover.u8(0x16B), side = mover.u8(0x147), progress_800BF840 = mem.u8(0x800BF840);
 
 /// The record at z offset `dz` from the link point, its y at `y_at`, its +0x62 at 10.
@@ -11,7 +11,7 @@ Values standing(int dz, int y_at = 1890) {
     return {link_at(1000, 2000, 3000), {z, 3000 + dz}, {y, y_at}, {mover.s16(0x62), 10}, {x, 7}};
 }
 Values set(int dz, int y_at = 1890) {
-    return {{x, 1000}, {y, y_at}, {copied_angle, 0}, {contact_mark, 4}, {record_offset, -dz}};
+    return {{x, 1000}, {y, y_at}, {tilt_angle, 0}, {byte_29, 4}, {record_offset, -dz}};
 }
 
 TEST(SlopedObject, KeepsTheRecordOnIt) {
@@ -21,12 +21,8 @@ TEST(SlopedObject, KeepsTheRecordOnIt) {
             {"y equal to Y", standing(50), {}, {math::sin, math::sin, {resident_80022C78, mover, 1890}}, only(set(50))},
             {"y one less than Y", standing(50, 1889), {}, {math::sin, math::sin}, only({x, 1000})},
             {"+0x145 bit 0 set", {standing(50), {mover.u8(0x145), 1}}, {}, {math::sin, math::sin}, only({x, 1000})},
-            {"tilt angle 2048", {standing(0), {link.u16(0x08), 2048}}, {}, {etc}, only({set(0), {copied_angle, 2048}})},
-            {"tilt angle 2049",
-             {standing(0), {link.u16(0x08), 2049}},
-             {},
-             {etc},
-             only({set(0), {copied_angle, -2047}})},
+            {"tilt angle 2048", {standing(0), {link.u16(0x08), 2048}}, {}, {etc}, only({set(0), {tilt_angle, 2048}})},
+            {"tilt angle 2049", {standing(0), {link.u16(0x08), 2049}}, {}, {etc}, only({set(0), {tilt_angle, -2047}})},
         });
 }
 
