@@ -46,26 +46,26 @@ Answer spawn_and_wait() {
                 place_new_record(new_record, self);
             }
             JOIN(0x8010DB20, 8);
-            self->phase() = one;
+            self->byte_146() = one;
             self->sub_state() = self->sub_state() + 1;
             CALL(resident_object_change_state(self, start_state_a1, start_state_a2), 0x8010DB40, 3);
-            self->wait_counter() = first_countdown_frames;
+            self->frame_countdown() = first_countdown_frames;
         }
         WHEN(first_countdown) {
             BLOCK(0x8010DB4C, 2);
             CALL(resident_80076D68(self), 0x8010DB54, 7);
-            if (--self->wait_counter() != 0) goto leave;
+            if (--self->frame_countdown() != 0) goto leave;
             BLOCK(0x8010DB70, 9);
-            self->phase() = ActionPhase::phase_2;
-            self->wait_counter() = second_countdown_frames;
+            self->byte_146() = ActionPhase::phase_2;
+            self->frame_countdown() = second_countdown_frames;
             self->sub_state() = self->sub_state() + 1;
             self->parent()->byte_2B() = entry_sub_state;  // 1, the sub-state that it leaves
         }
         WHEN(second_countdown) {
             BLOCK(0x8010DB94, 7);
-            if (--self->wait_counter() != 0) goto leave;
+            if (--self->frame_countdown() != 0) goto leave;
             BLOCK(0x8010DBB0, 7);
-            self->phase() = ActionPhase::phase_0;
+            self->byte_146() = ActionPhase::phase_0;
             self->type() = state_0;  // +5, the state
             self->sub_state() = 0;
             self->byte_07() = 0;
