@@ -119,11 +119,11 @@ inline constexpr Cell<u32> scratch_1F800184{0x1F800184};
 inline constexpr Cell<Ptr<Actor>> support_object_ptr{0x1F800184};  // stage D: the stood-on object
 inline constexpr Cell<Ptr<Actor>> interaction_object{0x1F800184};  // stage F: the record that a posted request concerns
 inline constexpr Cell<Ptr<Actor>> facing_target_ptr{0x1F800184};   // stage I's facing contacts: the object faced
-// The actor set of stages F, G and I (its dispatchers, hand-over check and partner approach) reads it through its
-// partner record: stage F's pending partner word, stage G's request record and claimed object.
+// The actor set of stages F and I (its dispatchers, hand-over check and partner approach) reads it through its
+// partner record: stage F's pending partner word.
 inline constexpr Cell<Ptr<struct PartnerRecord>> pending_partner{0x1F800184};
-inline constexpr Cell<Ptr<PartnerRecord>> request_record_ptr{0x1F800184};
-inline constexpr Cell<Ptr<PartnerRecord>> claimed_object_ptr{0x1F800184};
+inline constexpr Cell<Ptr<Actor>> request_record_ptr{0x1F800184};  // stage G: the request record, an actor record
+inline constexpr Cell<Ptr<Actor>> claimed_object_ptr{0x1F800184};  // stage G: the claimed object, an actor record
 /// Stage D's position carry writes 1 here when its flag argument is nonzero.
 inline constexpr Cell<u32> carry_flag_word{0x1F800184};
 inline constexpr Cell<u16> link_record_x{0x1F800188};  // stage D's platforms: the link record's x and z

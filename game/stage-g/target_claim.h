@@ -33,14 +33,14 @@ inline constexpr s32 ahead_window = 16 * eighth_turn, wide_ahead_window = 16 * q
 inline s32 contact_direction() { return at<u16>(contact_angle.address) & angle_mask; }
 
 /// Posts a request for the action request check: the request code, the request record and the post code.
-inline void post_request(u16 code, Ptr<PartnerRecord> object, u8 post) {
+inline void post_request(u16 code, Ptr<Actor> object, u8 post) {
     request_code = code;
     request_record_ptr = object;
     post_code = post;
 }
 
 /// Makes the target claim, in this order: the claim word, the claimed object and the claim code.
-inline void make_target_claim(u16 word, Ptr<PartnerRecord> object, u8 claim) {
+inline void make_target_claim(u16 word, Ptr<Actor> object, u8 claim) {
     claim_word = word;
     claimed_object_ptr = object;
     claim_code = claim;

@@ -59,7 +59,7 @@ Answer mark_on_contact() {
 Answer claim_when_facing() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ActorSetActor> record{s0};
-    constexpr Ref<PartnerRecord> other{s1};  // the other record, of the type that make_target_claim takes
+    constexpr Ref<Actor> other{s1};  // the other record
     constexpr Int angle{a0}, d{v1};
 
     ROUTINE(0x80112864, 8) {

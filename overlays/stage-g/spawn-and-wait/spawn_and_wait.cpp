@@ -1,73 +1,72 @@
-// The spawn-and-wait type: the object asks the resident program for a companion record and places it at its own
-// position, starts its state (153, 5), waits 13 runs, sets its parent's byte +0x2B, waits 3 runs more and goes back to
-// type 0 with the state (2, 6). Its byte +0x146 carries the phase (1, 2, 0); the companion's behaviour routine follows
-// byte +0x146 of main_actor.
+// The spawning and countdown state: the object asks the resident program for a second record and starts it at its own
+// position, puts itself into state (153, 5), counts 13 frames down, marks its parent's byte +0x2B, counts 3 frames more
+// and returns to state (2, 6) with +5 at 0. It writes its byte +0x146 1, 2 and 0 as it goes.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 
 namespace stage_g::spawn_and_wait {
 namespace {
 
-enum SubState : u8 { spawn, first_wait, second_wait };
+enum SubState : u8 { start, first_countdown, second_countdown };
 
-constexpr Routine behaviour{0x8010B458};  // the companion's behaviour routine
-constexpr u8 companion_byte_02 = 7;       // stored in the companion's +0x02, whose role is not known
+constexpr Routine behaviour{0x8010B458};  // the new record's behaviour routine
+constexpr u8 new_record_byte_02 = 7;      // stored in the new record's +0x02, whose role is not known
 constexpr u8 start_state_a1 = 153, start_state_a2 = 5, end_state_a1 = 2, end_state_a2 = 6;
-constexpr u8 type_0 = 0;
-constexpr u16 first_wait_count = 13, second_wait_count = 3;
+constexpr u8 state_0 = 0;
+constexpr u16 first_countdown_frames = 13, second_countdown_frames = 3;
 
-/// Places the companion at the object's position with the object's heading, and installs its behaviour routine.
-void place_companion(Ptr<Actor> companion, Ptr<Actor> self) {
-    companion->x() = self->x();
-    companion->y() = self->y();
-    companion->z() = self->z();
-    companion->behaviour() = behaviour;
-    companion->byte_02() = companion_byte_02;
-    companion->heading() = self->heading();
+/// Places the new record at the object's position with the object's heading, and installs its behaviour routine.
+void place_new_record(Ptr<Actor> new_record, Ptr<Actor> self) {
+    new_record->x() = self->x();
+    new_record->y() = self->y();
+    new_record->z() = self->z();
+    new_record->behaviour() = behaviour;
+    new_record->byte_02() = new_record_byte_02;
+    new_record->heading() = self->heading();
 }
 
 Answer spawn_and_wait() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Int entry_sub_state{s1}, one{s2};
-    constexpr Ref<Actor> companion{v0};
+    constexpr Ref<Actor> new_record{v0};
 
     ROUTINE(0x8010DA78, 10) {
         frame.open();
         self = a0;
         entry_sub_state = self->sub_state();
         one = 1;
-        RUN(0x8010DAA0, 0x8010DAC4, section::choose_tree<section::tree_of_three>(entry_sub_state, first_wait));
+        RUN(0x8010DAA0, 0x8010DAC4, section::choose_tree<section::tree_of_three>(entry_sub_state, first_countdown));
         SELECT(verdict())
-        WHEN(spawn) {
+        WHEN(start) {
             BLOCK(0x8010DACC, 2);
             CALL(resident_8007AB20(a0), 0x8010DAD4, 3);  // given the object, which a0 still holds
-            if (companion != 0) {
+            if (new_record != 0) {
                 BLOCK(0x8010DAE0, 16);
-                place_companion(companion, self);
+                place_new_record(new_record, self);
             }
             JOIN(0x8010DB20, 8);
-            self->phase() = one;
+            self->byte_146() = one;
             self->sub_state() = self->sub_state() + 1;
             CALL(resident_object_change_state(self, start_state_a1, start_state_a2), 0x8010DB40, 3);
-            self->wait_counter() = first_wait_count;
+            self->frame_countdown() = first_countdown_frames;
         }
-        WHEN(first_wait) {
+        WHEN(first_countdown) {
             BLOCK(0x8010DB4C, 2);
             CALL(resident_80076D68(self), 0x8010DB54, 7);
-            if (--self->wait_counter() != 0) goto leave;
+            if (--self->frame_countdown() != 0) goto leave;
             BLOCK(0x8010DB70, 9);
-            self->phase() = ActionPhase::phase_2;
-            self->wait_counter() = second_wait_count;
+            self->byte_146() = ActionPhase::phase_2;
+            self->frame_countdown() = second_countdown_frames;
             self->sub_state() = self->sub_state() + 1;
             self->parent()->byte_2B() = entry_sub_state;  // 1, the sub-state that it leaves
         }
-        WHEN(second_wait) {
+        WHEN(second_countdown) {
             BLOCK(0x8010DB94, 7);
-            if (--self->wait_counter() != 0) goto leave;
+            if (--self->frame_countdown() != 0) goto leave;
             BLOCK(0x8010DBB0, 7);
-            self->phase() = ActionPhase::phase_0;
-            self->type() = type_0;
+            self->byte_146() = ActionPhase::phase_0;
+            self->type() = state_0;  // +5, the state
             self->sub_state() = 0;
             self->byte_07() = 0;
             CALL(resident_object_change_state(self, end_state_a1, end_state_a2), 0x8010DBCC);
