@@ -814,9 +814,10 @@ inline constexpr Cell<u8> progress_800BFA0F{0x800BFA0F};     // where its role i
 /// 1 once the first variant of stage Z's scripted objects has started its sequence; the emitters' phase waits
 /// for 2 and leaves 3, and the second emitter waits for 4.
 inline constexpr Cell<u8> progress_800BFA11{0x800BFA11};
-/// Stage D's path-bound actor: its launch makes the progress event only while this is 0, then sets a bit by variant;
-/// a sub-state worker stores 0 or 255 by the sign of the answer of resident_80040B48(60).
+/// Stage D's path-bound actor: its launch makes the progress event only while this is 0, then sets a bit by variant.
 inline constexpr Cell<u8> progress_event_mask{0x800BFA12};
+/// by its address alone: stage D's sub-state 2 worker stores 0 or 255 by the sign of resident_80040B48(60)'s answer
+inline constexpr Cell<u8> progress_800BFA12{0x800BFA12};
 /// Stage E's pose switch: the activation bits, bit n for the object whose byte +3 is n.
 inline constexpr Cell<u8> activation_bits{0x800BFA13};
 inline constexpr Cell<u8> progress_800BFA13{0x800BFA13};  // bit n for the object of number n: set once, read at set-up

@@ -9,7 +9,6 @@ namespace stage_d {
 struct LeapingChild : Actor {
     FIELD(u8, draw_flag, 0x01)     // 1 before each resident_80077E7C call
     FIELD(u8, sub_state_05, 0x05)  // of main state 1
-    FIELD(u8, anchor_flag, 0x0B)   // 32 from the set-up
     FIELD(u32, word_18, 0x18)      // set to an address in the overlay image at set-up
     FIELD(s16, phase, 0x40)        // of the leap: 25600 or more ends it
     FIELD(u16, wobble, 0x42)       // an angle, whose cosine feeds the turn

@@ -5,7 +5,7 @@
 namespace stage_d::code_byte_controller {
 namespace {
 
-struct Sequencer : Actor {
+struct Sequencer : Record {
     FIELD(u8, step_index, 0x04)
     FIELD(u32, word_58, 0x58)
     FIELD(u8, byte_64, 0x64)

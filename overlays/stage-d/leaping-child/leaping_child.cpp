@@ -119,7 +119,7 @@ Answer leaping_child() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80123508, 24);
-            self->anchor_flag() = 32;
+            self->byte_0B() = 32;
             self->word_18() = word_18_value;
             self->kind_active_byte() = 2;
             self->half_80() = 100;

@@ -19,15 +19,15 @@ Answer drive() {
         frame.open();
         self = a0;
         main_state = self->main_state();
-        if (main_state == MainState::run) goto running;
+        if (main_state == Life::state_1) goto running;
         RUN(0x80125E30, 0x80125E5C, section::choose_tree<section::tree_of_four>(main_state));
         SELECT(verdict())
-        WHEN(MainState::set_up) {
+        WHEN(Life::set_up) {
             BLOCK(0x80125E64, 2);
             CALL(set_up_routine(self), 0x80125E6C, 2);
             goto out;
         }
-        WHEN(MainState::finishing_or_idle) {
+        WHEN(Life::state_2) {
             BLOCK(0x80125EE4, 2);
             CALL(resident_8007778C(self), 0x80125EEC, 4);
             sub_state = self->sub_state_05();
@@ -41,7 +41,7 @@ Answer drive() {
             CALL(direction_and_launch(self), 0x80125F14);
             goto byte_01_test;
         }
-        WHEN(MainState::released) {
+        WHEN(Life::state_3) {
             BLOCK(0x80125F34, 2);
             CALL(resident_8007A624(self), 0x80125F3C);
             goto out;
@@ -94,7 +94,7 @@ Answer set_up() {
         self->part_count() = 2;
         if (object_stack_count < 2) {
             BLOCK(0x80125424, 2);
-            self->main_state() = MainState::released;
+            self->main_state() = Life::state_3;
             goto out;
         }
         BLOCK(0x8012542C, 48);

@@ -98,7 +98,7 @@ Answer direction_and_launch() {
     ROUTINE(0x801261FC, 11) {
         frame.open();
         self = a0;
-        self->main_state() = MainState::run;
+        self->main_state() = Life::state_1;
         CALL(resident_turn_direction(main_actor->heading(), self->heading(), 0), 0x80126228, 2);
         if (v0 != 0) {
             BLOCK(0x80126230, 3);

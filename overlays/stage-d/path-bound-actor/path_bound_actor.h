@@ -64,11 +64,6 @@ struct SubState {
     enum : u8 { state_0, state_1, state_2 };
 };
 
-/// Values of the main state byte +4: set-up, run, finishing or idle, and released (only resident_8007A624 runs).
-struct MainState {
-    enum : u8 { set_up, run, finishing_or_idle, released };
-};
-
 /// The linked record of the actor's parent (its word +0xC4), which its position, heading and angles come from.
 inline Ptr<Part> linked_record(Ptr<Actor> self) { return self->parent()->part()[1]; }
 

@@ -76,7 +76,7 @@ Answer sub_state_2_worker() {
             progress_base = area_number.address;
             progress_800BF9F2 |= self->side_and_target();
             if (self->event_recorded() != 0) goto call_80040B48;
-            self->main_state() = MainState::released;
+            self->main_state() = Life::state_3;
             goto tail;
         call_80040B48:
             BLOCK(0x80125AC4, 2);
@@ -90,7 +90,7 @@ Answer sub_state_2_worker() {
             v0 = 0;
         store_answer:
             JOIN(0x80125AE0, 3);
-            progress_event_mask = v0;
+            progress_800BFA12 = v0;
             JOIN(0x80125AEC, 3);
             self->countdown() = 45;
             JOIN(0x80125AF8, 2);
@@ -129,7 +129,7 @@ Answer sub_state_2_worker() {
             CALL(resident_8006E1E4(), 0x80125C0C, 4);
             self->event_recorded() = 0;
             progress_800BF841 = 0;
-            self->main_state() = MainState::released;
+            self->main_state() = Life::state_3;
             goto tail;
         }
         else goto tail;
