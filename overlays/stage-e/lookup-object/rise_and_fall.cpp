@@ -23,7 +23,7 @@ constexpr Table<Address> step_table{0x80109AC4};
 constexpr s16 start_speed = s16(0xC000), held_speed = 0x4000, pin_y = -6000;
 constexpr u16 speed_step = 1024, spin_step = 392;
 constexpr s32 effect_kind = 8, value_minus_10 = -10, effect_offset = 48;
-constexpr s32 event_request_a0 = 6, placed_a0 = 32, resident_80074590_a0 = 7;
+constexpr s32 resident_8007DEF8_a0 = 6, placed_a0 = 32, resident_80074590_a0 = 7;
 constexpr s16 placed_52_offset = 48, placed_5A_offset = 100, placed_5C_offset = 400, wait_calls = 20;
 constexpr u8 event_state_2 = 2, event_state_3 = 3;
 
@@ -54,7 +54,7 @@ Answer rise_and_fall() {
         // Step 0: the event record, and the speed at -0x4000.
         BLOCK(0x8011FF44, 6);
         self->byte_7A() = 1;
-        CALL(resident_8007DEF8(event_request_a0, 1, 0), 0x8011FF5C, 9);
+        CALL(resident_8007DEF8(resident_8007DEF8_a0, 1, 0), 0x8011FF5C, 9);
         self->event_record() = v0;
         self->vertical_speed() = start_speed;
         self->speed_increment() = speed_step;

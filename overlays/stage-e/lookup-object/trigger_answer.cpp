@@ -57,7 +57,7 @@ Answer answer_trigger() {
         BLOCK(0x8011FE84, 1);
         self->companion() = found;
         JOIN(0x8011FE88, 7);
-        found->byte_5E() = 0;
+        found->variant_byte() = 0;
         found->linked_record_C0(0).get()->half_02() += linked_half_2_step;
 
     answer:

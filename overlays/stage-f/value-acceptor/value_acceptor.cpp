@@ -1,5 +1,5 @@
 // The value-accepting interaction actor's sub-states: it waits for event code 3 or for a value that is offered
-// to it (event 2), plays a first sequence, then a second one that its mode chooses, and steps its mode.
+// to it (event 2), plays a first sequence, then a second one that its progress byte chooses, and advances that byte.
 // The acceptance check that decides whether an offered value is taken stands here too.
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -19,15 +19,15 @@ constexpr u8 code_2_considered = 1;
 /// While either of these bits of the main actor's +0x17E is set, an offer is ignored.
 constexpr u16 bits_0x8200 = 0x8200;
 
-/// Values of mode.
-enum Mode : u8 { mode_0, mode_1, mode_2, mode_3, mode_4 };
+/// Values of progress_byte.
+enum ProgressByte : u8 { progress_0, progress_1, progress_2, progress_3, progress_4 };
 
 /// What offered_value holds when the value is refused or out of range.
 constexpr u16 refused_value = 0xFFFF;
 constexpr u8 lowest_value = 89, value_count = 16;
 
 constexpr Address offer_sequence = 0x80133418;
-constexpr Table<u32> second_sequences{0x80133610};  // one per mode
+constexpr Table<u32> second_sequences{0x80133610};  // one per value of the progress byte
 constexpr Table<u32> value_outcomes{0x80109784};    // one per value from lowest_value
 
 constexpr Routine acceptance_check{0x8011DEB8};
@@ -35,7 +35,7 @@ constexpr Routine acceptance_check{0x8011DEB8};
 /// The fields that the kind gives a meaning.
 struct ValueAcceptor : Actor {
     FIELD(u8, sub_state_byte, 0x05)  // its sub-state
-    FIELD(u8, mode, 0x5E)
+    FIELD(u8, progress_byte, 0x5E)   // the kind's progress byte
     FIELD(u16, offered_value, 0x60)
 };
 
@@ -86,7 +86,7 @@ Answer wait_for_event() {
     }
 }
 
-/// Once the first sequence has ended, starts the second one that the mode chooses.
+/// Once the first sequence has ended, starts the second one that the progress byte chooses.
 Answer start_second_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ValueAcceptor> self{s0};
@@ -96,7 +96,7 @@ Answer start_second_sequence() {
         self = a0;
         if (self->sequence_flags() != SequenceFlags::ended) goto done;
         BLOCK(0x8011DD10, 6);
-        CALL(resident_80040D68(a0.as<Actor>(), second_sequences[self->mode()]), 0x8011DD28, 4);
+        CALL(resident_80040D68(a0.as<Actor>(), second_sequences[self->progress_byte()]), 0x8011DD28, 4);
         self->sub_state_byte() = second_sequence;
         self->sequence_status() = 1;
     done:
@@ -105,35 +105,35 @@ Answer start_second_sequence() {
     }
 }
 
-/// Once the second sequence has ended, steps the mode and waits again.
+/// Once the second sequence has ended, advances the progress byte and waits again.
 Answer advance_progress() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ValueAcceptor> self{s0};
-    constexpr Int mode{v1};
+    constexpr Int progress{v1};
 
     ROUTINE(0x8011DD48, 9) {
         frame.open();
         self = a0;
         if (self->sequence_flags() != SequenceFlags::ended) goto done;
         BLOCK(0x8011DD6C, 4);
-        mode = self->mode();
-        if (mode == mode_1) goto back_to_waiting;
+        progress = self->progress_byte();
+        if (progress == progress_1) goto back_to_waiting;
         BLOCK(0x8011DD7C, 2);
-        if (mode == mode_0) goto to_mode_1;
+        if (progress == progress_0) goto to_progress_1;
         BLOCK(0x8011DD84, 2);
-        if (mode == mode_2) goto pass_value_on;
+        if (progress == progress_2) goto pass_value_on;
         BLOCK(0x8011DD8C, 2);
-        if (mode != mode_3) goto back_to_waiting;
+        if (progress != progress_3) goto back_to_waiting;
         BLOCK(0x8011DD94, 4);
-        ++self->mode();
+        ++self->progress_byte();
         goto back_to_waiting;
 
     pass_value_on:
         BLOCK(0x8011DDA4, 4);
         CALL(resident_8004D4F4(s16(self->offered_value()), 1), 0x8011DDB4);
-    to_mode_1:
+    to_progress_1:
         BLOCK(0x8011DDB4, 2);
-        self->mode() = mode_1;
+        self->progress_byte() = progress_1;
     back_to_waiting:
         JOIN(0x8011DDBC, 1);
         self->sub_state_byte() = waiting;
@@ -146,9 +146,9 @@ Answer advance_progress() {
 /// The part after the flags' test finds offered_value through the page that the first part leaves in v0.
 u8 offered_on_page(u32 page) { return at<u8>(page + (offered_value.address - progress_page)); }
 
-/// Answers 1 when the offered value is taken, with its outcome (3 or 2, or none) in mode; 0 when it is refused. The
-/// host may enter it at three places: the start, the look-up after the test of the flags and the common exit of the
-/// takings.
+/// Answers 1 when the offered value is taken, with its outcome (3 or 2, or none) in the progress byte; 0 when it is
+/// refused. The host may enter it at three places: the start, the look-up after the test of the flags and the common
+/// exit of the takings.
 Answer acceptance_check_body() {
     constexpr Ref<ValueAcceptor> self{a0};
     constexpr Int index{v1}, page{v0};
@@ -167,11 +167,11 @@ Answer acceptance_check_body() {
         BLOCK(0x8011DEF8, 8);
         JUMP(value_outcomes[index])
         CASE(0x8011DF18, 3) {
-            self->mode() = mode_3;
+            self->progress_byte() = progress_3;
             goto taken;
         }
         CASE(0x8011DF24, 3) {
-            self->mode() = mode_2;
+            self->progress_byte() = progress_2;
             goto taken;
         }
         CASE(0x8011DF30, 4) {  // also the refusal of a value out of range

@@ -15,7 +15,9 @@ struct DrivenObject : Actor {
 };
 
 constexpr u16 counter_value = 2;
-constexpr u8 hit = 2, exempt_variant = 3;
+constexpr u8 hit_mark = 2, exempt_variant = 3;
+/// The 2 that the end check leaves in v0 on every path; it stores none of it.
+constexpr s32 v0_left = 2;
 
 /// The counter and the launch speed of the record's variant.
 Answer set_launch_speed() {
@@ -138,8 +140,8 @@ Answer take_hit() {
 
     mark:
         BLOCK(0x8010DA84, 6);
-        self->mark() = hit;
-        self->contact_state_byte() = hit;
+        self->mark() = hit_mark;
+        self->contact_state_byte() = hit_mark;
         CALL(resident_80074590(hit_80074590_a0, 0, 0), 0x8010DA9C, 5);
         CALL(resident_80031470(hit_80031470_a0, self + 0x2C, 0, self + 0x68), 0x8010DAB0, 1);
         v0 = 1;
@@ -150,8 +152,8 @@ Answer take_hit() {
     }
 }
 
-/// Ends the run of a record that a hit has marked, unless it is of variant 3, which is exempt.
-Answer end_if_hit() {
+/// Ends the run of a record marked at +0x00 (2), unless it is of variant 3, which is exempt.
+Answer end_if_marked() {
     constexpr Ref<DrivenObject> self{a0};
     constexpr Int marked{v1};
 
@@ -160,13 +162,13 @@ Answer end_if_hit() {
         v1 = self->variant();
         v0 = exempt_variant;
         if (v1 == exempt_variant) {
-            v0 = hit;
+            v0 = v0_left;
             goto leave;
         }
-        v0 = hit;
+        v0 = v0_left;
         BLOCK(0x8010DC58, 4);
         marked = self->mark();
-        if (marked != hit) goto leave;
+        if (marked != hit_mark) goto leave;
         BLOCK(0x8010DC68, 2);
         self->contact_state_byte() = u8(marked);
         self->driver_state() = u8(marked);
@@ -184,4 +186,4 @@ BODY(stage_h, func_8010D94C, stage_h::object_steps::set_deceleration());
 BODY(stage_h, func_8010D968, stage_h::object_steps::contact_test());
 BODY(stage_h, func_8010D98C, stage_h::object_steps::two_stage_contact_test());
 BODY(stage_h, func_8010DA1C, stage_h::object_steps::take_hit());
-BODY(stage_h, func_8010DC48, stage_h::object_steps::end_if_hit());
+BODY(stage_h, func_8010DC48, stage_h::object_steps::end_if_marked());

@@ -7,9 +7,9 @@ constexpr Record self = record(0), answered = record(1);
 constexpr Address resident_80040D68 = 0x80040D68, resident_8006FB0C = 0x8006FB0C, resident_8004D4F4 = 0x8004D4F4,
                   acceptance_check = 0x8011DEB8;
 constexpr Address outcome_3 = 0x8011DF18, outcome_2 = 0x8011DF24, refuse = 0x8011DF30, common_exit = 0x8011DF40;
-constexpr Place sub_state = self.u8(5), event = self.u8(0x2B), mode = self.u8(0x5E), offered_value = self.u16(0x60),
-                sequence_status = self.u8(0x70), sequence_flags = self.u8(0x71), main_17E = mem.u16(0x800E7FFE),
-                progress_800BF80A = mem.u8(0x800BF80A), offered = mem.u8(0x800BF80B),
+constexpr Place sub_state = self.u8(5), event = self.u8(0x2B), progress_byte = self.u8(0x5E),
+                offered_value = self.u16(0x60), sequence_status = self.u8(0x70), sequence_flags = self.u8(0x71),
+                main_17E = mem.u16(0x800E7FFE), progress_800BF80A = mem.u8(0x800BF80A), offered = mem.u8(0x800BF80B),
                 progress_800BF844 = mem.u32(0x800BF844), progress_800BF913 = mem.u8(0x800BF913);
 
 /// The outcome table of the values 89 to 104: the first writes 3 into +0x5E, the second 2, the third is refused, the
@@ -24,13 +24,13 @@ Values outcome_table() {
 }
 
 const Values offer =
-    outcome_table() + Values{{event, 2}, {progress_800BF80A, 1}, {offered, 89}, {mode, 1}, {offered_value, 7}};
+    outcome_table() + Values{{event, 2}, {progress_800BF80A, 1}, {offered, 89}, {progress_byte, 1}, {offered_value, 7}};
 
 TEST(ValueAcceptor, WaitsForEventCode3OrAnAcceptedOffer) {
     play({"stage-f-01", 0x8011DC14, {self}, {}, {{acceptance_check, runs}}},
          {
              {"code 3 needs nothing else",
-              {{event, 3}, {mode, 4}, {offered_value, 7}},
+              {{event, 3}, {progress_byte, 4}, {offered_value, 7}},
               {},
               {{resident_80040D68, self, 0x801333F0}},
               only({{sequence_status, 1}, {sub_state, 1}})},
@@ -39,14 +39,14 @@ TEST(ValueAcceptor, WaitsForEventCode3OrAnAcceptedOffer) {
               {resident_8006FB0C, answered},
               {{acceptance_check, self}, {resident_8006FB0C, self, 89}, {resident_80040D68, self, 0x80133418}},
               only({{offered_value, 89},
-                    {mode, 3},
+                    {progress_byte, 3},
                     {progress_800BF844, answered},
                     {answered.u8(0x5E), 0},
                     {sequence_status, 1},
                     {sub_state, 1}}),
               any,
               {{offered_value, 89},
-               {mode, 3},
+               {progress_byte, 3},
                {progress_800BF844, answered},
                {answered.u8(0x5E), 0},
                {sequence_status, 1},
@@ -55,7 +55,11 @@ TEST(ValueAcceptor, WaitsForEventCode3OrAnAcceptedOffer) {
               offer + Values{{offered, 90}},
               {resident_8006FB0C, 0},
               {acceptance_check, {resident_8006FB0C, self, 90}, {resident_80040D68, self, 0x80133418}},
-              only({{offered_value, 90}, {mode, 2}, {progress_800BF844, 0}, {sequence_status, 1}, {sub_state, 1}})},
+              only({{offered_value, 90},
+                    {progress_byte, 2},
+                    {progress_800BF844, 0},
+                    {sequence_status, 1},
+                    {sub_state, 1}})},
              {"refused by the table",
               offer + Values{{offered, 91}},
               {},
@@ -90,17 +94,17 @@ TEST(ValueAcceptor, WaitsForEventCode3OrAnAcceptedOffer) {
 }
 
 TEST(ValueAcceptor, AcceptanceCheckAnswersByItsTable) {
-    const Values given = outcome_table() + Values{{offered, 89}, {mode, 1}};
+    const Values given = outcome_table() + Values{{offered, 89}, {progress_byte, 1}};
     play({"stage-f-01", acceptance_check, {self}, given},
          {
-             {"outcome 3", {}, {}, {}, only({{offered_value, 89}, {mode, 3}}), 1},
-             {"outcome 2", {offered, 90}, {}, {}, only({{offered_value, 90}, {mode, 2}}), 1},
+             {"outcome 3", {}, {}, {}, only({{offered_value, 89}, {progress_byte, 3}}), 1},
+             {"outcome 2", {offered, 90}, {}, {}, only({{offered_value, 90}, {progress_byte, 2}}), 1},
              {"refused", {offered, 91}, {}, {}, only({offered_value, 0xFFFF}), 0},
              {"taken without a further write", {offered, 92}, {}, {}, only({offered_value, 92}), 1},
              {"byte 0x800BF913 at 0xFF", {progress_800BF913, 0xFF}, {}, {}, only(), 0},
          });
     play({"stage-f-01", 0x8011DED4, {self}, given + Values{{v0, 0x800C0000}}},
-         {{"entered at the look-up", {}, {}, {}, only({{offered_value, 89}, {mode, 3}}), 1}});
+         {{"entered at the look-up", {}, {}, {}, only({{offered_value, 89}, {progress_byte, 3}}), 1}});
     play({"stage-f-01", common_exit, {self}}, {{"the common exit", {}, {}, {}, only(), 1}});
 }
 
@@ -108,30 +112,34 @@ TEST(ValueAcceptor, PlaysTheSecondSequenceByProgress) {
     play({"stage-f-01", 0x8011DCEC, {self}, {{mem.u32(0x80133610 + 8), 0x80133700}, {sub_state, 1}}},
          {
              {"once the first has ended",
-              {{sequence_flags, 255}, {mode, 2}},
+              {{sequence_flags, 255}, {progress_byte, 2}},
               {},
               {{resident_80040D68, self, 0x80133700}},
               only({{sub_state, 2}, {sequence_status, 1}}),
               any,
               {{sub_state, 2}, {sequence_status, 1}}},
-             {"while it runs", {{sequence_flags, 254}, {mode, 2}}, {}, {}, only()},
+             {"while it runs", {{sequence_flags, 254}, {progress_byte, 2}}, {}, {}, only()},
          });
 }
 
 TEST(ValueAcceptor, MovesItsProgressOn) {
     play({"stage-f-01", 0x8011DD48, {self}, {{sequence_flags, 255}, {sub_state, 2}, {offered_value, 0xFFFF}}},
          {
-             {"from mode 0", {mode, 0}, {}, {}, only({{mode, 1}, {sub_state, 0}})},
-             {"mode 1 stays", {mode, 1}, {}, {}, only({sub_state, 0})},
+             {"from progress 0", {progress_byte, 0}, {}, {}, only({{progress_byte, 1}, {sub_state, 0}})},
+             {"progress 1 stays", {progress_byte, 1}, {}, {}, only({sub_state, 0})},
              {"passes a value of outcome 2 on, signed",
-              {mode, 2},
+              {progress_byte, 2},
               {},
               {{resident_8004D4F4, -1, 1}},
-              only({{mode, 1}, {sub_state, 0}})},
-             {"a value of outcome 3 becomes mode 4", {mode, 3}, {}, {}, only({{mode, 4}, {sub_state, 0}})},
-             {"mode 4", {mode, 4}, {}, {}, only({sub_state, 0})},
-             {"beyond", {mode, 200}, {}, {}, only({sub_state, 0})},
-             {"while it runs", {{mode, 0}, {sequence_flags, 0}}, {}, {}, only()},
+              only({{progress_byte, 1}, {sub_state, 0}})},
+             {"a value of outcome 3 becomes progress 4",
+              {progress_byte, 3},
+              {},
+              {},
+              only({{progress_byte, 4}, {sub_state, 0}})},
+             {"progress 4", {progress_byte, 4}, {}, {}, only({sub_state, 0})},
+             {"beyond", {progress_byte, 200}, {}, {}, only({sub_state, 0})},
+             {"while it runs", {{progress_byte, 0}, {sequence_flags, 0}}, {}, {}, only()},
          });
 }
 
