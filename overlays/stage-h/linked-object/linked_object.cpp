@@ -40,7 +40,7 @@ Answer run_linked_state() {
         // The skip test and the seven cases, with this routine's table, the routine that states 2 to 4 call and the
         // cells they read.
         RUN(0x8010B50C, 0x8010B8A8,
-            seven_state_cases::run_head_and_cases(self, link, linked_state_table, moved(decide), control_bits,
+            seven_state_cases::run_head_and_cases(self, link, linked_state_table, moved(decide_routine), control_bits,
                                                   control_mask_a, control_mask_b, scratch_tick));
         // The placement.
         BLOCK(0x8010B8B0, 4);

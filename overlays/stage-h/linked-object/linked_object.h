@@ -12,7 +12,7 @@ namespace stage_h::linked_object {
 using ObjectRecord = MainActor;
 
 /// Counts +0x42 up and makes the shared decisions; it lies at the same distance from the state machine in every copy.
-inline constexpr Routine decide{0x8010B2F8};
+inline constexpr Routine decide_routine{0x8010B2F8};
 
 /// The modes that resident_80062A30 is given.
 enum Mode80062A30 { mode_0, mode_1, mode_3 = 3 };
