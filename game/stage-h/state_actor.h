@@ -131,9 +131,12 @@ struct StateActor : Actor {
     FIELD(u8, motion_signal, 0x79)  // stage J's name: 1 when the motion signals
     FIELD(u8, event_byte, 0x79)     // stage M's name for the same byte
     FIELD(u8, fire_trigger, 0x79)   // stage O's name: the trigger of the homing object's move
-    FIELD(u32, state_table, 0x7C)
-    // stage O's multi-phase object: no role; set to 0x80126CD8 when it activates
+    // no role: stage H's driver sets it to 0x80129AD4 on its flagged set-up path; stage O's multi-phase object to
+    // 0x80126CD8 when it activates
     FIELD(u32, word_7C, 0x7C)
+    // the set-up steps that stages J, L and M share: set there to the table that the hand-over gives
+    // resident_object_set_state_table
+    FIELD(u32, state_table, 0x7C)
     FIELD(u8, side, 0xBE)  // 1 when resident_turn_direction answers nonzero for the aimed point: the step then goes
                            // against base_direction; 0, along it; its spawns take it, with the pose, in their +0x46
     FIELD(u8, axis_reverse, 0xBE)  // stage J's name

@@ -13,7 +13,7 @@ constexpr int count_151 = 151, progress_value = 72;
 /// with the side byte 1 resets the object; control_mask_a with the side byte 1 or control_mask_b with the side byte 0
 /// sets state 6, bit 0x10 or 0x40 state 5; else resident_80062A30 gets mode 3, and a count of 151 or more writes 72 to
 /// progress_800BF840.
-Answer decide_body() {
+Answer decide() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<ObjectRecord> self{s0};
     constexpr Ref<Actor> link{s1};
@@ -47,5 +47,5 @@ Answer decide_body() {
 }  // namespace
 }  // namespace stage_h::linked_object
 
-BODY(stage_h, func_8010B2F8, stage_h::linked_object::decide_body());
-BODY(stage_j, func_8010AA94, stage_h::linked_object::decide_body());
+BODY(stage_h, func_8010B2F8, stage_h::linked_object::decide());
+BODY(stage_j, func_8010AA94, stage_h::linked_object::decide());

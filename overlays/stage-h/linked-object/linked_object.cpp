@@ -10,13 +10,6 @@
 namespace stage_h::linked_object {
 namespace {
 
-/// The parent record (the word at +0x10): its halves +0x2C, +0x30 and +0x34 are read as its x, y and z.
-struct ParentRecord : Record {
-    FIELD(u16, x, 0x2C)
-    FIELD(u16, y, 0x30)
-    FIELD(u16, z, 0x34)
-};
-
 constexpr Table<u32> linked_state_table{0x80108FC0};
 
 /// a0: the object, a1: its linked record, a2: nonzero to skip the states. Answers 1 when its link word is 0 at the
@@ -40,7 +33,7 @@ Answer run_linked_state() {
         // The skip test and the seven cases, with this routine's table, the routine that states 2 to 4 call and the
         // cells they read.
         RUN(0x8010B50C, 0x8010B8A8,
-            seven_state_cases::run_head_and_cases(self, link, linked_state_table, moved(decide), control_bits,
+            seven_state_cases::run_head_and_cases(self, link, linked_state_table, moved(decide_routine), control_bits,
                                                   control_mask_a, control_mask_b, scratch_tick));
         // The placement.
         BLOCK(0x8010B8B0, 4);

@@ -71,7 +71,7 @@ Answer set_up_first_step() {
         BLOCK(0x80112578, 7);
         {
             const u8 next = self->running_state() + 1;  // read ahead of the table's store, as the count has it
-            self->state_table() = actor_state_table;
+            self->word_7C() = actor_state_table;
             self->running_state() = next;
         }
         return done();

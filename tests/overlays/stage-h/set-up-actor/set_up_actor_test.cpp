@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), spawned = record(1), table = record(2), step_list = record(3);
 constexpr Address spawn_table = 0x8010DDE4, animate_palettes = 0x8010DF5C, resident_actor_alloc = 0x80072DDC,
                   resident_80081218 = 0x80081218;
-constexpr Place lifecycle = self.u8(4), count = self.s16(8), progress_800BF810 = mem.s16(0x800BF810);
+constexpr Place lifecycle = self.u8(4), spawned_count = self.s16(8), progress_800BF810 = mem.s16(0x800BF810);
 
 TEST(SetUpActor, SetsUpThenSpawnsOnANonzeroAnswer) {
     constexpr Address resident_80026AD0 = 0x80026AD0;
@@ -66,33 +66,34 @@ TEST(SpawnTable, PlacesAndListsItsActors) {
           {resident_actor_alloc, {spawned, second}}},
          {
              {"lists",
-              {count, 9},
+              {spawned_count, 9},
               {},
               {{resident_actor_alloc, self, 1, 2, 3}, {resident_actor_alloc, self, 4, 5, 6}},
               only({placed,
                     placed_second,
                     {self.u32(0x0C), {spawned, second}},
-                    {count, 2},
+                    {spawned_count, 2},
                     {progress_800BF810, {100, -200, 300}}})},
              {"no record, but the position is copied",
               {},
               {resident_actor_alloc, {spawned, 0}},
               {resident_actor_alloc, resident_actor_alloc},
-              only({placed, {self.u32(0x0C), spawned}, {count, 1}, {progress_800BF810, {100, -200, 300}}})},
+              only({placed, {self.u32(0x0C), spawned}, {spawned_count, 1}, {progress_800BF810, {100, -200, 300}}})},
              {"fifteen at most, and no position copied past them",
               {fill(table, 16 * 16, 27), {table.u8(16 * 15 + 10), 1}, {table.u8(16 * 16), 255}},
               {resident_actor_alloc, spawned},
               {etc},
-              {{count, 15}, {self.u32(0x0C + 4 * 14), {spawned, 0}}, {progress_800BF810, {0, 0, 0}}}},
+              {{spawned_count, 15}, {self.u32(0x0C + 4 * 14), {spawned, 0}}, {progress_800BF810, {0, 0, 0}}}},
              {"table 0 lists nothing and has no limit",
-              {{a1, 0}, {mem.u32(0x8011AA4C), table}, {count, 20}},
+              {{a1, 0}, {mem.u32(0x8011AA4C), table}, {spawned_count, 20}},
               {},
               {resident_actor_alloc, resident_actor_alloc},
-              only({placed, placed_second, {count, 0}, {progress_800BF810, {100, -200, 300}}})},
-             {"empty", {{table.u8(0), 255}, {count, 3}}, {}, {}, only({count, 0})},
+              only({placed, placed_second, {spawned_count, 0}, {progress_800BF810, {100, -200, 300}}})},
+             {"empty", {{table.u8(0), 255}, {spawned_count, 3}}, {}, {}, only({spawned_count, 0})},
              {.name = "the count is read once for the new record",
-              .given = {count, 9},
-              .accesses = {etc, store(spawned.u32(0x1C)), load(count), store(self.u32(0x0C)), store(count, 1), etc}},
+              .given = {spawned_count, 9},
+              .accesses = {etc, store(spawned.u32(0x1C)), load(spawned_count), store(self.u32(0x0C)),
+                           store(spawned_count, 1), etc}},
          });
 }
 
@@ -112,10 +113,15 @@ TEST(SpawnTable, OtherStagesWalkTheirOwnTables) {
               {self, 2},
               {{mem.u32(tables + 8), table}, {table.u8(0), {1, 2, 3}}, {table.u8(16), 255}},
               {resident_actor_alloc, spawned}},
-             {{"spawns", {}, {}, {{resident_actor_alloc, self, 1, 2, 3}}, {{self.u32(0x0C), spawned}, {count, 1}}},
+             {{"spawns",
+               {},
+               {},
+               {{resident_actor_alloc, self, 1, 2, 3}},
+               {{self.u32(0x0C), spawned}, {spawned_count, 1}}},
               // The same code as stage H's: the count is read once for the new record's slot and the new count.
               {.name = "the count is read once for the new record",
-               .accesses = {etc, store(spawned.u32(0x1C)), load(count), store(self.u32(0x0C)), store(count, 1), etc}}});
+               .accesses = {etc, store(spawned.u32(0x1C)), load(spawned_count), store(self.u32(0x0C)),
+                            store(spawned_count, 1), etc}}});
     }
 }
 
