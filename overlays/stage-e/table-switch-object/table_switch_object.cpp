@@ -16,6 +16,8 @@ constexpr Address state_table_8013618C{0x8013618C}, state_table_801361B4{0x80136
 /// set.
 constexpr u8 choice_i_nonzero = 16, choice_i_not_255 = 17, choice_i_255 = 18, choice_j_bit = 19;
 constexpr s32 call_80051B04_a1 = 26, call_80051B04_a2 = 4, resident_80077C40_a2 = 1;
+/// What state 1 waits for +0x70 to read before it goes back to state 0.
+constexpr u8 awaited_status = 255;
 
 struct TableSwitchObject : Actor {
     FIELD(u8, link_number, 0x09)  // from 1: which link word the set-up hands resident_80051B04
@@ -83,7 +85,7 @@ Answer step() {
 
     status_test:
         BLOCK(0x8011E2F0, 4);
-        if (self->status_byte_70() != SequenceStatus::finished) goto call_80041098;
+        if (self->status_byte_70() != awaited_status) goto call_80041098;
         BLOCK(0x8011E300, 1);
         self->state() = awaiting_trigger;
     call_80041098:

@@ -17,6 +17,8 @@ constexpr u8 proceed_value = 5;  // the value of the byte at 0x1F800236 with whi
 constexpr u8 y_step_area = 7;
 constexpr int y_step = 10;
 constexpr int leave_after_fall = 6;  // the first fall's last block also jumps to the return
+/// The a0 of the landing step's sound call, resident_80074590 (3, 0, 0).
+constexpr s32 landing_sound_code = landing_effect_code;
 
 Answer dispatch_large() {
     constexpr Frame frame{32, 16, s0, ra, s1};
@@ -299,10 +301,10 @@ Answer dispatch_large() {
         if (self->ground_contact() == 0) goto fall;
     land:
         BLOCK(0x8010F2C8, 5);
-        a0 = landing_effect_code;
+        a0 = landing_sound_code;
         if (self->vertical_speed_50() <= stage_i_fall.landing_threshold) goto landed;
         BLOCK(0x8010F2DC, 3);
-        CALL(resident_80074590(landing_effect_code, 0, 0), 0x8010F2E8);
+        CALL(resident_80074590(landing_sound_code, 0, 0), 0x8010F2E8);
     landed:
         BLOCK(0x8010F2E8, 2);
         self->vertical_speed_50() = 0;

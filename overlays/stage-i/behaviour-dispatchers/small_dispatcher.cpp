@@ -1,7 +1,7 @@
 // The small behaviour dispatcher of stage I's steered actor: it sets the button flag +0x165 when a button of
 // button_mask_170 or bits 0x30 of byte +0x174 are set, then runs the state routine that its table gives for the actor's
-// state. Where object_gate_byte is set after the routine, the actor is finished and the substitute button words are
-// cleared.
+// state. Where object_gate_byte is set after some of the targets, the actor is finished and the substitute button
+// words are cleared.
 #include "overlays/stage-i/behaviour-dispatchers/behaviour_dispatchers.h"
 
 namespace stage_i_dispatch {

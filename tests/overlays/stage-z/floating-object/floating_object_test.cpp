@@ -64,22 +64,22 @@ TEST(FloatingObject, ReadsEachPartsAddressAfreshBeforeFillingIt) {
 }
 
 TEST(FloatingObject, RunsItsSubStateRoutineOnlyWhileEnabledAndIsReleased) {
-    const Calls closing_calls{{0x80077EBC, self}, {0x80051844, self}};
+    const Calls run_frame_calls{{0x80077EBC, self}, {0x80051844, self}};
     play({"stage-z-02", 0x8012D340, {self}, {{main_state, 1}, {mem.u32(0x800BF858), 1}, {self.u8(0x2B), 1}}},
          {{"enabled",
            {enabled, 1},
            {},
-           Calls{{0x8012D0C8, self}} + closing_calls,
+           Calls{{0x8012D0C8, self}} + run_frame_calls,
            only({{self.u8(1), 1}, {self.u8(0x2B), 0}})},
-          {"not enabled", {enabled, 2}, {}, closing_calls, only({{self.u8(1), 1}, {self.u8(0x2B), 0}})},
-          {"progress word 0x800BF858 at 0", {mem.u32(0x800BF858), 0}, {}, closing_calls, {{self.u8(0), 2}}},
+          {"not enabled", {enabled, 2}, {}, run_frame_calls, only({{self.u8(1), 1}, {self.u8(0x2B), 0}})},
+          {"progress word 0x800BF858 at 0", {mem.u32(0x800BF858), 0}, {}, run_frame_calls, {{self.u8(0), 2}}},
           {"released through resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
           {"idle", {main_state, 2}, {}, {}, only()}});
 }
 
 TEST(FloatingObject, WorksOutItsTravel) {
     const Values timers{{mem.u16(0x8013F218), {10, 0, 11, 0, 12, 0, 13, 0, 14, 0, 15}}, {self.u32(0xC8), part(2)}};
-    const Calls closing_call_with_6{{resident_80051B04, part(2), 12, 6}};
+    const Calls call_with_6{{resident_80051B04, part(2), 12, 6}};
     play({"stage-z-02", 0x8012D0C8, {self}, timers},
          {{.name = "the timer factor is read after the travel frames are stored",
            .given = {{level, 1}, {self.u8(3), 3}},
@@ -88,7 +88,7 @@ TEST(FloatingObject, WorksOutItsTravel) {
           {"distance 360, level 1",
            {{level, 1}, {self.u8(3), 3}},
            {},
-           closing_call_with_6,
+           call_with_6,
            only({{sub_state_05, 1},
                  {travel_speed, 1536},
                  {self.s16(0x62), 360},
@@ -101,19 +101,19 @@ TEST(FloatingObject, WorksOutItsTravel) {
           {"distance 480, level 2",
            {{level, 2}, {self.u8(3), 2}},
            {},
-           closing_call_with_6,
+           call_with_6,
            {{travel_speed, 2560}, {self.s16(0x62), 480}, {self.u16(0x64), 48}, {countdown, 48 * 12}}},
           {"level 7 takes the timer factor of entry 5",
            {{level, 7}, {self.u8(3), 4}},
            {},
-           closing_call_with_6,
+           call_with_6,
            {{travel_speed, 5120}, {self.u16(0x64), 24}, {countdown, 24 * 15}}},
           {"a travel speed of 0",
            {{level, 125}, {self.u8(3), 4}},
            {},
-           closing_call_with_6,
+           call_with_6,
            {{travel_speed, 0}, {self.u16(0x64), 0xFFFF}, {countdown, u16(0xFFFF * 15)}}},
-          {"level 0", {level, 0}, {}, closing_call_with_6, only({{sub_state_05, 1}, {self.u8(0x5E), 1}})}});
+          {"level 0", {level, 0}, {}, call_with_6, only({{sub_state_05, 1}, {self.u8(0x5E), 1}})}});
 }
 
 TEST(FloatingObject, IsTouchedAndSteps) {
