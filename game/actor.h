@@ -588,7 +588,7 @@ struct Actor : Record {
     /// J: `motion_signal`).
     FIELD(u8, finish_byte, 0x79)
     FIELD(u8, byte_79, 0x79)    // where its role is not known
-    FIELD(u8, flag_79, 0x79)    // stage B's sequence steps: the flag they wait on, going on when it is exactly 1
+    FIELD(u8, flag_79, 0x79)    // stage B's sequence steps, stage G's 8011DC88 class: the flag they wait on to read 1
     FIELD(u8, code_byte, 0x7A)  // the code that a step stores as it starts the next sequence
     FIELD(u8, sequence_selector, 0x7A)  // stage Z's sequences, and stage A's four-variant and two-worker handlers: the
                                         // selector written before a sequence table is handed on

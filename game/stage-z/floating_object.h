@@ -24,7 +24,8 @@ struct FloatingObject : Actor {
     FIELD(u8, travel_direction, 0x47)
     FIELD(u8, direction, 0x47)  // the oscillation: 1, y decreases
     FIELD(s16, travel_speed, 0x4A)
-    FIELD(u16, angle, 0x50)  // the sink sequence: of its steps 0 and 1
+    FIELD(s16, speed_4A, 0x4A)  // the oscillation: its speed, y moving by speed x 256 a step
+    FIELD(u16, angle, 0x50)     // the sink sequence: of its steps 0 and 1
     FIELD(s16, enabled, 0x60)
     FIELD(s16, travel_distance, 0x62)
     FIELD(u16, travel_frames, 0x64)

@@ -23,7 +23,7 @@ enum Variant : u8 { variant_0, variant_1, variant_2, dormant = 0xFF };
 constexpr u8 flag_triggered = 3;  // in Actor::flag_byte
 constexpr u8 table_handed = 1;    // Actor::marker_byte, whenever a table is handed to resident_80040D68 here
 constexpr u8 condition_ready = 255;
-constexpr u8 byte_79_set = 1;
+constexpr u8 flag_79_set = 1;
 
 constexpr s32 call_a1_33 = 33, call_a1_1 = 1, call_a1_34 = 34;  // the a1 of two resident calls
 constexpr s32 call_80041768_a2 = 8, call_80051B04_a1 = 27, call_80051B04_a2 = 3;
@@ -170,7 +170,7 @@ Answer idle_handler_body() {
 
     await_flag_79:
         BLOCK(0x8011DF18, 4);
-        if (self->byte_79() != byte_79_set) goto leave;
+        if (self->flag_79() != flag_79_set) goto leave;
         BLOCK(0x8011DF28, 3);
         CALL(resident_80041768(self, call_a1_34, call_80041768_a2), 0x8011DF34, 2);
         CALL(resident_rand(), 0x8011DF3C, 8);

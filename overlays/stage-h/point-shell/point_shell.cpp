@@ -6,7 +6,7 @@
 namespace stage_h::point_shell {
 namespace {
 
-constexpr u32 seed = 0xEDCBA987, multiplier = 0x7D2B89DD;
+constexpr u32 seed = 0xEDCBA987;
 constexpr s32 least_radius = 64, least_colour_value = 192;
 constexpr u32 radius_mask = 0xFF, colour_mask = 63;
 
@@ -14,7 +14,7 @@ constexpr u32 radius_mask = 0xFF, colour_mask = 63;
 Answer fill_point_shell() {
     constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Local<Address> colour_cursor{24};
-    constexpr Int generator{s4}, factor{s6}, point_number{fp};
+    constexpr Int generator{s4}, multiplier{s6}, point_number{fp};  // next(s) = s x multiplier + 1
     constexpr Cursor<ShortVector> point{s7, s5, 4};
     constexpr Int point_z{s5};  // the point's z half, which the cursor keeps four bytes on
     constexpr Int radius{s0}, t{s0}, s_1{s1}, x{s1}, s_2{s2}, y{s3};  // s_1 to s_3: the generator's S1 to S3
@@ -22,7 +22,7 @@ Answer fill_point_shell() {
     ROUTINE(0x80113330, 22) {
         frame.open();
         generator = seed;
-        factor = multiplier;
+        multiplier = 0x7D2B89DD;
         colour_cursor = shell_colours.address;
         point = shell_points.address;
         point_number = 0;
@@ -30,14 +30,14 @@ Answer fill_point_shell() {
             JOIN(0x80113388, 24);
             radius = (generator & radius_mask) + least_radius;
             // Four steps of the generator for each point; the products go through a1.
-            a1 = mul(generator, factor);
+            a1 = mul(generator, multiplier);
             s_1 = a1 + 1;
-            a1 = mul(s_1, factor);
+            a1 = mul(s_1, multiplier);
             s_2 = a1 + 1;
-            a1 = mul(s_2, factor);
+            a1 = mul(s_2, multiplier);
             {
                 const u32 s_3 = a1 + 1;
-                a1 = mul(s_3, factor);
+                a1 = mul(s_3, multiplier);
                 generator = a1 + 1;
                 const u32 value = (s_3 & colour_mask) + least_colour_value;
                 at<u32>(colour_cursor) = value | value << 8;

@@ -45,7 +45,7 @@ Answer move_between_turning_points() {
         one = 1;
         if (self->direction() != one) goto increasing_half;
         BLOCK(0x8012C9AC, 14);
-        if (!advance(-(self->travel_speed() << 8))) goto bare_return;
+        if (!advance(-(self->speed_4A() << 8))) goto bare_return;
         BLOCK(0x8012C9E4, 6);
         self->direction() = 0;
         self->half_cycle_frame() = 0;
@@ -62,7 +62,7 @@ Answer move_between_turning_points() {
 
     increasing_half:
         BLOCK(0x8012CA28, 14);
-        if (!advance(self->travel_speed() << 8)) return jump_to(0x8012CA70);
+        if (!advance(self->speed_4A() << 8)) return jump_to(0x8012CA70);
         BLOCK(0x8012CA60, 3);
         self->direction() = one;
         self->half_cycle_frame() = 0;

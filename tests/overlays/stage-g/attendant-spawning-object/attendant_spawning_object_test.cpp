@@ -12,7 +12,7 @@ constexpr Address resident_80051B04 = 0x80051B04, resident_object_set_state_tabl
                   state_2_handler = 0x8011E3A8;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag_byte = self.u8(0x2B),
                 timer = self.u16(0x40), variant_byte = self.u8(0x5E), marker_byte = self.u8(0x70),
-                condition_byte = self.u8(0x71), byte_79 = self.u8(0x79), progress_800BF8BE = mem.u8(0x800BF8BE),
+                condition_byte = self.u8(0x71), flag_79 = self.u8(0x79), progress_800BF8BE = mem.u8(0x800BF8BE),
                 progress_800BF901 = mem.u8(0x800BF901), progress_800BFAFB = mem.u8(0x800BFAFB);
 const Calls per_run{resident_8007778C, resident_80041098, resident_8004190C};
 
@@ -51,7 +51,7 @@ TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
 
 TEST(AttendantSpawningObject, IdlesUntilTheEvent) {
     const Values gating_half_set{{self.u32(0x38), structure_38}, {structure_38.u16(4), 1}};
-    play({"stage-g-01", idle_handler, {self}, {{sub, 1}, {byte_79, 1}}},
+    play({"stage-g-01", idle_handler, {self}, {{sub, 1}, {flag_79, 1}}},
          {
              {"a dormant object ignores the flag byte", {{variant_byte, 0xFF}, {flag_byte, 3}}, {}, {}, only()},
              {"the flag byte hands over the table at 0x800A3CC0",
@@ -70,7 +70,7 @@ TEST(AttendantSpawningObject, IdlesUntilTheEvent) {
               {resident_actor_alloc, 0},
               {resident_actor_alloc},
               only({sub, 1})},
-             {"flag +0x79 is not 1 yet", {byte_79, 2}, {}, {}, only()},
+             {"flag +0x79 is not 1 yet", {flag_79, 2}, {}, {}, only()},
              {"flag +0x79 at 1 makes the call and starts the timer",
               {},
               {resident_rand, 0x3FF},
