@@ -44,7 +44,7 @@ struct KindObject : Actor {
 };
 
 /// The record of the overlay's small actor set-up and motion routines (the table set-ups, the sway step and the
-/// progress number), which reach it through tables in overlay data or from the resident program; laid out as an
+/// progress number), which are reached through tables in overlay data or from the resident program; laid out as an
 /// actor record, with the cells that these routines use.
 struct SetUpAndMotionRecord : Actor {
     FIELD(s16, number_result, 0x0E)    // the low half of what resident_80079634 answered

@@ -15,12 +15,12 @@ struct Variant {
 Answer set_up_object(Variant variant) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ContestObject> self{s0};
-    constexpr Int refused{v0}, tables{s1};
+    constexpr Int refused{v0}, resource_table_base{s1};
 
     ROUTINE(0x80117404, 12) {
         frame.open();
         self = a0;
-        tables = resource_ptr_table.address;
+        resource_table_base = resource_ptr_table.address;
         CALL(resident_800519E0(self, set_up_a1, resource_ptr_table[variant.a2_word_index], variant.table), 0x80117434,
              2);
         if (refused) {

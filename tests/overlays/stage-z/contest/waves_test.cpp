@@ -21,7 +21,11 @@ TEST(ContestWaves, TheLeadingMemberSendsWaves) {
     const Values wave{{step, 4}, {fields, 0x1B}, {shared_counter, 0x55}, {signal_byte, 1}};
     play({"stage-z-01", 0x80118238, {self}, table},
          {
-             {"opens", {step, 0}, {}, {{resident_80040D68, self, 0x8013D4B4}, last}, only({{status, 2}, {step, 1}})},
+             {"the step-0 sequence",
+              {step, 0},
+              {},
+              {{resident_80040D68, self, 0x8013D4B4}, last},
+              only({{status, 2}, {step, 1}})},
              {"its sequence playing", {{step, 1}, {status, 2}}, {}, running, only()},
              {"sets the waves up",
               {{step, 1}, {status, 255}, {fields, 9}},
@@ -98,7 +102,7 @@ TEST(ContestWaves, TheFollowingMembersAnswer) {
     struct Follower {
         Address entry, table;
         std::vector<u32> cases;
-        u32 opening, closing;
+        u32 step_0_sequence, closing;
     };
     const Follower second{0x80118C24,
                           0x801098EC,
@@ -119,7 +123,11 @@ TEST(ContestWaves, TheFollowingMembersAnswer) {
         play(
             {"stage-z-01", f.entry, {self}, table},
             {
-                {"opens", {step, 0}, {}, {{resident_80040D68, self, f.opening}, last}, only({{status, 2}, {step, 1}})},
+                {"the step-0 sequence",
+                 {step, 0},
+                 {},
+                 {{resident_80040D68, self, f.step_0_sequence}, last},
+                 only({{status, 2}, {step, 1}})},
                 {"its sequence playing", {{step, 1}, {status, 2}}, {}, running, only()},
                 {"its sequence ended", {{step, 1}, {status, 255}}, {}, running, only({step, 2})},
                 {"children out",
