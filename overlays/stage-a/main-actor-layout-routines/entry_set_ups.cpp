@@ -47,7 +47,7 @@ Answer set_up_state_29() {
         record->vertical_state() = apex;
         record->half_50() = 0;
         record->half_4A() = 0;
-        RUN(0x80112304, 0x80112368, try_surface(record, probe_ground_under_after_clearing));
+        RUN(0x80112304, 0x80112368, probe_step_took_over(record, probe_ground_under_after_clearing));
         if (passed()) {
             BLOCK(0x80112370, 3);
             record->y() = ground_level;

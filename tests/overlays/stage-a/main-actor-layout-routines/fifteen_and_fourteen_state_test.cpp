@@ -22,14 +22,14 @@ const Calls vertical_and_probe{{vertical_motion, self, 0}, probe_ground},
         resident_80076D68, {resident_80056B48, self, 0}, {vertical_motion, self, 0}, resident_80055D5C, probe_ground};
 const Values handed_over{{half_172, 30}, {state, 29}, {byte_61, 0}, {sub_state, 1}, {flags, 3}};
 
-TEST(FifteenAndFourteenStateRoutines, EverySubStateThatProbesFollowsTheSurface) {
+TEST(FifteenAndFourteenStateRoutines, EverySubStateThatProbesRunsTheProbeStep) {
     for (const int number : {0, 2, 3, 7, 8, 10, 13, 14}) {
         SCOPED_TRACE(number);
-        expect_surface_followed(fifteen_state_routine, {fifteen_table, {sub_state, number}, {flag_181, 1}});
+        expect_probe_step(fifteen_state_routine, {fifteen_table, {sub_state, number}, {flag_181, 1}});
     }
     for (const int number : {0, 1, 2, 3, 6, 7, 8, 10, 11, 12, 13}) {
         SCOPED_TRACE(number);
-        expect_surface_followed(fourteen_state_routine, {fourteen_table, {sub_state, number}, {flag_181, 1}});
+        expect_probe_step(fourteen_state_routine, {fourteen_table, {sub_state, number}, {flag_181, 1}});
     }
 }
 
