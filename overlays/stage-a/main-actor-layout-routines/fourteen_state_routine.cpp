@@ -125,7 +125,8 @@ Answer turn_step() {
     }
 }
 
-Call probe_keeping_second_angle(Ptr<MovedRecord> record) {
+/// The probe step's probe, with angle_140 = scratch_1F800196 stored in the call's delay slot.
+Call probe_storing_second_angle(Ptr<MovedRecord> record) {
     const Call probe = probe_ground_under(record);
     record->angle_140() = scratch_1F800196;
     return probe;
@@ -139,7 +140,7 @@ Answer state_4_step() {
         CALL(resident_8004766C(self), 0x8011189C, 3);
         CALL(resident_8004960C(self, 0), 0x801118A8, 8);
         RUN(0x801118C8, 0x80111910,
-            probe_step(self, probe_keeping_second_angle, base_in_a2, SurfaceReads::height_first));
+            probe_step(self, probe_storing_second_angle, base_in_a2, SurfaceReads::height_first));
         JOIN(0x80111920, 2);
         CALL(resident_80076D68(self), 0x80111928, 5);
         self->byte_61() = byte_61_32;
