@@ -112,7 +112,8 @@ inline constexpr Cell<u8> published_byte{0x800BF818};  // stage F's publish wait
 /// The event phase byte: the segment swing machine tests it for 2, 3, 7, 8, 9 and 10, and writes 0 on phases 7 and 9
 /// and in its two closing bodies.
 inline constexpr Cell<u8> event_phase{0x800BF818};  // stage G's segmented objects and stage event object
-/// Its high nibble is the side flag that the main actor takes.
+/// Its high nibble is a record's side flag: stage A's set-up by the progress byte stores it there, and its timed
+/// hand-over takes it back.
 inline constexpr Cell<u8> side_flag_byte{0x800BF81F};
 inline constexpr Cell<u8> published_sequence_parameter{0x800BF81F};  // stage A's kind-table objects
 inline constexpr Cell<u8> progress_800BF81F{0x800BF81F};

@@ -29,8 +29,8 @@ struct EffectPair {
 constexpr EffectPair own_effects{effect_2313, effect_2314};
 
 constexpr Ref<StateRecord> self{s0};
-constexpr Ref<MovedRecord> second_record{s1};
-constexpr Int m{v1};  // the speed, and then its magnitude
+constexpr Ref<MainActor> second_record{s1};  // laid out as the main actor
+constexpr Int m{v1};                         // the speed, and then its magnitude
 constexpr LocalRecord<Position> effect_point{16};
 
 /// `level` is the cell that holds the level, read between x and z.
@@ -54,7 +54,7 @@ Answer emit_pair(int count, EffectPair effects = own_effects) {
     }
 }
 
-/// For any record; the caller leaves the level in ground_height.
+/// Takes an actor record; its caller stores the level in ground_height just before the call.
 Answer fixed_emission() {
     constexpr Frame frame{40, 32, ra};
 

@@ -29,7 +29,7 @@ struct StartPosition {
 // handed_over_routine is the overlay routine that the placement registers.
 constexpr Routine place_main_actor_routine{0x80113780}, handed_over_routine{0x80114C78};
 
-void place(Ptr<MovedRecord> record, StartPosition position) {
+void place(Ptr<Actor> record, StartPosition position) {
     record->x() = position.x;
     record->z() = position.z;
 }
@@ -47,7 +47,7 @@ Answer set_up_state_29() {
         record->vertical_state() = apex;
         record->half_50() = 0;
         record->half_4A() = 0;
-        RUN(0x80112304, 0x80112368, try_surface(record, probe_ground_under_after_clearing));
+        RUN(0x80112304, 0x80112368, probe_step_took_over(record, probe_ground_under_after_clearing));
         if (passed()) {
             BLOCK(0x80112370, 3);
             record->y() = ground_level;
@@ -118,7 +118,7 @@ Answer set_up_by_progress_byte() {
 
 // ---- the main actor's placement and start set-up ----
 
-constexpr Ref<MovedRecord> main_actor_record{s0};
+constexpr Ref<MainActor> main_actor_record{s0};
 
 void set_flag_181_path() {
     main_actor_record->state_byte() = flag_181_dispatch;
@@ -274,7 +274,7 @@ Answer start_set_up_by_entry_byte() {
         if (!main_actor_record->flag_181()) {
             BLOCK(0x801139DC, 6);
             set_state(main_actor_record, plain_start_state, 0);
-            main_actor_record->vertical_state() = 0;
+            main_actor_record->byte_07() = 0;
         } else {
             BLOCK(0x801139F4, 9);
             set_flag_181_path();

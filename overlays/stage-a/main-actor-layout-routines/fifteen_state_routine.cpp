@@ -87,7 +87,7 @@ Answer contact_check() {
             ++self->sub_state();
             self->side() = self->flags_14A() & 1;
             CALL(resident_80054198(self), 0x80110BC0, 4);
-            RUN(0x80110BD0, 0x80110BE8, aim_along(self, target_angle, self->angle_140(), 4));
+            RUN(0x80110BD0, 0x80110BE8, reverse_target(self, target_angle, self->angle_140(), 4));
         }
         JOIN(0x80110CE4, 2);
         CALL(resident_80076D68(self), 0x80110CEC, 5);
@@ -204,7 +204,7 @@ Answer set_up_horizontal_speed() {
         RUN(0x80110FB0, 0x80110FB4, apply_speed_sign(self, 8, 1));
         ++self->sub_state();
         CALL(resident_object_change_state(self, object_state_219, change_mode), 0x80110FD4, 5);
-        RUN(0x80110FE8, 0x80111030, follow_surface(self));
+        RUN(0x80110FE8, 0x80111030, probe_step(self));
         return done();
     }
 }
@@ -215,7 +215,7 @@ Answer timed_phase() {
 
     SECTION(0x80111048) {
         RUN(0x80111048, 0x80111068, run_motion_calls(self));
-        RUN(0x8011107C, 0x801110C8, follow_surface_long(self, 4));
+        RUN(0x8011107C, 0x801110C8, probe_step_long(self, 4));
         if (verdict() != no_take_over) JOIN(0x801110D8, 1);
         JOIN(0x801110DC, 15);
         RUN(0x80111118, 0x80111124, seven_count_call(4));
@@ -389,7 +389,7 @@ Answer fifteen_state_routine() {
         CASE(0x801113FC, 6) RUN(0x80111414, 0x80111454, wait_phase());
         END_JUMP_WITH_WORD
 
-        if (verdict() == surface_found) RUN(0x80111458, 0x80111494, settle_on_surface(self));
+        if (verdict() == ground_found) RUN(0x80111458, 0x80111494, take_over_test(self));
     finish:
         JOIN(0x801114A4, 5);
         return frame.ret();

@@ -10,8 +10,8 @@ namespace {
 enum SubState { sub_state_1 = 1, sub_state_6 = 6, sub_state_11 = 11, sub_state_12, sub_states = 14 };
 
 constexpr int change_mode = 6, countdown_start = 2, target_set_up_word = 8192;
-constexpr u16 contact_bit_0x8 = 0x8;  // of the contact result flags in scratch_1F8001A8
-constexpr bool base_in_a2 = true;     // every probe here leaves the scratchpad's address in a2, found or not
+constexpr u16 bit_0x8 = 0x8;       // of the surface word at scratch_1F8001A8, read again after resident_80047B5C
+constexpr bool base_in_a2 = true;  // every probe here leaves the scratchpad's address in a2, found or not
 
 constexpr Table<Address> sub_state_cases{0x801094D0};
 
@@ -60,7 +60,7 @@ Answer state_0_step() {
         self->countdown() = countdown_start;
         ++self->sub_state();
         CALL(resident_object_change_state(self, object_state_219, change_mode), 0x80111588, 5);
-        RUN(0x8011159C, 0x801115E4, follow_surface(self, probe_ground_under, base_in_a2, SurfaceReads::height_first));
+        RUN(0x8011159C, 0x801115E4, probe_step(self, probe_ground_under, base_in_a2, SurfaceReads::height_first));
         return continue_at(finish_start);
     }
 }
@@ -70,7 +70,7 @@ Answer motion_and_probe() {
     SECTION(0) {
         RUN(0x00, 0x0C, seven_count_call(2));
         RUN(0x14, 0x34, run_motion_calls(self));
-        RUN(0x48, 0x90, follow_surface(self, probe_ground_under, base_in_a2, SurfaceReads::height_first));
+        RUN(0x48, 0x90, probe_step(self, probe_ground_under, base_in_a2, SurfaceReads::height_first));
         JOIN(0xA0, 5);
         return done();
     }
@@ -89,8 +89,8 @@ Answer state_1_step() {
             return done(frame_over);
         }
         BLOCK(0x80111718, 3);
-        CALL(run_contact_routine(self, 0), 0x80111724, 6);
-        if (scratch_1F8001A8 & contact_bit_0x8) {
+        CALL(resident_80047B5C(self, 0), 0x80111724, 6);
+        if (scratch_1F8001A8 & bit_0x8) {
             BLOCK(0x8011173C, 17);
             set_up_target();
             ++self->sub_state();
@@ -106,7 +106,7 @@ Answer state_2_step() {
         CALL(call_55C9C_with_second_angle(), 0x801117AC, 3);
         CALL(resident_80055E28(self, 0), 0x801117B8, 3);
         self->side() = v0 & 1;
-        RUN(0x801117C4, 0x801117DC, aim_along(self, target_angle, scratch_1F800196, 3));
+        RUN(0x801117C4, 0x801117DC, reverse_target(self, target_angle, scratch_1F800196, 3));
         JOIN(0x801117E8, 2);
         CALL(resident_80054198(self), 0x801117F0, 3);
         RUN(0x801117FC, 0x80111818, move_vertically_and_probe(self, 2, base_in_a2));
@@ -125,7 +125,8 @@ Answer turn_step() {
     }
 }
 
-Call probe_keeping_second_angle(Ptr<MovedRecord> record) {
+/// The probe step's probe, with angle_140 = scratch_1F800196 stored in the call's delay slot.
+Call probe_storing_second_angle(Ptr<MovedRecord> record) {
     const Call probe = probe_ground_under(record);
     record->angle_140() = scratch_1F800196;
     return probe;
@@ -139,7 +140,7 @@ Answer state_4_step() {
         CALL(resident_8004766C(self), 0x8011189C, 3);
         CALL(resident_8004960C(self, 0), 0x801118A8, 8);
         RUN(0x801118C8, 0x80111910,
-            follow_surface(self, probe_keeping_second_angle, base_in_a2, SurfaceReads::height_first));
+            probe_step(self, probe_storing_second_angle, base_in_a2, SurfaceReads::height_first));
         JOIN(0x80111920, 2);
         CALL(resident_80076D68(self), 0x80111928, 5);
         self->byte_61() = byte_61_32;
@@ -171,7 +172,7 @@ Answer hand_over_step() {
 
 Answer state_7_step() {
     SECTION(0x80111A38) {
-        RUN(0x80111A38, 0x80111A80, follow_surface(self, probe_ground_under, base_in_a2, SurfaceReads::height_first));
+        RUN(0x80111A38, 0x80111A80, probe_step(self, probe_ground_under, base_in_a2, SurfaceReads::height_first));
         JOIN(0x80111A90, 5);
         RUN(0x80111AA4, 0x80111ABC, take_side_from_surface(4));
         RUN(0x80111ACC, 0x80111AD0, apply_speed_sign(self, 7));
@@ -205,7 +206,7 @@ Answer state_11_step() {
             CALL(resident_80055E28(self, 0), 0x80111F00, 4);
             self->side() = v0 & 1;
             CALL(resident_80054198(self), 0x80111F10, 4);
-            RUN(0x80111F20, 0x80111F38, aim_along(self, target_angle, scratch_1F800196, 3));
+            RUN(0x80111F20, 0x80111F38, reverse_target(self, target_angle, scratch_1F800196, 3));
             JOIN(0x80111F44, 1);
         }
         JOIN(0x80111F48, 2);
@@ -243,14 +244,14 @@ Answer state_9_step() {
     }
 }
 
-/// After state 10's change of state: the target set-up, when bit 0x8 of the contact result flags is set. Blocks 6, 15,
+/// After state 10's change of state: the target set-up, when bit 0x8 of scratch_1F8001A8 is set. Blocks 6, 15,
 /// 6: RUN(first, first + 0x54, ...).
-Answer set_up_target_on_contact_flag() {
+Answer set_up_target_on_bit_0x8() {
     constexpr Int countdown_value{s2};
 
     SECTION(0) {
-        CALL(run_contact_routine(self, 0), 0x00, 6);
-        if (!(scratch_1F8001A8 & contact_bit_0x8)) return done();
+        CALL(resident_80047B5C(self, 0), 0x00, 6);
+        if (!(scratch_1F8001A8 & bit_0x8)) return done();
         BLOCK(0x18, 15);
         set_up_target();
         CALL(resident_8004960C(self, 0), 0x54, 6);
@@ -284,7 +285,7 @@ Answer end_on_flag_29() {
         ++self->sub_state();
         if (is_on_marked_surface(self)) {
             BLOCK(0x80111CF0, 2);
-            RUN(0x80111CF8, 0x80111D4C, set_up_target_on_contact_flag());
+            RUN(0x80111CF8, 0x80111D4C, set_up_target_on_bit_0x8());
         } else {
             RUN(0x80111D64, 0x80111D78, back_to_sub_state_1(object_state_4, 4));
             BLOCK(0x80111D9C, 2);
@@ -302,7 +303,7 @@ Answer end_on_flag_181() {
         if (is_on_marked_surface(self)) {
             BLOCK(0x80111DD4, 6);
             ++self->sub_state();
-            RUN(0x80111DEC, 0x80111E40, set_up_target_on_contact_flag());
+            RUN(0x80111DEC, 0x80111E40, set_up_target_on_bit_0x8());
         } else {
             RUN(0x80111E58, 0x80111E6C, back_to_sub_state_1(object_state_219, change_mode));
         }
@@ -363,9 +364,9 @@ Answer fourteen_state_routine() {
         CASE(0x80111FE8, 4) RUN(0x80111FF8, 0x8011205C, state_13_step());
         END_JUMP_WITH_WORD
 
-        if (verdict() == surface_found) {
+        if (verdict() == ground_found) {
             v0 = scratchpad;  // the shared test reads the probe's results through it, and leaves it there
-            RUN(0x80112060, 0x8011209C, settle_on_surface(self, SurfaceReads::height_first));
+            RUN(0x80112060, 0x8011209C, take_over_test(self, SurfaceReads::height_first));
         }
     finish:
         JOIN(0x801120AC, 6);

@@ -24,7 +24,7 @@ Answer start_turn() {
         CALL(resident_80055E28(self, 0), 0x80112494, 4);
         self->side() = v0 & 1;
         CALL(resident_80054198(self), 0x801124A4, 4);
-        RUN(0x801124B4, 0x801124CC, aim_along(self, turn_target_angle, self->angle_140(), 3));
+        RUN(0x801124B4, 0x801124CC, reverse_target(self, turn_target_angle, self->angle_140(), 3));
         return done();
     }
 }
@@ -57,7 +57,7 @@ Answer turn_and_hand_over() {
         JOIN(0x80112550, 2);
         CALL(resident_80076D68(self), 0x80112558, 3);
         CALL(vertical_motion(self, every_eighth_count), 0x80112564, 5);
-        RUN(0x80112578, 0x801125C0, follow_surface(self));
+        RUN(0x80112578, 0x801125C0, probe_step(self));
         JOIN(0x801125D0, 5);
         return medium_frame.ret();
     }
@@ -89,7 +89,7 @@ Answer start_timed_phase() {
         self->vertical_state() = fall;
         CALL(resident_800551C4(self), 0x801126C8, 7);
         self->flag_181() = true;
-        RUN(0x801126E4, 0x80112748, try_surface(self));
+        RUN(0x801126E4, 0x80112748, probe_step_took_over(self));
         if (passed()) {
             BLOCK(0x80112750, 3);
             self->y() = ground_level;
@@ -118,7 +118,7 @@ Answer run_timed_phase() {
             CALL(resident_call_51(), 0x80112840);
         }
         BLOCK(0x80112840, 5);
-        RUN(0x80112854, 0x8011289C, follow_surface(self));
+        RUN(0x80112854, 0x8011289C, probe_step(self));
         return done();
     }
 }
@@ -134,7 +134,7 @@ Answer timed_hand_over() {
         WHEN(sub_state_1) RUN(0x8011275C, 0x8011289C, run_timed_phase());
         WHEN(sub_state_2) {
             BLOCK(0x801128AC, 4);
-            RUN(0x801128BC, 0x80112904, follow_surface(self));
+            RUN(0x801128BC, 0x80112904, probe_step(self));
             if (verdict() != no_take_over) JOIN(0x80112914, 1);
             JOIN(0x80112918, 9);
             self->flags() = bits_0x01_and_0x02;

@@ -7,15 +7,15 @@
 namespace stage_a_large_routines {
 
 struct MovedRecord : MainActor {
-    FIELD(u8, behaviour_number, 0x05)  // the surface contact switch's word for the state
-    FIELD(u8, vertical_state, 0x07)    // of the vertical motion
-    FIELD(s16, direction_y, 0x4A)      // of the direction vector, between direction_x and direction_z
-    FIELD(s16, speed_x, 0x48)          // the fifteen-state routine's speed vector x
-    FIELD(s16, speed_y, 0x4A)          // the fifteen-state routine's speed vector y
-    FIELD(s16, speed_z, 0x4C)          // the fifteen-state routine's speed vector z
-    FIELD(s16, second_angle, 0x58)     // the placement's, in mode B
-    FIELD(s16, second_length, 0x64)    // along the second angle, in the placement's mode B
-    FIELD(s16, reach_addition, 0x80)   // added to the reach in the placement's mode A
+    FIELD(u8, behaviour_number, 0x05)            // the surface contact switch's word for the state
+    FIELD(u8, vertical_state, 0x07)              // of the vertical motion
+    FIELD(s16, direction_y, 0x4A)                // of the direction vector, between direction_x and direction_z
+    FIELD(s16, speed_x, 0x48)                    // the fifteen-state routine's speed vector x
+    FIELD(s16, speed_y, 0x4A)                    // the fifteen-state routine's speed vector y
+    FIELD(s16, speed_z, 0x4C)                    // the fifteen-state routine's speed vector z
+    FIELD(s16, second_angle, 0x58)               // the placement's, in mode B
+    FIELD(s16, length_along_second_angle, 0x64)  // the placement's, in mode B; mode A adds it to y
+    FIELD(s16, reach_addition, 0x80)             // added to the reach in the placement's mode A
 };
 
 /// Values of `motion_hold`.

@@ -14,7 +14,7 @@ constexpr Ref<ParentRecord> parent{s3};  // the parent record
 /// Mode A's distance d.
 s32 d() { return self->heading_reach() + self->reach_addition() + 16; }
 
-/// Mode A: along the heading by the reach and the addition to it, with the second length added to y.
+/// Mode A: along the heading by the reach and the addition to it, with the length along the second angle added to y.
 Answer place_mode_a() {
     constexpr int y_extra = 20;
     constexpr Int x_offset{s0};
@@ -29,15 +29,15 @@ Answer place_mode_a() {
             self->x() = parent->x() - x_offset;
             self->z() = parent->z() + z_offset;
         }
-        self->y() = self->second_length() + parent->y() + self->y_addition() + y_extra;
+        self->y() = self->length_along_second_angle() + parent->y() + self->y_addition() + y_extra;
         return done();
     }
 }
 
-/// Mode B: along the heading by the reach, and then by the second length at the second angle.
+/// Mode B: along the heading by the reach, and then by the length along the second angle, turned by it.
 Answer place_mode_b() {
     constexpr Int x_offset{s0}, sine_part_x{s1};
-    constexpr Var<s16> sine_part{s0};  // of the second length, turned by the second angle
+    constexpr Var<s16> sine_part{s0};  // of the length along the second angle, turned by that angle
 
     SECTION(0x8011307C) {
         BLOCK(0x8011307C, 3);
@@ -48,7 +48,7 @@ Answer place_mode_b() {
         self->z() = parent->z() + fixed_mul(v0, self->heading_reach());
 
         CALL(resident_sin(self->second_angle()), 0x801130D8, 7);
-        sine_part = fixed_mul(v0, self->second_length());
+        sine_part = fixed_mul(v0, self->length_along_second_angle());
         CALL(resident_cos(self->heading()), 0x801130F4, 7);
         sine_part_x = fixed_mul(v0, sine_part);
         CALL(resident_sin(self->heading()), 0x80113110, 16);
@@ -56,7 +56,7 @@ Answer place_mode_b() {
         self->z() += fixed_mul(v0, sine_part);
         self->y() = parent->y() + self->y_addition();
         CALL(resident_cos(self->second_angle()), 0x80113150, 9);
-        self->y() += fixed_mul(v0, self->second_length());
+        self->y() += fixed_mul(v0, self->length_along_second_angle());
         return done();
     }
 }

@@ -1,6 +1,7 @@
 // The steps that the large sub-state routines and their siblings are made of.
 //
-// ground_level is the level that the records go by, and the probe's results describe the surface found under them.
+// ground_level is the current ground level; the ground probe leaves the height found, two angles and two surface words
+// in the scratchpad, which the probe step takes over into the record when the height is close enough to that level.
 #pragma once
 
 #include "game/stage-a/routines.h"
@@ -63,7 +64,7 @@ inline void hand_over_to_state_29(Ptr<MovedRecord> self) {
     self->flags() &= bits_0x01_and_0x02;
 }
 
-// ---- following the surface ----
+// ---- the probe step ----
 
 enum SurfaceFind { no_ground_found, no_take_over, taken_over };
 
@@ -87,7 +88,7 @@ inline Call probe_ground_under_after_clearing(Ptr<MovedRecord> self) {
 inline constexpr int take_over_margin = 500;
 inline bool passes_take_over_test() { return ground_level >= ground_height - take_over_margin; }
 
-/// How the test of the surface reads: the level first, and the height again for the take-over; or, in the
+/// How the take-over test reads: the level first, and the height again for the take-over; or, in the
 /// fourteen-state routine, the height first, then the level, then the height for the take-over, which `kept_height`
 /// holds from the test on.
 enum class SurfaceReads { level_first, height_first };
@@ -102,7 +103,7 @@ inline bool passes_take_over_test(SurfaceReads reads) {
 }
 
 /// The caller copies the slope once the call returns.
-inline Call take_surface(Ptr<MovedRecord> self, SurfaceReads reads = SurfaceReads::level_first) {
+inline Call take_over(Ptr<MovedRecord> self, SurfaceReads reads = SurfaceReads::level_first) {
     const u16 height = reads == SurfaceReads::level_first ? u16(ground_height) : u16(kept_height);
     ground_level = height;
     self->surface_flags() = scratch_1F8001A6;
@@ -110,12 +111,13 @@ inline Call take_surface(Ptr<MovedRecord> self, SurfaceReads reads = SurfaceRead
     return resident_80049674(self, height, scratchpad);
 }
 
-/// Probes, and takes the surface over where it passes the take-over test; the verdict is a SurfaceFind.
+/// The probe step: probes, and takes the probe's results over where they pass the take-over test; the verdict is a
+/// SurfaceFind.
 /// With `base_in_a2` the branch on the probe's answer leaves the scratchpad's address in a2 on both of its ways, as the
 /// fourteen-state routine has it in the branch's delay slot.
 /// Blocks 2, 8, 8, 4: RUN(first, first + 0x48, ...).
-inline Answer follow_surface(Ref<MovedRecord> self, Call (*probe)(Ptr<MovedRecord>) = probe_ground_under,
-                             bool base_in_a2 = false, SurfaceReads reads = SurfaceReads::level_first) {
+inline Answer probe_step(Ref<MovedRecord> self, Call (*probe)(Ptr<MovedRecord>) = probe_ground_under,
+                         bool base_in_a2 = false, SurfaceReads reads = SurfaceReads::level_first) {
     SECTION(0) {
         CALL(probe(self), 0x00, 2);
         if (base_in_a2) a2 = scratchpad;
@@ -123,33 +125,32 @@ inline Answer follow_surface(Ref<MovedRecord> self, Call (*probe)(Ptr<MovedRecor
         BLOCK(0x08, 8);
         if (!passes_take_over_test(reads)) return done(no_take_over);
         BLOCK(0x28, 8);
-        CALL(take_surface(self, reads), 0x48, 4);
+        CALL(take_over(self, reads), 0x48, 4);
         self->slope() = scratch_1F8001A2;
         return done(taken_over);
     }
 }
 
 /// The same in blocks 2, 8, 9, `count`: RUN(first, first + 0x4C, ...).
-inline Answer follow_surface_long(Ref<MovedRecord> self, int count,
-                                  Call (*probe)(Ptr<MovedRecord>) = probe_ground_under) {
+inline Answer probe_step_long(Ref<MovedRecord> self, int count, Call (*probe)(Ptr<MovedRecord>) = probe_ground_under) {
     SECTION(0) {
         CALL(probe(self), 0x00, 2);
         if (!v0) return done(no_ground_found);
         BLOCK(0x08, 8);
         if (!passes_take_over_test()) return done(no_take_over);
         BLOCK(0x28, 9);
-        CALL(take_surface(self), 0x4C, count);
+        CALL(take_over(self), 0x4C, count);
         self->slope() = scratch_1F8001A2;
         return done(taken_over);
     }
 }
 
-/// The same, and passes if it took a surface over. RUN(first, first + 0x64, ...).
-inline Answer try_surface(Ref<MovedRecord> self, Call (*probe)(Ptr<MovedRecord>) = probe_ground_under) {
+/// The same, and passes if it took the probe's results over. RUN(first, first + 0x64, ...).
+inline Answer probe_step_took_over(Ref<MovedRecord> self, Call (*probe)(Ptr<MovedRecord>) = probe_ground_under) {
     constexpr Int taken{v0};
 
     SECTION(0) {
-        RUN(0x00, 0x4C, follow_surface_long(self, 5, probe));
+        RUN(0x00, 0x4C, probe_step_long(self, 5, probe));
         taken = verdict() == taken_over;
         PASS(0x60, 1, verdict() == no_ground_found);
         JOIN(0x64, 2);
@@ -157,18 +158,18 @@ inline Answer try_surface(Ref<MovedRecord> self, Call (*probe)(Ptr<MovedRecord>)
     }
 }
 
-/// How a sub-state of the fifteen- and fourteen-state routines ends its frame. For surface_found they run
-/// settle_on_surface.
-enum FrameEnd { frame_over, surface_found };
+/// How a sub-state of the fifteen- and fourteen-state routines ends its frame. For ground_found they run
+/// take_over_test.
+enum FrameEnd { frame_over, ground_found };
 
-/// `base_in_a2` as for follow_surface. Blocks 2, `count`: RUN(first, first + 8, ...).
+/// `base_in_a2` as for probe_step. Blocks 2, `count`: RUN(first, first + 8, ...).
 inline Answer end_with_probe(Ref<MovedRecord> self, int count = 2, bool base_in_a2 = false) {
     SECTION(0) {
         CALL(probe_ground_under(self), 0x00, 2);
         if (base_in_a2) a2 = scratchpad;
         if (!v0) return done(frame_over);
         BLOCK(0x08, count);
-        return done(surface_found);
+        return done(ground_found);
     }
 }
 
@@ -181,13 +182,13 @@ inline Answer move_vertically_and_probe(Ref<MovedRecord> self, int count = 2, bo
     }
 }
 
-/// Blocks 7, 8, 4: RUN(first, first + 0x3C, ...).
-inline Answer settle_on_surface(Ref<MovedRecord> self, SurfaceReads reads = SurfaceReads::level_first) {
+/// The take-over test, and the take-over where it passes. Blocks 7, 8, 4: RUN(first, first + 0x3C, ...).
+inline Answer take_over_test(Ref<MovedRecord> self, SurfaceReads reads = SurfaceReads::level_first) {
     SECTION(0) {
         JOIN(0x00, 7);
         if (!passes_take_over_test(reads)) return done();
         BLOCK(0x1C, 8);
-        CALL(take_surface(self, reads), 0x3C, 4);
+        CALL(take_over(self, reads), 0x3C, 4);
         self->slope() = scratch_1F8001A2;
         return done();
     }
@@ -195,10 +196,10 @@ inline Answer settle_on_surface(Ref<MovedRecord> self, SurfaceReads reads = Surf
 
 // ---- turning ----
 
-/// The angle, or the angle turned by half a turn if the side flag is set. Blocks 6, `count`: RUN(first, first + 0x18,
-/// ...).
+/// The reverse target, as the fourteen-state routine calls it: the angle, or the angle turned by half a turn if the
+/// side flag is set. Blocks 6, `count`: RUN(first, first + 0x18, ...).
 template <class Angle>
-Answer aim_along(Ref<MovedRecord> self, Cell<u16> target, Angle angle, int count) {
+Answer reverse_target(Ref<MovedRecord> self, Cell<u16> target, Angle angle, int count) {
     SECTION(0) {
         if (self->side()) {
             BLOCK(0x00, 6);

@@ -84,7 +84,7 @@ Answer actor_step(EffectPace pace) {
         RUN(0x00, 0xA8, move_and_run_vertical_motion(0, pace));
         CALL(resident_80055D5C(self), 0xB0, 2);
         CALL(resident_80055284(self), 0xB8, 5);
-        RUN(0xCC, 0x130, try_surface(self, probe_ground_under_after_clearing));
+        RUN(0xCC, 0x130, probe_step_took_over(self, probe_ground_under_after_clearing));
         if (!passed()) {
             BLOCK(0x138, 2);
             CALL(resident_80056D44(self, 0), 0x140, 2);
@@ -266,7 +266,7 @@ Answer actor_step_alone() {
         CALL(resident_80055284(self), 0x801120E0, 3);
         RUN(0x801120EC, 0x80112194, move_and_run_vertical_motion(1, pace));
         CALL(resident_80055D5C(self), 0x8011219C, 5);
-        RUN(0x801121B0, 0x80112214, try_surface(self, probe_ground_under_after_clearing));
+        RUN(0x801121B0, 0x80112214, probe_step_took_over(self, probe_ground_under_after_clearing));
         if (!passed()) {
             BLOCK(0x8011221C, 2);
             CALL(resident_80056D44(self, 0), 0x80112224);

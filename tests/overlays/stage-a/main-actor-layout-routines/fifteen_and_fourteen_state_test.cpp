@@ -22,14 +22,14 @@ const Calls vertical_and_probe{{vertical_motion, self, 0}, probe_ground},
         resident_80076D68, {resident_80056B48, self, 0}, {vertical_motion, self, 0}, resident_80055D5C, probe_ground};
 const Values handed_over{{half_172, 30}, {state, 29}, {byte_61, 0}, {sub_state, 1}, {flags, 3}};
 
-TEST(FifteenAndFourteenStateRoutines, EverySubStateThatProbesFollowsTheSurface) {
+TEST(FifteenAndFourteenStateRoutines, EverySubStateThatProbesRunsTheProbeStep) {
     for (const int number : {0, 2, 3, 7, 8, 10, 13, 14}) {
         SCOPED_TRACE(number);
-        expect_surface_followed(fifteen_state_routine, {fifteen_table, {sub_state, number}, {flag_181, 1}});
+        expect_probe_step(fifteen_state_routine, {fifteen_table, {sub_state, number}, {flag_181, 1}});
     }
     for (const int number : {0, 1, 2, 3, 6, 7, 8, 10, 11, 12, 13}) {
         SCOPED_TRACE(number);
-        expect_surface_followed(fourteen_state_routine, {fourteen_table, {sub_state, number}, {flag_181, 1}});
+        expect_probe_step(fourteen_state_routine, {fourteen_table, {sub_state, number}, {flag_181, 1}});
     }
 }
 
@@ -312,7 +312,7 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
              {probe_ground, 1},
              {etc, resident_80047B5C},
              {sub_state, 1}},
-            {"aims",
+            {"the reverse target",
              {sub_state, 2},
              {},
              {{resident_object_change_state, self, 220, 6},
@@ -368,7 +368,7 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
              {sub_state, 8}},
             {"sub-state 8 ends", {sub_state, 8}, {}, {motion_calls, resident_80054198}, only({sub_state, 11})},
             {"counts down again", {sub_state, 11}, {}, {resident_80076D68, vertical_and_probe}, only({countdown, -1})},
-            {"aims again",
+            {"the reverse target again",
              {{sub_state, 11}, {countdown, 1}},
              {resident_80055E28, 1},
              {resident_80076D68, resident_80055C9C, resident_80055E28, resident_80054198, vertical_and_probe},

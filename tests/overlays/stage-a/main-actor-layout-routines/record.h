@@ -39,7 +39,7 @@ inline auto point_halves(s32 at_x, s32 at_y, s32 at_z) { return halves({any, at_
 /// first.
 enum class ProbeOrder { height_first, height_last };
 
-inline void expect_surface_followed(Address routine, Values given, ProbeOrder order = ProbeOrder::height_first) {
+inline void expect_probe_step(Address routine, Values given, ProbeOrder order = ProbeOrder::height_first) {
     const Accesses height_first{
         etc, load(y), store(surface_word, 0), store(surface_flags, 0), etc, {probe_ground, self, -5}, etc};
     const Accesses height_last{etc,     store(surface_word, 0),   store(surface_flags, 0),

@@ -174,8 +174,8 @@ TEST(SubStateRoutine, MovesBySlideSpeedAndTakesOver) {
                         resident_80056D44},
               .start = actor_step_alone},
          });
-    expect_surface_followed(sub_state_routine, {sub_state, 2}, ProbeOrder::height_last);
-    expect_surface_followed(actor_step_alone, {}, ProbeOrder::height_last);
+    expect_probe_step(sub_state_routine, {sub_state, 2}, ProbeOrder::height_last);
+    expect_probe_step(actor_step_alone, {}, ProbeOrder::height_last);
 }
 
 TEST(HandOvers, TurningTowardTheTargetAngle) {
@@ -216,7 +216,7 @@ TEST(HandOvers, TurningTowardTheTargetAngle) {
              only({{progress_800BF80E, 0}, {flags, 3}, {half_172, 30}, {self.u8(4), {1, 29, 1}}, {self.u8(0x180), 6}})},
             {"no such sub-state", {sub_state, 3}, {}, tail, only()},
         });
-    expect_surface_followed(turn_and_hand_over, {sub_state, 3});
+    expect_probe_step(turn_and_hand_over, {sub_state, 3});
 }
 
 TEST(HandOvers, TheTimedPhase) {
