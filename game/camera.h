@@ -167,6 +167,7 @@ inline constexpr Ptr<Position> scratch_1F8000DC{0x1F8000DC};
 inline constexpr Ptr<Position> point_q{0x1F8000DC};            // stage D: the scratchpad point Q
 inline constexpr Ptr<Position> view_second_point{0x1F8000DC};  // stages H and I's view_point: its second point
 inline constexpr Ptr<Position> view_ref{0x1F8000DC};           // stage I's carrier: view_ref_x, view_ref_y, view_ref_z
+inline constexpr Ptr<Position> move_reference{0x1F8000DC};     // stage B's variant actor: the reference of its move
 // Stage B's follow routines: the integer half of scratch_position_record +0x10, the y of scratch_1F8000DC.
 inline constexpr Cell<s16> height_limit{0x1F8000E2};
 inline constexpr Cell<s16> follow_goal_height{0x1F8000E2};       // stage H's follow_point: its goal height

@@ -40,12 +40,13 @@ struct ImageCopy {
 constexpr ImageCopy images[] = {{0x180, 0x8018FFE4}, {0x100, 0x8018FF64}, {0x080, 0x8018FEE4},
                                 {0x300, 0x80190164}, {0x280, 0x801900E4}, {0x200, 0x80190064}};
 
-/// The title's number fields; each grows past its width over the template's next characters when its number needs it.
+/// The title's number fields: the slot, the play time, and the two counters of the progress flags. Each grows past its
+/// width over the template's next characters when its number needs it.
 struct NumberField {
     u32 offset, min_digits;
 };
 constexpr NumberField slot_field{0x14, 2}, hours_field{0x1C, 3}, minutes_field{0x24, 2}, seconds_field{0x2A, 2},
-    progress_8AA_field{0x30, 3}, progress_8A8_field{0x38, 3};
+    first_counter_field{0x30, 3}, second_counter_field{0x38, 3};
 
 // The play time counts thirtieths of a second.
 constexpr u32 counts_per_second = 30, counts_per_minute = 60 * counts_per_second,
@@ -166,13 +167,13 @@ Answer fill_header() {
 
         BLOCK(0x8018AA0C, 16);
         value = progress_800BF8AA;
-        point_at(progress_8AA_field);
-        RUN(0x8018AA4C, 0x8018AB20, write_padded_digits(progress_8AA_field.min_digits));
+        point_at(first_counter_field);
+        RUN(0x8018AA4C, 0x8018AB20, write_padded_digits(first_counter_field.min_digits));
 
         BLOCK(0x8018AB44, 16);
         value = progress_800BF8A8;
-        point_at(progress_8A8_field);
-        RUN(0x8018AB84, 0x8018AC58, write_padded_digits(progress_8A8_field.min_digits));
+        point_at(second_counter_field);
+        RUN(0x8018AB84, 0x8018AC58, write_padded_digits(second_counter_field.min_digits));
 
         BLOCK(0x8018AC7C, 2);
         start_clearing(0x44, 12);

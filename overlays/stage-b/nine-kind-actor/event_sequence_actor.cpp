@@ -35,7 +35,8 @@ constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Actor> self{s0};
 
 /// Sub-state 1's stores: object_gate_byte 2, the sequence bit, the timer, main_actor +0x1EC, and the scratchpad
-/// halves at 0x1F8000D2 and 0x1F8000DA moved by the actor's x and z less the halves at 0x1F8000DE and 0x1F8000E6.
+/// halves at 0x1F8000D2 and 0x1F8000DA moved by the actor's x and z less those of the reference at 0x1F8000DE and
+/// 0x1F8000E6.
 void begin_sequence() {
     object_gate_byte = object_gate_2;
     const u8 flags = progress_800BF9B4;  // read before the sequence bit is set
@@ -44,8 +45,8 @@ void begin_sequence() {
     self->timer() = sub_state_2_runs;
     ++self->state();
     record_800E8008->byte_64() = byte_1EC_value;
-    view_record->x() += self->x() - scratch_1F8000DC->x();
-    view_record->z() += self->z() - scratch_1F8000DC->z();
+    view_record->x() += self->x() - move_reference->x();
+    view_record->z() += self->z() - move_reference->z();
 }
 
 Answer event_sequence() {

@@ -168,7 +168,7 @@ Answer turn_parts_opposite_ways() {
 
 enum TurnDownState { awaiting_progress_4, turning_down, turned_down };
 
-constexpr int value_149 = 149, effect_36 = 36, effect_1283 = 0x503;
+constexpr int sound_149 = 149, effect_36 = 36, effect_1283 = 0x503;
 constexpr int step_256 = 256, turn_run_out = 128;  // below 129, the turn has run out
 
 constexpr Ref<NineKindActor> self{s0};
@@ -181,7 +181,7 @@ Answer start_when_due() {
         BLOCK(0x8011A70C, 5);
         if (progress_800BFA00 != progress_4) return done();
         BLOCK(0x8011A720, 4);
-        CALL(resident_80074590(value_149, 15, 0), 0x8011A730, 16);
+        CALL(resident_80074590(sound_149, 15, 0), 0x8011A730, 16);
         copy_words(word(effect_point), self->position(), Position::size);
         effect_point->x() += 50;
         effect_point->y() += 80;

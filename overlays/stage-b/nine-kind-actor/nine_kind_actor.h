@@ -18,8 +18,8 @@ struct NineKindActor : TableSetUpActor {
     FIELD(u16, base_value, 0xBA)  // sets part 1's +0x38 and +0x3C
 };
 
-/// Main state +0x04 of the nine-kind actor and of the multi-part actor: 3 and above hand the actor to
-/// resident_8007A624.
+/// Main state +0x04 of the nine-kind actor and of the multi-part actor. The nine-kind actor hands itself to
+/// resident_8007A624 in 3 and above, the multi-part actor in 3 only (4 and above do nothing).
 enum MainState : u8 { set_up_pending, running, resting, handed_over };
 
 /// The main states that the stand-alone set-up and countdown steps write.

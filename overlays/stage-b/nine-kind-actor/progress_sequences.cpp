@@ -15,8 +15,8 @@ struct SequenceActor : NineKindActor {
     FIELD(u8, byte_BF, 0xBF)  // where the multi-part actor's set-up stores 1, with no role
 };
 
-/// The values of progress byte 0x800BF818 that the sequences wait for; the longer one also reads 7 (and then clears the
-/// byte).
+/// The values of progress byte 0x800BF818 that the sequences test (2 and 3, and 7 in the longer one), and the 0 that
+/// the longer one stores into it.
 constexpr u8 value_0 = 0, value_2 = 2, value_3 = 3, value_7 = 7;
 
 constexpr Int answered{v0};
@@ -220,9 +220,9 @@ Answer build_parts() {
             CALL(resident_8007AAE8(), 0x8011A25C, 33);
             slots->part(0) = fresh;
             fresh->half_06() = descriptor->half_00();
-            slots->part(0)->half_00() = descriptor->offset()->x();  // h1 to h3
-            slots->part(0)->half_02() = descriptor->offset()->y();
-            slots->part(0)->half_04() = descriptor->offset()->z();
+            slots->part(0)->half_00() = descriptor->half_02();  // h1 to h3
+            slots->part(0)->half_02() = descriptor->half_04();
+            slots->part(0)->half_04() = descriptor->half_06();
             slots->part(0)->half_08() = descriptor->half_08();  // h4 to h6
             slots->part(0)->half_0A() = descriptor->half_0A();
             slots->part(0)->half_0C() = descriptor->half_0C();

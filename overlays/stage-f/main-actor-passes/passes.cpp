@@ -185,7 +185,7 @@ Answer find_touched_record() {
             BLOCK(0x8010C408, 10);
             if (!take_taking_part_counted(first_entry, record)) goto next_first;
             BLOCK(0x8010C430, 4);
-            if (record->contact_class() != fixed_handler_value_0C) goto next_first;
+            if (record->contact_class() != class_9) goto next_first;
             BLOCK(0x8010C440, 4);
             if ((kind = record->kind()) == kind_23) goto test_first;
             BLOCK(0x8010C450, 2);

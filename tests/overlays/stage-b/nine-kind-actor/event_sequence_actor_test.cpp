@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Place variant = self.u8(3), main_state = self.u8(4), state = self.u8(5), timer = self.u16(0x40),
-                byte_2B = self.u8(0x2B), half_86 = self.u16(0x86), progress_800BF9B4 = mem.u8(0x800BF9B4);
+                event_flag = self.u8(0x2B), half_86 = self.u16(0x86), progress_800BF9B4 = mem.u8(0x800BF9B4);
 constexpr Address event_sequence = 0x8011C4E0;
 
 TEST(VariantActor, MainStates) {
@@ -17,7 +17,7 @@ TEST(VariantActor, MainStates) {
           {self},
           {{self.u32(0xC0), part},
            {part_word_40, 9},
-           {byte_2B, 1},
+           {event_flag, 1},
            {mem.u16(0x80141318), {1, 2, 3, 0x9000, 5, 6, 0, 0, 0, 7, 8, 9}}}},
          {
              {"variant 1, bit 0x10 of 0x800BFE56 set",
@@ -27,7 +27,7 @@ TEST(VariantActor, MainStates) {
               only({{part_word_40, 0},
                     {self.u8(0), 1},
                     {main_state, 1},
-                    {byte_2B, 0},
+                    {event_flag, 0},
                     {self.u16(0x80), {0x9000, 0x2000, 5, 6}}})},
              {.name = "depth-cued form", .holds = {half_86, 3}},
              {.name = "bit 0x10 of 0x800BFE56 set: 300 more", .given = bit_0x10_set, .holds = {half_86, 303}},
@@ -43,8 +43,8 @@ TEST(VariantActor, MainStates) {
              {.name = "the state and the variant are read around the first store, +0x86 before the event flag",
               .given = {variant, 1},
               .accesses = {etc, store(part_word_40, 0), load(main_state, 0), store(self.u8(0), 1), load(variant, 1),
-                           store(main_state, 1), etc, load(mem.u16(0x80141322)), store(byte_2B, 0), store(half_86, 6),
-                           0x800517F8, etc}},
+                           store(main_state, 1), etc, load(mem.u16(0x80141322)), store(event_flag, 0),
+                           store(half_86, 6), 0x800517F8, etc}},
              {"variant 3, resident_80051B70 answers nonzero",
               {variant, 3},
               {resident_80051B70, 1},
@@ -59,7 +59,7 @@ TEST(VariantActor, MainStates) {
               {variant, {3, 1}},
               {},
               {resident_800778E4, {event_sequence, self}, {0x80051844, self}},
-              only({byte_2B, 0})},
+              only({event_flag, 0})},
              {"state 3 steps it with resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
 }
@@ -85,7 +85,7 @@ TEST(VariantActor, SequenceBeginsOnItsFlag) {
              {"waits", {state, 1}, {}, {}, only()},
              {"byte +0x2B set",
               {{state, 1},
-               {byte_2B, 1},
+               {event_flag, 1},
                {progress_800BF9B4, 1},
                {self.u16(0x2E), {100, 0, 0, 0, 200}},
                {mem.u16(0x1F8000D2), {1, 0, 0, 0, 2, 0, 30, 0, 0, 0, 40}}},
@@ -98,7 +98,7 @@ TEST(VariantActor, SequenceBeginsOnItsFlag) {
                     {mem.u16(0x1F8000D2), 71},
                     {mem.u16(0x1F8000DA), 162}})},
              {.name = "byte +0x2B set: 0x800BF9B4 is read before its bit 0x10 is set",
-              .given = {{state, 1}, {byte_2B, 1}},
+              .given = {{state, 1}, {event_flag, 1}},
               .accesses = {etc, store(mem.u8(0x1F800137), 2), load(progress_800BF9B4), store(mem.u8(0x800BF841), 1),
                            store(progress_800BF9B4, 0x10), etc}},
              {"random offsets in part 0",

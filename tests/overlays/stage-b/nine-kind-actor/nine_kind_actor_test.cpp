@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part_0 = record(1), part_1 = record(2), effect = record(3), main_actor{0x800E7E80};
-constexpr Record caller = record(1);  // the spawner's a0
+constexpr Record caller = record(1);    // the spawner's a0
+constexpr Record new_part = record(3);  // the part_record that resident_8007AAE8 hands out
 constexpr Place main_state = self.u8(4), state = self.u8(5), timer = self.u16(0x40),
                 object_stack_count = mem.s16(0x800ED098), progress_800BFA00 = mem.u8(0x800BFA00),
                 progress_800BF9BB = mem.u8(0x800BF9BB), scratch_1F80017C = mem.u16(0x1F80017C);
@@ -84,13 +85,13 @@ TEST(NineKindActor, SetsItselfUpOnceResident80051B70Answers0) {
     play_both(0, 0x8011AD7C, 0x8011B618,
               set_up_step(12, 18, {angles_cleared, {self.u8(0x0D), 0x85}, {part_0.u8(0x3F), 48}, {self.u8(0x46), 0}}));
 
-    const Values linked = {{self.u32(0xC4), effect}, {effect.u16(6), -1}}, counted = {self.u8(8), {2, 2}};
+    const Values linked = {{self.u32(0xC4), new_part}, {new_part.u16(6), -1}}, counted = {self.u8(8), {2, 2}};
     play_both(
         0, 0x8011AB00, 0x8011B11C,
         {
             {.name = "adds part 1, first form",
              .given = {object_stack_count, 2},
-             .answers = {resident_8007AAE8, effect},
+             .answers = {resident_8007AAE8, new_part},
              .calls =
                  {{resident_80051B70, self, 12, 0}, resident_8007AAE8, {resident_800517F8, self}, {0x8013DE84, self}},
              .stores = {{self.u8(0x0B), 7},
@@ -98,9 +99,9 @@ TEST(NineKindActor, SetsItselfUpOnceResident80051B70Answers0) {
                         {part_0.u16(0x0C), -1792},
                         {part_0.u16(0x3A), 1800},
                         linked,
-                        {effect.u16(0), {0, 96, 0}},
-                        {effect.u16(8), {0, 0, -1536}},
-                        {effect.u16(0x3A), 1800},
+                        {new_part.u16(0), {0, 96, 0}},
+                        {new_part.u16(8), {0, 0, -1536}},
+                        {new_part.u16(0x3A), 1800},
                         {self.u16(0x56), 3072},
                         {self.u16(0x54), 0},
                         {self.u16(0x58), 0},
@@ -115,13 +116,13 @@ TEST(NineKindActor, SetsItselfUpOnceResident80051B70Answers0) {
               {
                   {.name = "adds part 1, second form",
                    .given = {object_stack_count, 1},
-                   .answers = {resident_8007AAE8, effect},
-                   .calls = {{resident_80051B70, self, 12, 25}, resident_8007AAE8, {0x80051B04, effect, 18, 0}},
+                   .answers = {resident_8007AAE8, new_part},
+                   .calls = {{resident_80051B70, self, 12, 25}, resident_8007AAE8, {0x80051B04, new_part, 18, 0}},
                    .stores = {counted,
                               linked,
-                              {effect.u16(0), {50, 0, 0}},
-                              {effect.u16(8), {0, 0, 0}},
-                              {effect.u16(0x38), {6000, 4096, 6000}},
+                              {new_part.u16(0), {50, 0, 0}},
+                              {new_part.u16(8), {0, 0, 0}},
+                              {new_part.u16(0x38), {6000, 4096, 6000}},
                               {self.u16(0x56), -250}}},
                   {.name = "object_stack_count at 0", .calls = {resident_80051B70}, .stores = {main_state, 3}},
                   answered_nonzero,
@@ -141,7 +142,7 @@ TEST(NineKindActor, RunsItsKind) {
     play({"stage-b-01", nine_kind_behaviour, {self}},
          {
              {"first angle turned", runs_block(1, 0x8011AE08), {}, {{0x8011A3C0, self}}},
-             {"parts turned apart", runs_block(1, 0x8011AE18), {}, {{0x8011A554, self}}},
+             {"parts turned opposite ways", runs_block(1, 0x8011AE18), {}, {{0x8011A554, self}}},
              {"part 1 turned down", runs_block(1, 0x8011AF04), {}, {{0x8011A6C4, self}}},
              {"short progress sequence", runs_block(1, 0x8011AFAC), {}, {{0x8011A8A0, self}}},
              {"kind 9", {self.u8(3), 9}, {}, {}, only({main_state, 1})},

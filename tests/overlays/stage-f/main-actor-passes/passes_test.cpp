@@ -4,6 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
+constexpr Record fourth = linked;  // one more record of the lists
 constexpr Address meet_first_list = 0x8010C584, meet_second_list = 0x8010C6F4, find_touched_record = 0x8010C3C4,
                   resident_8002300C = 0x8002300C;
 constexpr Address meet_contact_class_9 = 0x8010C1C8, meet_kind_8 = 0x8010BAD0, push_out_then_post = 0x8010B944,
@@ -12,12 +13,12 @@ constexpr Address meet_contact_class_9 = 0x8010C1C8, meet_kind_8 = 0x8010BAD0, p
 constexpr Place found_contact_ptr = mem.u32(0x1F800080), contact_kind_table = mem.u32(0x80108FA0);
 
 TEST(FirstList, ByByte0CThenKind) {
-    const Values records = listed(list_0, {first, second, third, part})
+    const Values records = listed(list_0, {first, second, third, fourth})
                            + Values{taking_part(first, 84),
                                     {first.u8(0x0C), 9},
                                     taking_part(second, 8),
                                     taking_part(third, 84),
-                                    taking_part(part, 7)};
+                                    taking_part(fourth, 7)};
     play({"stage-f-01", meet_first_list, {actor}, records},
          {
              {"each to its handler",
@@ -64,9 +65,10 @@ TEST(Walks, CountDownBeforeTheyTakeAnEntryButTheSecondListTakesItFirst) {
 TEST(SecondList, TheKindTableChoosesTheHandler) {
     // Kind 9 takes the first word, 103 the last; the words name handler blocks.
     const Values records =
-        listed(list_1, {first, second, third, part})
-        + Values{taking_part(first, 9),  taking_part(second, 103),         taking_part(third, 8),
-                 taking_part(part, 104), {contact_kind_table, 0x8010C788}, {mem.u32(0x80108FA0 + 94 * 4), 0x8010C904}};
+        listed(list_1, {first, second, third, fourth})
+        + Values{
+            taking_part(first, 9),    taking_part(second, 103),         taking_part(third, 8),
+            taking_part(fourth, 104), {contact_kind_table, 0x8010C788}, {mem.u32(0x80108FA0 + 94 * 4), 0x8010C904}};
     play({"stage-f-01", meet_second_list, {actor}, records},
          {
              {"the first and the last word",
@@ -148,10 +150,10 @@ TEST(SecondList, EnteredAtItsContinuePoint) {
 
 TEST(Search, TheFirstTouchingCandidate) {
     const Values lists =
-        listed(list_0b, {first, second, third}) + listed(list_1b, {part})
+        listed(list_0b, {first, second, third}) + listed(list_1b, {fourth})
         + Values{taking_part(first, 23),  {first.u8(0x0C), 9},    taking_part(second, 205), {second.u8(0x0C), 9},
-                 taking_part(third, 205), {third.u8(0x0C), 9},    taking_part(part, 50),    {found_contact_ptr, 5},
-                 {first.s16(0x80), 10},   {second.s16(0x80), 20}, {part.s16(0x80), 40}};
+                 taking_part(third, 205), {third.u8(0x0C), 9},    taking_part(fourth, 50),  {found_contact_ptr, 5},
+                 {first.s16(0x80), 10},   {second.s16(0x80), 20}, {fourth.s16(0x80), 40}};
     play({"stage-f-01", find_touched_record, {}, lists},
          {
              {"the first list's first",
@@ -169,15 +171,15 @@ TEST(Search, TheFirstTouchingCandidate) {
              {"then the second list",
               {},
               {resident_8002300C, {0, 0, 0, 1}},
-              {resident_8002300C, resident_8002300C, resident_8002300C, {resident_8002300C, actor, part, 80}},
-              {{found_contact_ptr, part}, {part.u8(0x2B), 2}, {object_pass_cursor, 0}},
-              part},
+              {resident_8002300C, resident_8002300C, resident_8002300C, {resident_8002300C, actor, fourth, 80}},
+              {{found_contact_ptr, fourth}, {fourth.u8(0x2B), 2}, {object_pass_cursor, 0}},
+              fourth},
              {"only with +0x0C at 9",
               {{first.u8(0x0C), 2}, {second.u8(0x0C), 2}, {third.u8(0x0C), 2}},
               {resident_8002300C, 1},
-              {{resident_8002300C, actor, part, 80}},
+              {{resident_8002300C, actor, fourth, 80}},
               {},
-              part},
+              fourth},
              {"none",
               {},
               {},
