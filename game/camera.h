@@ -205,7 +205,7 @@ inline constexpr Cell<s16> camera_heading{0x1F8000F2};           // stage K's vi
 inline constexpr Cell<s16> view_angle_y{0x1F8000F2};             // stage J's placements
 inline constexpr Cell<s16> angle_y{0x1F8000F2};                  // stage Z's cell list: angle Y
 inline constexpr Cell<s16> view_yaw{0x1F8000F2};                 // stage F
-inline constexpr Cell<s16> scratchpad_angle{0x1F8000F2};         // stage F's textured column
+inline constexpr Cell<s16> scratchpad_angle{0x1F8000F2};         // stage F's textured column, stage E's kind-18 actor
 inline constexpr Cell<s16> scratch_1F8000F2{0x1F8000F2};         // where only its address is known
 inline constexpr Cell<s16> angle_base{0x1F8000F2};               // stage I's view point controllers
 inline constexpr Cell<s16> direction_angle{0x1F8000F2};          // stage M's sector cell list

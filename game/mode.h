@@ -128,5 +128,7 @@ inline constexpr psx::Cell<u16> scratchpad_counter{0x1F80017C};  // stage A's re
                                                                  // stage E's set-H child, stage F's drift actor,
                                                                  // stage H's shell
 inline constexpr psx::Cell<u16> time_base{0x1F80017C};           // stage Q's point clouds and sprite chain
+/// The low byte of 0x1F80017C, which stage E's row spawner reads as the row's base value.
+inline constexpr psx::Cell<u8> row_base_value{0x1F80017C};
 inline constexpr psx::Cell<u32> run_pass_total{0x800BF878};
 inline constexpr psx::Cell<u32> play_time{0x800BF878};  // the card file header: thirtieths of a second

@@ -107,6 +107,7 @@ inline constexpr Cell<u8> class_value{0x1F800207};         // stage B's placed, 
 inline constexpr Cell<u8> zone_selector{0x1F800207};       // stage Z
 inline constexpr Cell<u8> scratch_zone_value{0x1F800207};  // stage Z's range-class test: the zone value of the stage
 inline constexpr Cell<u8> scratch_selector{0x1F800207};    // stage Z's selector test: the selector
+inline constexpr Cell<u8> tail_selector{0x1F800207};       // stage E's row spawner: the tail's selector
 inline constexpr Cell<u8> toggle_level{0x1F800207};        // stage D's threshold toggle
 inline constexpr Cell<u8> actor_gate{0x1F800207};          // stage D's bobbing, pendulum and variant-table actors
 

@@ -104,7 +104,7 @@ Answer row_spawner_behaviour() {
                 BLOCK(0x8012AE0C, 23);
                 sub_record->byte_01() = 0;
                 sub_record->half_0C() = element_half_0C;
-                sub_record->byte_02() = (at<u8>(scratch_1F80017C.address) + index) & 7;  // its low byte alone
+                sub_record->byte_02() = (row_base_value + index) & 7;
                 sub_record->position()->x() = self->x();
                 sub_record->position()->y() = u16(self->y()) + element_y_offset;
                 sub_record->position()->z() = u16(self->z()) + z_offset;
@@ -127,7 +127,7 @@ Answer row_spawner_behaviour() {
         END_JUMP
     tail:
         JOIN(0x8012AEA0, 4);
-        selector = scratch_1F800207;
+        selector = tail_selector;
         if (selector == selector_15) goto byte_01_step;
         BLOCK(0x8012AEB0, 3);
         if (selector != selector_17) goto call_80077870;

@@ -237,7 +237,7 @@ Answer size_cycle_actor_behaviour_body() {
         self->second_size() = running_second_size;
         self->half_54() = 0;
         self->half_58() = 0;
-        self->heading() = -u16(scratch_1F8000F2);
+        self->heading() = -u16(scratchpad_angle);
         if (self->contact_mark_29() == 0) {
             value = self->pulse() - pulse_fall;
             self->pulse() = value;

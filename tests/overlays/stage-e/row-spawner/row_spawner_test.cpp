@@ -46,11 +46,11 @@ TEST(RowSpawner, CountsDownThenLaysItsRow) {
         {"stage-e-20", 0x8012AC84, {self}, stepping},
         {
             {"counting", {frame_countdown, 1}, {}, {{resident_80077870, self}}, only({frame_countdown, 0})},
-            {.name = "the step index and the count are read once",
+            {.name = "the step index and the countdown are read once",
              .given = {frame_countdown, 1},
              .accesses = {etc, load(step), load(mem.u32(0x80109D40)), load(frame_countdown), store(frame_countdown, 0),
                           load(selector), etc}},
-            {"the last count advances",
+            {"the countdown's last frame advances",
              {frame_countdown, 0},
              {},
              {{resident_80077870, self}},
