@@ -71,8 +71,7 @@ struct GroundContact {
 /// Values of ActorSetActor::phase while the spawning and countdown state runs: 1 during the first countdown, 2 during
 /// the second, 0 after. The record that it spawns reads them from main_actor's +0x146.
 struct ActionPhase {
-    enum : u8 { after, first_countdown, second_countdown };  // stage F's actor set
-    enum : u8 { phase_0, phase_1, phase_2 };                 // where their roles are not known
+    enum : u8 { after, first_countdown, second_countdown };
 };
 
 /// The linked record of a pushed parent: the push adds to its link halfword while the parent's byte +3 is 0.
@@ -174,7 +173,7 @@ struct ActorSetActor : Actor {
     // jump starts, 2 once the vertical speed turns positive
     FIELD(u8, jump_phase, 0x145)
     FIELD(u8, leap_phase, 0x145)          // stage G's leap: 1 rising, 2 falling, 0 landed
-    FIELD(u8, phase, 0x146)               // stage F's spawning and countdown state: ActionPhase
+    FIELD(u8, phase, 0x146)               // the spawning and countdown state's: ActionPhase
     FIELD(u8, byte_146, 0x146)            // the same, where a stage gives it no role
     FIELD(u8, input_direction, 0x147)     // InputDirection
     FIELD(u8, direction_byte_147, 0x147)  // the same, as stage G's timed type handlers call it
