@@ -282,9 +282,9 @@ inline constexpr Routine push_out{0x8012EE08};
 inline constexpr Routine surface_flag_query{0x8012F480};
 }  // namespace stage_f
 namespace stage_g {
-// Stage G's: the ground query answers 1 on a floor, 0 on none and 255 for a grid cell without planes; the wall
-// push-out answers nonzero when it moved the point.
-inline constexpr Routine ground_query{0x80125C5C};
+// Stage G's: the ground height query answers 1 on a floor, 0 on none and 255 when the point's cell has no list; the
+// wall push-out answers nonzero when it moved the point.
+inline constexpr Routine ground_height_query{0x80125C5C};
 inline constexpr Routine wall_push_out{0x801258A4};
 }  // namespace stage_g
 // Stage I's, which answer as stage F's: it calls the second the collision push-out, its caller the wall push.
