@@ -71,8 +71,7 @@ struct GroundContact {
 /// Values of ActorSetActor::phase while the spawning and countdown state runs: 1 during the first countdown, 2 during
 /// the second, 0 after. The record that it spawns reads them from main_actor's +0x146.
 struct ActionPhase {
-    enum : u8 { after, first_countdown, second_countdown };  // stage F's actor set
-    enum : u8 { phase_0, phase_1, phase_2 };                 // where their roles are not known
+    enum : u8 { after, first_countdown, second_countdown };
 };
 
 /// The linked record of a pushed parent: the push adds to its link halfword while the parent's byte +3 is 0.
@@ -174,7 +173,7 @@ struct ActorSetActor : Actor {
     // jump starts, 2 once the vertical speed turns positive
     FIELD(u8, jump_phase, 0x145)
     FIELD(u8, leap_phase, 0x145)          // stage G's leap: 1 rising, 2 falling, 0 landed
-    FIELD(u8, phase, 0x146)               // stage F's spawning and countdown state: ActionPhase
+    FIELD(u8, phase, 0x146)               // the spawning and countdown state's: ActionPhase
     FIELD(u8, byte_146, 0x146)            // the same, where a stage gives it no role
     FIELD(u8, input_direction, 0x147)     // InputDirection
     FIELD(u8, direction_byte_147, 0x147)  // the same, as stage G's timed type handlers call it
@@ -283,9 +282,9 @@ inline constexpr Routine push_out{0x8012EE08};
 inline constexpr Routine surface_flag_query{0x8012F480};
 }  // namespace stage_f
 namespace stage_g {
-// Stage G's: the ground query answers 1 on a floor, 0 on none and 255 for a grid cell without planes; the wall
-// push-out answers nonzero when it moved the point.
-inline constexpr Routine ground_query{0x80125C5C};
+// Stage G's: the ground height query answers 1 on a floor, 0 on none and 255 when the point's cell has no list; the
+// wall push-out answers nonzero when it moved the point.
+inline constexpr Routine ground_height_query{0x80125C5C};
 inline constexpr Routine wall_push_out{0x801258A4};
 }  // namespace stage_g
 // Stage I's, which answer as stage F's: it calls the second the collision push-out, its caller the wall push.

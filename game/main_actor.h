@@ -138,7 +138,8 @@ struct MainActor : Actor {
     FIELD(s16, turn_target_angle, 0x140)  // stage I's view point controllers: the angle the fixed-step turn aims at
     FIELD(s16, base_heading, 0x140)       // stage B's linked record steps: the base heading
     // where it is only an angle: stage A's contacts and its fourteen- and fifteen-state routines and hand-overs,
-    // stage B's take-over actor, stage E's axis walk, stage F's ground follower and stage H's list passes
+    // stage B's take-over actor, stage E's axis walk, stage F's ground follower, stage H's list passes and the side
+    // test of stages R and S (stage S's side heading)
     FIELD(s16, angle_140, 0x140)
     FIELD(s16, reference_angle, 0x140)  // stage A's circular obstacle: the side test's reference angle
     FIELD(s16, slope, 0x142)            // 0x800E7FC2  stages A and O: the surface slope, the slope angle under it

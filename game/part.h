@@ -4,7 +4,8 @@
 #include "game/vector.h"
 
 /// A part record: a sub-record of an actor, whose address stands in the owner's part table from +0xC0. Most owners
-/// take theirs from resident_8007AAE8 and set it up through resident_80051B04; some link records of other origins.
+/// take theirs from resident_8007AAE8 and set it up through resident_80051B04; others find theirs linked by the
+/// resident set-up of the owner (stage A's drifting object, whose +0xC0 resident_80051B70 fills).
 struct Part : Record {
     // from its parent; stage D's chain actor and segmented surface: the offset from the preceding part
     NESTED(ShortVector, offset, 0x00)
@@ -26,12 +27,12 @@ struct Part : Record {
     NESTED(ShortVector, own_values, 0x08)      // the same three, where they are only passed on by address
     NESTED(ShortVector, angle_block, 0x08)     // stage N's part walk: the part's angle block
     NESTED(ShortVector, own_data_block, 0x08)  // stage E's set D part pass: the part's own data block
-    FIELD(s16, angle_08, 0x08)
-    FIELD(s16, half_08, 0x08)     // where its role is not known
-    FIELD(s16, spin_angle, 0x08)  // stage M's tail object: the spin angle of its linked part
-    FIELD(s16, angle_x, 0x08)     // stage Z's nine-kind class: the angle about x
+    FIELD(s16, angle_08, 0x08)                 // the first of the three angles at +0x08
+    FIELD(s16, half_08, 0x08)                  // where its role is not known
+    FIELD(s16, spin_angle, 0x08)               // stage M's tail object: the spin angle of its linked part
+    FIELD(s16, angle_x, 0x08)                  // stage Z's nine-kind class: the angle about x
     FIELD(s16, heading, 0x0A)
-    FIELD(s16, angle_0A, 0x0A)        // the stages where the part's second angle has no known role
+    FIELD(s16, angle_0A, 0x0A)        // the second of the three angles at +0x08
     FIELD(s16, half_0A, 0x0A)         // where its role is not known
     FIELD(s16, angle_base, 0x0A)      // stage D's twelve-state sequence
     FIELD(s16, angle_y, 0x0A)         // stage Z's nine-kind class: the angle about y

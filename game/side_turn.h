@@ -23,7 +23,7 @@ inline Call measure_direction_to(Ptr<MainActor> actor, Ptr<Actor> object, Int ce
     const s16 dz = s16(object_z - u16(actor->z()));
     const u16 object_x = object->x();
     const s16 dx = s16(object_x - u16(actor->x()));
-    centre = u16(actor->facing()) - quarter_turn;
+    centre = u16(actor->angle_140()) - quarter_turn;
     return resident_atan2(-dz, dx);
 }
 
@@ -44,11 +44,11 @@ inline Answer record_side(Ptr<MainActor> actor, Int minus_centre) {
             BLOCK(0x10, 10);
             side_code = minus_side_code;
             progress_800BF840 = minus_side_byte;
-            side_heading = u16(actor->facing()) - quarter_turn;
+            side_heading = u16(actor->angle_140()) - quarter_turn;
             return done();
         }
         BLOCK(0x38, 9);
-        plus_centre = u16(actor->facing()) + quarter_turn;
+        plus_centre = u16(actor->angle_140()) + quarter_turn;
         deviation = s16(direction - (plus_centre << 4));
         if (deviation < 0) {
             BLOCK(0x5C, 1);

@@ -1,8 +1,9 @@
-// The three-part object that stages A, B, E and Q each drive with the same workers under drivers of their own: part 0
-// and parts 1 and 2, which swing in opposite directions once its wait ends (the drivers of stages A, B and E wait for
-// ref_position to come within 1000 units of its position), then a pull sequence that moves the main actor, or, where
-// its +0x7A matches progress_800BF871, a sequence that puts the main actor into state 4/33/0, shakes part 0 and emits a
-// burst of effects.
+// The three-part object, part 0 and parts 1 and 2, whose set-up and workers stages A, B, E and Q share under drivers
+// of their own. The drivers of stages A, B and E wait for ref_position to come within 1000 units of its position, then
+// run one of three sequences: parts 1 and 2 swing in opposite directions, a pull sequence moves the main actor, or,
+// where its +0x7A matches progress_800BF871, a sequence puts the main actor into state 4/33/0, shakes part 0 and emits
+// a burst of effects. Stage Q holds the same workers, but of the three sequences its event object's driver runs only
+// the pull (in its mode 1); it has an event sequence of its own.
 #pragma once
 
 #include "game/actor.h"

@@ -1,7 +1,7 @@
 // The values of sequence_phase, the progress byte by which stage F's trigger sequences hand over to other code and
-// wait for it: a sequence writes 1 at its step 0 and 3 at its step 3 and waits at steps 2 and 4 for the 2 and 4 that
-// other code writes, such as the area director, which waits for 1 and 3; 5 at step 0 and 6 at step 3 leave the main
-// actor running.
+// wait for it: a sequence writes 1 at its step 0 and 3 at its step 3 and waits at steps 2 and 4 for 2 and 4, which
+// other code writes (the area director waits for 1 and 3 and writes 2 and 4); 5 at step 0 and 6 at step 3 leave the
+// main actor running.
 #pragma once
 
 #include "game/progress.h"

@@ -100,8 +100,8 @@ inline constexpr Routine wander{0x8011CE8C};
 /// (object, probe): one step along the heading at the object's speed; with probe, 1 when the step met a wall.
 inline constexpr Routine step_ahead{0x8010A73C};
 /// (object): the contact probe, as stage G's object classes call it: the contact latch +0x29; where it is 0,
-/// ground_query at the object's position with the offset (0, +0x86 less +0x84, 0) first, which sets it to 1 when it
-/// answers above 0. The body is stage F's ground probe at this address.
+/// ground_height_query at the object's position with the offset (0, +0x86 less +0x84, 0) first, which sets it to 1 when
+/// it answers above 0. The body is stage F's ground probe at this address.
 inline constexpr Routine grid_ground_probe{0x8010A868};
 /// (object): probes at y (+0x32) less 0x80, then at 0x20 more each time, until a probe answers nonzero; 1 when one
 /// did, else 0 after 200 probes with +0x32 as it was.

@@ -88,6 +88,6 @@ Answer search_ground_height(Routine probe) {
 }  // namespace stage_f::ground_settling
 
 BODY(stage_f, func_80130F50, stage_f::ground_settling::grid_ground_probe(stage_f::ground_query));
-BODY(stage_g, func_8010A868, stage_f::ground_settling::grid_ground_probe(stage_g::ground_query));
+BODY(stage_g, func_8010A868, stage_f::ground_settling::grid_ground_probe(stage_g::ground_height_query));
 BODY(stage_f, func_80130BA4, stage_f::ground_settling::search_ground_height(stage_f::grid_ground_probe));
 BODY(stage_g, func_80126C18, stage_f::ground_settling::search_ground_height(stage_g::grid_ground_probe));

@@ -138,9 +138,9 @@ Answer set_up() {
             slot.as<Actor>()->part()[0]->half_00() = layout->half()[1];
             slot.as<Actor>()->part()[0]->half_02() = layout->half()[2];
             slot.as<Actor>()->part()[0]->half_04() = layout->half()[3];
-            slot.as<Actor>()->part()[0]->angle_08() = 0;
-            slot.as<Actor>()->part()[0]->angle_0A() = 0;
-            slot.as<Actor>()->part()[0]->angle_0C() = 0;
+            slot.as<Actor>()->part()[0]->half_08() = 0;
+            slot.as<Actor>()->part()[0]->half_0A() = 0;
+            slot.as<Actor>()->part()[0]->half_0C() = 0;
             a0 = slot.as<Actor>()->part()[0];
             a2 = index + resident_80051B04_a2_base;
             ++index;
@@ -278,8 +278,8 @@ Answer per_frame() {
             CALL(resident_sin(self->opening_angle()), 0x8011BA64, 7);
             {
                 const s32 k = s32(v0) >> 2;
-                self->part()[1]->angle_0A() = k;
-                self->part()[2]->angle_0A() = -k;
+                self->part()[1]->half_0A() = k;
+                self->part()[2]->half_0A() = -k;
             }
             goto finish;
         }

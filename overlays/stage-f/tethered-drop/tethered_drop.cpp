@@ -206,7 +206,7 @@ Answer dispatcher() {
             CASE(0x8011CA28, 2) {
                 CALL(track_tether(self), 0x8011CA30, 18);
                 self->heading() += drift_turn;
-                self->part(0)->angle_0A() += part_0A_step;
+                self->part(0)->half_0A() += part_0A_step;
                 // The new speed is tested as it was stored, without reading it back.
                 v0 = self->vertical_speed();
                 v0 = s16(v0 + self->vertical_acceleration());

@@ -62,7 +62,7 @@ constexpr Ref<ActorSetActor> self{s2};
 void advance() { self->sub_state() = self->sub_state() + 1; }
 s32 heading_step(s32 factor) { return mul(factor, self->speed()) >> 4; }
 
-/// The probe offset of the ground query: x and z 0, y the object's +0x62, the height offset of the floor probe.
+/// The probe offset of the ground height query: x and z 0, y the object's +0x62, the height offset of the floor probe.
 void set_floor_probe() {
     probe_offset->x() = 0;
     probe_offset->y() = u16(self->probe_height_offset());
@@ -177,7 +177,7 @@ Answer move_at_fixed_spot() {
             BLOCK(0x8010E6B8, 11);
             self->y() = self->y() + vertical_step;
             set_floor_probe();
-            CALL(stage_g::ground_query(self + 0x2C, probe_offset, 0), 0x8010E6E4, 4);
+            CALL(stage_g::ground_height_query(self + 0x2C, probe_offset, 0), 0x8010E6E4, 4);
             self->contact_flag_29() = v0;
             if (u8(v0) == 0) goto effect_step;
             BLOCK(0x8010E6F4, 6);
@@ -276,7 +276,7 @@ Answer move_at_fixed_spot() {
             self->fine_y() += self->vertical_speed() << 8;
             CALL(resident_80076D68(self), 0x8010E994, 9);
             set_floor_probe();
-            CALL(stage_g::ground_query(self + 0x2C, probe_offset, 0), 0x8010E9B8, 4);
+            CALL(stage_g::ground_height_query(self + 0x2C, probe_offset, 0), 0x8010E9B8, 4);
             self->contact_flag_29() = v0;
             if (u8(v0) == 0) goto leave;
             BLOCK(0x8010E9C8, 3);

@@ -64,7 +64,7 @@ Answer probe_ground() {
     centre:
         JOIN(0x8010B6A8, 10);
         set_probe_offset(offsets, self, 0, 0);
-        CALL(ground_query(position, offsets, 1), 0x8010B6D0, 4);
+        CALL(ground_height_query(position, offsets, 1), 0x8010B6D0, 4);
         self->contact_flag_29() = u8(v0);
         if (u8(v0) != 0) goto found;
 
@@ -74,13 +74,13 @@ Answer probe_ground() {
         CALL(resident_cos(self->heading()), 0x8010B708, 11);
         ahead_x = mul(v0, s16(reach)) >> 12;
         set_probe_offset(offsets, self, ahead_x, ahead_z);
-        CALL(ground_query(position, offsets, 1), 0x8010B734, 4);
+        CALL(ground_height_query(position, offsets, 1), 0x8010B734, 4);
         self->contact_flag_29() = u8(v0);
         if (u8(v0) != 0) goto found;
 
         BLOCK(0x8010B744, 9);
         set_probe_offset(offsets, self, -ahead_x, -ahead_z);
-        CALL(ground_query(position, offsets, 1), 0x8010B768, 4);
+        CALL(ground_height_query(position, offsets, 1), 0x8010B768, 4);
         self->contact_flag_29() = u8(v0);
         if (u8(v0) != 0) goto found;
         BLOCK(0x8010B778, 4);

@@ -1,6 +1,6 @@
 // The spawning and countdown state: the object asks the resident program for a second record and starts it at its own
 // position, puts itself into state (153, 5), counts 13 frames down, marks its parent's byte +0x2B, counts 3 frames more
-// and returns to state (2, 6) with +5 at 0. It writes its byte +0x146 1, 2 and 0 as it goes.
+// and returns to state (2, 6) with its bytes +5 to +7 at 0. Its phase byte +0x146 shows which countdown runs.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 
@@ -46,7 +46,7 @@ Answer spawn_and_wait() {
                 place_new_record(new_record, self);
             }
             JOIN(0x8010DB20, 8);
-            self->byte_146() = one;
+            self->phase() = one;  // ActionPhase::first_countdown
             self->sub_state() = self->sub_state() + 1;
             CALL(resident_object_change_state(self, start_state_a1, start_state_a2), 0x8010DB40, 3);
             self->frame_countdown() = first_countdown_frames;
@@ -56,7 +56,7 @@ Answer spawn_and_wait() {
             CALL(resident_80076D68(self), 0x8010DB54, 7);
             if (--self->frame_countdown() != 0) goto leave;
             BLOCK(0x8010DB70, 9);
-            self->byte_146() = ActionPhase::phase_2;
+            self->phase() = ActionPhase::second_countdown;
             self->frame_countdown() = second_countdown_frames;
             self->sub_state() = self->sub_state() + 1;
             self->parent()->byte_2B() = entry_sub_state;  // 1, the sub-state that it leaves
@@ -65,8 +65,8 @@ Answer spawn_and_wait() {
             BLOCK(0x8010DB94, 7);
             if (--self->frame_countdown() != 0) goto leave;
             BLOCK(0x8010DBB0, 7);
-            self->byte_146() = ActionPhase::phase_0;
-            self->type() = state_0;  // +5, the state
+            self->phase() = ActionPhase::after;
+            self->state() = state_0;
             self->sub_state() = 0;
             self->byte_07() = 0;
             CALL(resident_object_change_state(self, end_state_a1, end_state_a2), 0x8010DBCC);

@@ -20,7 +20,7 @@ inline constexpr Table<s32> edge_dist_chosen{0x801390E0};
 /// The upper half of both tables' addresses, which the bodies keep in a register.
 inline constexpr u32 edge_tables_high = 0x80140000;
 
-/// What the ground query and the region probe answer over a cell without a list.
+/// What the ground height query and the region probe answer over a cell without a list.
 inline constexpr s32 no_list_answer = 255;
 
 /// No region whose plane height is greater than this is ever chosen: the queries' best heights start there.

@@ -205,8 +205,8 @@ Answer run_phase_sequence_body() {
     tail:
         JOIN(0x80110EE8, 17);
         rate = self->turn_rate();
-        self->part(1)->angle_08() += u16(rate);
-        self->part(2)->angle_08() += u16(rate);
+        self->part(1)->half_08() += u16(rate);
+        self->part(2)->half_08() += u16(rate);
         if (self->climb_count() < release_climb) {
             BLOCK(0x80110F2C, 14);
             offset = scratch_1F8000C0.address, turned = offset_results.address;

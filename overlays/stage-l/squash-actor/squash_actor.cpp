@@ -62,9 +62,9 @@ Answer set_up() {
                 fresh->offset_x() = description->offset()->x();
                 fresh->offset_y() = description->offset()->y() + y_shift;
                 fresh->offset_z() = description->offset()->z();
-                fresh->angle_08() = 0;
-                fresh->angle_0A() = 0;
-                fresh->angle_0C() = 0;
+                fresh->half_08() = 0;
+                fresh->half_0A() = 0;
+                fresh->half_0C() = 0;
                 set_xyz_halves(fresh->scale(), s4);
                 built = built + 1;
                 CALL(resident_80051B04(fresh, part_a1, description->half_08()), 0x80115444, 5);

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address probe_ground = 0x8010B634, ground_query = 0x80125C5C, resident_sin = 0x80083E80,
+constexpr Address probe_ground = 0x8010B634, ground_height_query = 0x80125C5C, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50;
 constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7),
                 contact_flag = self.u8(0x29), y = self.u16(0x32), z = self.s16(0x36), vertical_speed = self.s16(0x50),
@@ -16,7 +16,7 @@ constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817);
 
 Call queried(int dx, int dy, int dz) {
-    return {ground_query, self + 0x2C, 0x1F8000C0, 1, with({{offset_x, dx}, {offset_y, dy}, {offset_z, dz}})};
+    return {ground_height_query, self + 0x2C, 0x1F8000C0, 1, with({{offset_x, dx}, {offset_y, dy}, {offset_z, dz}})};
 }
 
 /// A floor at height 300 with this surface code.
@@ -36,7 +36,7 @@ TEST(StageGGroundProbe, LooksUnderAheadAndBehind) {
              {"flag set, z at 11001", {{contact_flag, 0x81}, {z, 11001}}, {}, {}, only({{surface_code, 0x800}}), 0x81},
              {"the centre probe finds a floor",
               {},
-              {ground_query, floor_of(0x40)},
+              {ground_height_query, floor_of(0x40)},
               {queried(0, 12, 0)},
               only({{contact_flag, 0x81},
                     {vertical_speed, 0},
@@ -49,19 +49,19 @@ TEST(StageGGroundProbe, LooksUnderAheadAndBehind) {
               0x81},
              {"nothing anywhere: it moves 32 down",
               {},
-              {ground_query, sets({query_floor_height, 0}, 0)},
+              {ground_height_query, sets({query_floor_height, 0}, 0)},
               {queried(0, 12, 0), {resident_sin, 0}, {resident_cos, 0}, queried(100, 12, 0), queried(-100, 12, 0)},
               only({{y, 532}, {reported_floor_height, 0}, {query_floor_height, 0}, {offset_x, -100}, {offset_y, 12}}),
               0},
              {"only behind",
               {heading, 0x400},
-              {ground_query, {0, 0, floor_of(0)}},
+              {ground_height_query, {0, 0, floor_of(0)}},
               {queried(0, 12, 0), resident_sin, resident_cos, queried(0, 12, -100), queried(0, 12, 100)},
               {{contact_flag, 0x81}, {vertical_speed, 0}},
               0x81},
              {"an empty cell is a contact at a fixed height",
               {},
-              {ground_query, 0xFF},
+              {ground_height_query, 0xFF},
               {queried(0, 12, 0)},
               only({{contact_flag, 0x81},
                     {vertical_speed, 0},
@@ -78,12 +78,12 @@ TEST(StageGGroundProbe, HalvesTheReachTowardZeroWhenTheFlagsHalfIsNegative) {
     const Values given{{flags_half, 0x8000}, {heading, 0x400}};
     play({"stage-g-01", probe_ground, {self}, given},
          {
-             {"-101", {reach, -101}, {ground_query, 0}, {etc, queried(0, 0, 50), queried(0, 0, -50)}, {}, 0},
-             {"101", {reach, 101}, {ground_query, 0}, {etc, queried(0, 0, -50), queried(0, 0, 50)}, {}, 0},
+             {"-101", {reach, -101}, {ground_height_query, 0}, {etc, queried(0, 0, 50), queried(0, 0, -50)}, {}, 0},
+             {"101", {reach, 101}, {ground_height_query, 0}, {etc, queried(0, 0, -50), queried(0, 0, 50)}, {}, 0},
              // The products keep the rounding of an arithmetic shift: -1 * 1 >> 12 is -1.
              {"rounding",
               {reach, 2},
-              {{ground_query, 0}, {resident_cos, 1}, {resident_sin, 1}},
+              {{ground_height_query, 0}, {resident_cos, 1}, {resident_sin, 1}},
               {etc, queried(0, 0, -1), queried(0, 0, 1)},
               {},
               0},
@@ -95,7 +95,7 @@ TEST(StageGGroundProbe, ChangesTypeOnTheSpecialSurfaceWhileItsProgressBytesAllow
     const Values type_changed{{type, 6},         {sub_state, 0},      {byte_07, 1}, {query_surface_code, 0},
                               {surface_code, 0}, {contact_flag, 0x81}};
     const Values kept{{type, 1}, {query_surface_code, 0x2009}, {surface_code, 0x2009}};
-    play({"stage-g-01", probe_ground, {self}, given, {ground_query, floor_of(0x2009)}},
+    play({"stage-g-01", probe_ground, {self}, given, {ground_height_query, floor_of(0x2009)}},
          {
              {.name = "type changed", .given = {sub_state, 9}, .holds = type_changed, .result = 0x81},
              {.name = "type 0 too", .given = {{type, 0}, {byte_07, 5}}, .holds = type_changed},

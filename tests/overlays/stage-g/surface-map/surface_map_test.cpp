@@ -10,7 +10,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address ground_query = 0x80125C5C, region_kind_probe = 0x80125F7C, wall_push_out = 0x801258A4,
+constexpr Address ground_height_query = 0x80125C5C, region_kind_probe = 0x80125F7C, wall_push_out = 0x801258A4,
                   push_out_step = 0x80125618;
 constexpr Address index_lists = 0x80150000, cell_grid = 0x80151000, regions = 0x80152000;
 constexpr Address displacement = 0x1F8000C0;
@@ -257,7 +257,7 @@ TEST(StageGGroundQuery, PutsThePositionOnTheSmallestGroundHeightInItsBand) {
     // y + dy = -7: the band runs from -262 to -7.
     const Values other = region(1, 0x0010, -300);
     play({"stage-g-01",
-          ground_query,
+          ground_height_query,
           {self + 0x2C, displacement, 1},
           map({0, 1, 0xFFFF}) + at(100, -10, 100, 3, 0x8000)},
          {
@@ -337,7 +337,7 @@ TEST(StageGGroundQuery, PutsThePositionOnTheSmallestGroundHeightInItsBand) {
 TEST(StageGGroundQuery, AnswersForCellsAndMaps) {
     const Values wide{{Record{regions}.s16(0x10), {-600, -600, 600, -600, 600, 600, -600, 600}}};
     const Values flat = region(0, 0, -20) + region(1, 0x8000, -30) + wide;
-    play({"stage-g-02", ground_query, {self + 0x2C, displacement, 0}, flat + at(-1, -10, 511)},
+    play({"stage-g-02", ground_height_query, {self + 0x2C, displacement, 0}, flat + at(-1, -10, 511)},
          {
              {"-1 and 511 lie in cell 0", map({0, 0xFFFF}), {}, {}, {{ground_height_out, -20}}, 1},
              {"-512 lies in cell -1, which has no list",

@@ -1,7 +1,7 @@
-// Stage G's ground query: the ground region that holds a point, with a plane height in the 256 units up to the point's
-// y, carries the position's height. Of the ground regions in that band the one of the smallest height wins, a later one
-// on a tie, unless a region that locks its choice came first; push regions and ground regions that are never chosen
-// only set the near mark.
+// Stage G's ground height query: the ground region that holds a point, with a plane height in the 256 units up to the
+// point's y, carries the position's height. Of the ground regions in that band the one of the smallest height wins, a
+// later one on a tie, unless a region that locks its choice came first; push regions and ground regions that are never
+// chosen only set the near mark.
 #include "overlays/stage-g/surface-map/surface_map.h"
 
 namespace stage_g::surface_map {
@@ -15,7 +15,7 @@ constexpr s32 ground_chosen = 1, no_ground_chosen = 0;
 /// (position, displacement, flags request): 1 when a ground region was chosen for position + displacement, with the
 /// position's integer y, ground_height_out and, asked for in the low half of a2, ground_flags_out set from it; 0 for
 /// none; 255 over a cell without a list.
-Answer ground_query() {
+Answer ground_height_query() {
     constexpr Frame frame{24, 0, s1, s0, s3, s4, s2};
     constexpr Ref<Position> position{s1};
     constexpr Ref<ShortVector> displacement{s0};
@@ -190,4 +190,4 @@ Answer ground_query() {
 }  // namespace
 }  // namespace stage_g::surface_map
 
-BODY(stage_g, func_80125C5C, stage_g::surface_map::ground_query());
+BODY(stage_g, func_80125C5C, stage_g::surface_map::ground_height_query());
