@@ -139,7 +139,7 @@ Answer set_up() {
             a0 = v0;
             if (a0 == 0) return done();
             BLOCK(0x80125AFC, 11);
-            place_spawned(Ptr<SetGActor>(a0), self);
+            place_spawned(Ptr<Actor>(a0), self);
         }
         CASE(0x80125B28, 4) {
             self->swing_direction() = 1;
