@@ -1,5 +1,5 @@
 // The record of the kind-table objects, whose fields the objects of other stages that run the same sequences share,
-// and the resident routines that start a half of a sequence on it.
+// and the values of handshake_byte.
 #pragma once
 
 #include "game/game.h"
@@ -15,15 +15,11 @@ struct Handshake {
 };
 
 struct KindTableObject : Actor {
-    // stage A, stage E's set G (its run tail): nonzero, the tail calls resident_800517F8
-    FIELD(u8, tail_flag, 0x01)
-    FIELD(u8, kind_byte, 0x03)        // indexes every per-kind table
-    FIELD(u8, byte_46, 0x46)          // where its role is not known
-    FIELD(u8, swing_direction, 0x46)  // stage E's set G: 0 decrease, 1 increase, else no change
-    FIELD(s16, half_50, 0x50)         // where its role is not known
-    FIELD(s16, swing_offset, 0x50)    // stage E's set G: kept within -768..768 by the swing step
-    FIELD(s16, base_heading, 0x5A)    // the heading as it was set up
-    FIELD(s16, heading_copy, 0x5A)    // stages A and Z: the copy of the heading taken at set-up
+    FIELD(u8, tail_flag, 0x01)      // stage A: nonzero, the run state's tail calls resident_800517F8
+    FIELD(u8, kind_byte, 0x03)      // indexes every per-kind table
+    FIELD(u8, byte_46, 0x46)        // where its role is not known
+    FIELD(s16, half_50, 0x50)       // where its role is not known
+    FIELD(s16, heading_copy, 0x5A)  // stages A and Z: the copy of the heading taken at set-up
     FIELD(u8, phase, 0x5E)
     FIELD(u8, sequence_parameter, 0x5F)  // stage A: 0 or 1; each flip of a sequence makes it 1 minus itself
     FIELD(u8, byte_5F, 0x5F)             // where its role is not known

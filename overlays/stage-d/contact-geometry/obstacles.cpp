@@ -86,7 +86,7 @@ Answer resolve_obstacle_contact() {
             BLOCK(0x8011184C, 14);
             v1 = u16(mover->vertical_offset());
             v0 = u16(obstacle->vertical_length()) - u16(obstacle->vertical_offset());
-            // another module enters here, with the registers as they stand
+            // the flow controller's entry at 0x8011185C starts here, with the registers and the frame as it finds them
             ENTRY(0x8011185C, 10);
             up = new_height_term = v1 + v0;
             CALL(measure_direction(dx, dz), 0x80111884);

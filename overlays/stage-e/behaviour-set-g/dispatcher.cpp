@@ -1,6 +1,6 @@
 // The behaviour routine of behaviour set G, its dispatcher. The variant picks, through tables in overlay data, the
 // actor's set-up argument and placement, a set-up handler that runs once, and the run handler that runs every frame;
-// the run handlers call the workers of this folder, or resident routines.
+// the run handlers call the set's workers, or resident routines.
 #include "overlays/stage-e/behaviour-set-g/set_g.h"
 
 namespace stage_e_set_g {
@@ -139,7 +139,7 @@ Answer set_up() {
             a0 = v0;
             if (a0 == 0) return done();
             BLOCK(0x80125AFC, 11);
-            place_spawned(Ptr<SetGActor>(a0), self);
+            place_spawned(Ptr<Actor>(a0), self);
         }
         CASE(0x80125B28, 4) {
             self->swing_direction() = 1;

@@ -6,6 +6,7 @@
 
 #include "game/camera.h"
 #include "game/compare_tree.h"
+#include "game/stage-e/set_g_linked_record.h"
 #include "game/stage_objects.h"
 
 namespace stage_e_set_g {
@@ -30,10 +31,11 @@ struct SetGActor : Actor {
     FIELD(s16, offset_z, 0x64)
     // copied into progress_800BF83A by the bit-set worker's completion writes, and OR 0x100 by the request
     FIELD(u16, value_for_800BF83A, 0x7A)
-    FIELD(s16, match_for_800BF871, 0x7C)  // compared with progress_800BF871 in the transitions' first sub-state
-    FIELD(s16, rest_y, 0x8A)              // the rest value of the y step
+    // compared with progress_800BF871 by the first state of the bit-set worker and in the transitions' first sub-state
+    FIELD(s16, match_for_800BF871, 0x7C)
+    FIELD(s16, rest_y, 0x8A)  // the rest value of the y step
     FIELD(u8, byte_BF, 0xBF)
-    FIELD(Ptr<Part>, link, 0xC0)  // the link to another record
+    FIELD(Ptr<SetGLinkedRecord>, link, 0xC0)  // the link to another record
 };
 
 /// The flag gate of several steps: the actor's +0x29 and the main actor's +0x29 are nonzero, and the main actor's
@@ -97,7 +99,7 @@ inline bool mode_bits_set() { return (progress_800BF9FD >> 2 & 3) == 3; }
 inline constexpr Routine flag_latch_behaviour{0x8012B324};
 inline constexpr s16 spawned_y = -6080;
 inline constexpr s32 spawned_offset_x = 150;
-inline void place_spawned(Ptr<SetGActor> spawned, Ptr<SetGActor> actor) {
+inline void place_spawned(Ptr<Actor> spawned, Ptr<SetGActor> actor) {
     spawned->behaviour() = flag_latch_behaviour;
     spawned->variant() = 0;
     spawned->y() = spawned_y;

@@ -297,7 +297,7 @@ Answer swing_worker_80124CF8() {
         object_gate_byte = u8(v1);
         {
             const u8 value_0D = self->flags_0D();
-            const Ptr<Part> linked = self->link();
+            const Ptr<SetGLinkedRecord> linked = self->link();
             self->flags_0D() = value_0D | gate_bit;
             linked->byte_3F() = link_byte_3F;
         }

@@ -19,7 +19,7 @@ constexpr s32 y_step_80074590_a0 = 139, resident_80040C00_argument = 11, countdo
 Answer y_step_with_spawn() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
-    constexpr Ref<SetGActor> spawned{a0};
+    constexpr Ref<Actor> spawned{a0};  // the second actor, which runs flag_latch_behaviour
     constexpr Int state{v1}, below{v0}, rest{v1}, left{v0};
 
     STORES(0x80124650, 0x80124658, 0x801246A4, 0x801246C0, 0x801246C4, 0x801246F0, 0x801246F8, 0x80124700, 0x80124738,

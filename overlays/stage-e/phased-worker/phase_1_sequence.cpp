@@ -40,7 +40,7 @@ constexpr Routine set_halfword_190{0x80124164};
 Answer phase_1_sequence() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<PhasedActor> self{s0};
-    constexpr Ref<LinkedRecord> linked_record{a0};  // the record linked at +0xC0
+    constexpr Ref<SetGLinkedRecord> linked_record{a0};  // the record linked at +0xC0
     constexpr Var<s16> speed{v0};
     constexpr LocalRecord<FixedPoint> point{0x10};
     constexpr Int state{v1};

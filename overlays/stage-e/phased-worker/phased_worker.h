@@ -4,17 +4,10 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/stage-e/set_g_linked_record.h"
 #include "game/stage_objects.h"
 
 namespace stage_e::phased_worker {
-
-/// The record linked at +0xC0, which phase 1 moves.
-struct LinkedRecord : Record {
-    FIELD(s16, half_02, 0x02)
-    FIELD(s16, half_04, 0x04)
-    FIELD(s16, half_08, 0x08)
-    FIELD(u32, word_40, 0x40)
-};
 
 struct PhasedActor : Actor {
     FIELD(u8, phase_0_sub_state, 0x05)   // phase 0: the sub-state
@@ -27,7 +20,7 @@ struct PhasedActor : Actor {
     FIELD(u8, phase, 0x5E)    // Phase
     FIELD(u8, byte_5F, 0x5F)  // progress_800BF81F takes the low 8 bits of it (phase 0), or of 1 - it (phase 2), << 4
     FIELD(u8, byte_BF, 0xBF)  // cleared at the end of phase 1
-    FIELD(Ptr<LinkedRecord>, linked, 0xC0)
+    FIELD(Ptr<SetGLinkedRecord>, linked, 0xC0)  // the record that phase 1 moves
 };
 
 enum Phase : u8 { phase_0, phase_1, phase_2 };
