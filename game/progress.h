@@ -935,7 +935,8 @@ inline constexpr Cell<u8> ordered_sequence_byte{0x800BFA42};  // stage A's seque
 /// against 3 and 7, the flag-wait chain waits for 5 and 7, and the part-built driver for 7 or more; the four-variant
 /// object chooses its variant by it and writes 1 and 2, and the timed eight-step sequence writes 3, 4 and 5.
 inline constexpr Cell<u8> progress_800BFA43{0x800BFA43};
-inline constexpr Cell<u8> variant_record{0x800BFA43};  // stage A's four-variant handler and timed eight-step sequence
+inline constexpr Cell<u8> variant_choice_byte{
+    0x800BFA43};  // stage A's four-variant handler and timed eight-step sequence
 /// Stage A: the kind-table objects test bit 0x80 and their part raising sets bit 0x40; the timed state-table object
 /// starts on bit 0x02, which the relocator sets; variant 1 of the spawning handler tests and sets bit 0x01.
 inline constexpr Cell<u8> progress_800BFA44{0x800BFA44};
