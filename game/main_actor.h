@@ -197,7 +197,6 @@ struct MainActor : Actor {
     FIELD(u8, byte_149, 0x149)        // where it has no name; some reactions keep its bit 0 and set bit 1
     FIELD(u8, flags_14A, 0x14A)       // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
     FIELD(u8, byte_14A, 0x14A)        // where its role is not known
-    FIELD(u32, word_148, 0x148)       // the three above at once
     FIELD(u32, flag_word_148, 0x148)  // the flag word, as stage A's surface contact switch calls it
     // 0x800E7FCC  the probe point, as stages A and H call it; some states keep angles here
     NESTED(ShortVector, probe_point, 0x14C)

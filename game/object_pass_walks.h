@@ -122,7 +122,7 @@ inline Answer test_contacts(Ptr<Actor> actor, Routine side_test, WalkedBytes byt
             JOIN(0x04, 9);
             if (!take_active(entry, listed)) goto next;
             BLOCK(0x28, 4);
-            if (bytes.byte_0C(listed) == fixed_handler_value_0C) {
+            if (bytes.byte_0C(listed) == overlay_contact_value_0C) {
                 BLOCK(0x38, 2);
                 CALL(side_test(actor, listed), 0x40, 2);
                 goto next;

@@ -11,11 +11,11 @@ inline constexpr Ptr<ObjectListDesc> lists_0 = object_list_desc[0], lists_1 = ob
                                      lists_2 = object_list_desc[2];
 
 /// The value of a listed record's byte +0x0C that hands it to the overlay's own contact routine, whatever its kind.
-inline constexpr int fixed_handler_value_0C = 9;
+inline constexpr int overlay_contact_value_0C = 9;
 // stage D's passes, stage F's contact search: the (contact) class byte +0x0C's value 9
-inline constexpr int class_9 = fixed_handler_value_0C;
-inline constexpr int category_9 = fixed_handler_value_0C;  // stage E's passes: the category byte's value 9
-inline constexpr int type_9 = fixed_handler_value_0C;      // stage I's passes: the type byte's value 9
+inline constexpr int class_9 = overlay_contact_value_0C;
+inline constexpr int category_9 = overlay_contact_value_0C;  // stage E's passes: the category byte's value 9
+inline constexpr int type_9 = overlay_contact_value_0C;      // stage I's passes: the type byte's value 9
 
 /// Values of an outer record's byte +0x00 (stage L's state byte) that the passes pairing the first list with the second
 /// read and write.

@@ -22,7 +22,8 @@ inline constexpr Cell<u8> prompt_selection{0x800BF808};  // stage I's timed sequ
 /// D's point-list actor reads it as one of its two gate bytes.
 inline constexpr Cell<u8> progress_800BF809{0x800BF809};
 /// The hold flag: while nonzero its readers make no progress. Stage J's trail, falling object and actor draw routine
-/// call it so, and so do stage M's state routines, contacts and ground runner.
+/// call it so, and so do stage M's actor state-machine driver and its state routines; stage M's ground runner holds
+/// its running objects still while it is set.
 inline constexpr Cell<u8> hold_flag_byte{0x800BF809};
 inline constexpr Cell<u8> cooldown_flag{0x800BF809};  // stage E's pose switch: 1 while its cooldown runs, 0 after it
 /// Stage A's three-part object: 1 while its sub-sequence runs.
@@ -934,7 +935,8 @@ inline constexpr Cell<u8> ordered_sequence_byte{0x800BFA42};  // stage A's seque
 /// against 3 and 7, the flag-wait chain waits for 5 and 7, and the part-built driver for 7 or more; the four-variant
 /// object chooses its variant by it and writes 1 and 2, and the timed eight-step sequence writes 3, 4 and 5.
 inline constexpr Cell<u8> progress_800BFA43{0x800BFA43};
-inline constexpr Cell<u8> variant_record{0x800BFA43};  // stage A's four-variant handler and timed eight-step sequence
+inline constexpr Cell<u8> variant_choice_byte{
+    0x800BFA43};  // stage A's four-variant handler and timed eight-step sequence
 /// Stage A: the kind-table objects test bit 0x80 and their part raising sets bit 0x40; the timed state-table object
 /// starts on bit 0x02, which the relocator sets; variant 1 of the spawning handler tests and sets bit 0x01.
 inline constexpr Cell<u8> progress_800BFA44{0x800BFA44};
@@ -1071,9 +1073,11 @@ inline constexpr Cell<u8> progress_800BFB06{0x800BFB06};
 inline constexpr Cell<u8> modes_2_and_4_branch{0x800BFB07};
 inline constexpr Cell<u8> progress_800BFB08{0x800BFB08};  // stage D's walking actor tests it for nonzero
 /// Stage R: the end trigger of the four-variant actor's variant 3, which finishes once it is nonzero and sets the byte
-/// at 0x800BFE55. The record mark, while it is nonzero, puts its record into state 3 and sets that byte too.
+/// at 0x800BFE55.
 inline constexpr Cell<u8> end_trigger{0x800BFB0C};
-inline constexpr Cell<u8> progress_800BFB0C{0x800BFB0C};  // where only its address is known
+/// Stage R's record mark: the progress byte, while it is nonzero, puts the mark's record into state 3 and sets the
+/// byte at 0x800BFE55 too.
+inline constexpr Cell<u8> progress_800BFB0C{0x800BFB0C};
 inline constexpr Cell<u8> progress_800BFB15{0x800BFB15};  // where only its address is known
 inline constexpr Cell<u8> progress_800BFB17{0x800BFB17};  // stage D's variant-0 machine: picks a follow-up action
 /// Stage Z's progress-gated object: with progress_800BF924, picks the second table of its waiting phase.

@@ -61,10 +61,11 @@ inline constexpr Cell<s32> smallest_candidate_value{0x1F800084};
 inline constexpr Cell<s32> second_depth_word{0x1F800084};    // the depth word of second_test_word
 inline constexpr Cell<s32> textured_depth_word{0x1F800084};  // stage G's textured lists
 /// The first of the drawing words that the drawing routines write before a resident drawing call (drawing_word_88
-/// and drawing_word_90 are the others); resident_800317CC leaves a word here, which they read back after the
-/// projection. Stage Z's effect drawing calls the three `draw_scale_x`, `draw_scale_y` and `draw_param`, and stage J's
-/// effect drawing calls them `draw_params`. Stage A's drawers read this one as a size or scale, and the second as a
-/// copy of it; stage B's model drawers call the three the parameter words of the resident draw routines.
+/// and drawing_word_90 are the others); most of them read it back after the projection of resident_800317CC, stage
+/// J's effect drawing after its call of resident_800329E0. Stage Z's effect drawing calls the three `draw_scale_x`,
+/// `draw_scale_y` and `draw_param`, and stage J's effect drawing calls them `draw_params`. Stage A's drawers read this
+/// one as a size or scale, and the second as a copy of it; stage B's model drawers call the three the parameter words
+/// of the resident draw routines.
 inline constexpr Cell<s32> drawing_word_84{0x1F800084};
 /// Stage E's `sprite_scratch`: the sprite scale pair, the words 0x1F800084 and 0x1F800088.
 inline constexpr Table<s32> sprite_scale_pair{0x1F800084};

@@ -6,7 +6,7 @@ using namespace stage_a::variant_handlers;
 
 namespace {
 
-/// Values of `selector` and of variant_record, into which the timed eight-step sequence writes 3, 4 and 5.
+/// Values of `selector` and of variant_choice_byte, into which the timed eight-step sequence writes 3, 4 and 5.
 enum Variant { variant_0, variant_1, variant_2, variant_3 };
 enum Phase { phase_0, phase_1, phase_2 };
 
@@ -43,7 +43,7 @@ bool trigger_holds() {
 }
 
 void hand_over_to_variant_1() {
-    variant_record = variant_1;
+    variant_choice_byte = variant_1;
     self->kind_active_byte() = kind_active_9;
     self->half_84() = half_84_value;
     self->half_86() = half_86_value;
@@ -149,7 +149,7 @@ Answer four_variant_worker_1_body() {
         if (passed()) RUN(0x8013B3F0, 0x8013B468, run_phases(variant_1_values));
         if (passed()) {
             BLOCK(0x8013B474, 2);
-            variant_record = variant_2;
+            variant_choice_byte = variant_2;
             self->selector() = variant_2;
             JOIN(0x8013B47C, 1);
             self->worker_sub_state() = WorkerSubState::trigger;
@@ -160,7 +160,7 @@ Answer four_variant_worker_1_body() {
     }
 }
 
-/// Leaves variant_record as it is; the timed eight-step sequence writes 3, 4 and 5 into it.
+/// Leaves variant_choice_byte as it is; the timed eight-step sequence writes 3, 4 and 5 into it.
 Answer four_variant_worker_2_body() {
     STORES(0x8013B9FC, 0x8013BA10, 0x8013BA18, 0x8013BA28, 0x8013BA88, 0x8013BA90, 0x8013BA98, 0x8013BAA0, 0x8013BB18,
            0x8013BB2C, 0x8013BB30, 0x8013BB3C, 0x8013BB40, 0x8013BB44);
@@ -221,7 +221,7 @@ Answer choose_variant() {
             self->half_42() = 0;
             self->flags_0B() = (flags_0B_value & flags_0B_kept_bits) | flags_0B_top_bit;
         }
-        SELECT(variant_record)
+        SELECT(variant_choice_byte)
         WHEN(variant_0) {
             BLOCK(0x8013BDC4, 9);
             self->kind_active_byte() = kind_active_2;
@@ -241,7 +241,7 @@ Answer choose_variant() {
             self->kind_active_byte() = kind_active_2;
             place(self, {14129, -8988, 8200});
             self->heading() = 1322;
-            if (variant_record == variant_2) {
+            if (variant_choice_byte == variant_2) {
                 BLOCK(0x8013BE48, 2);
                 self->selector() = variant_2;
             } else {

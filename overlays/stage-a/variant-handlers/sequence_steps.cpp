@@ -193,7 +193,7 @@ struct At {
     };
 };
 
-/// Values that it writes into variant_record, the byte by which the four-variant handler chooses its variant.
+/// Values that it writes into variant_choice_byte, the byte by which the four-variant handler chooses its variant.
 enum Written { written_3 = 3, written_4, written_5 };
 
 Call cue_49() { return resident_80074590(49, -20, 0); }
@@ -232,7 +232,7 @@ Answer run_step(Int step) {
             t = sequence_record->counter();
             if (t >= At::step_1_ends) {
                 progress_value = written_3;
-                goto write_variant_record;
+                goto write_variant_choice;
             }
             if (t % 8 == 0) CALL(cue_49(), 0x8013B8C4);
         }
@@ -255,7 +255,7 @@ Answer run_step(Int step) {
             if (sequence_record->counter() == At::step_4_cue) {
                 BLOCK(0x8013B854, 4);
                 CALL(cue_47(), 0x8013B864, 6);
-                variant_record = written_4;
+                variant_choice_byte = written_4;
                 sequence_record->step_byte() = step_5;
                 return done(false);
             }
@@ -275,9 +275,9 @@ Answer run_step(Int step) {
         CASE(0x8013B8CC, 6) {
             if (sequence_record->counter() < At::step_6_ends) return done(false);
             progress_value = written_5;
-        write_variant_record:
+        write_variant_choice:
             JOIN(0x8013B8E4, 1);
-            variant_record = progress_value;
+            variant_choice_byte = progress_value;
         next_step:
             JOIN(0x8013B8E8, 5);
             ++sequence_record->step_byte();

@@ -41,7 +41,7 @@ Answer meet_first_list() {
             BLOCK(0x8010C5C0, 11);
             if (!take_active_counted(entry, record)) goto next;
             BLOCK(0x8010C5EC, 4);
-            if (record->contact_class() != fixed_handler_value_0C) goto by_kind;
+            if (record->contact_class() != overlay_contact_value_0C) goto by_kind;
             BLOCK(0x8010C5FC, 5);
             CALL(meet_contact_class_9(actor, record), 0x8010C610, 2);
             goto next;

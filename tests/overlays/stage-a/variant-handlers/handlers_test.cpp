@@ -400,7 +400,7 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
          {{.name = "runs", .stores = {{trigger_byte, 0, marked(0x8013A554)}}}});
 }
 
-constexpr Place variant_record = mem.u8(0x800BFA43), scratch_code_byte = mem.u8(0x1F800207);
+constexpr Place variant_choice_byte = mem.u8(0x800BFA43), scratch_code_byte = mem.u8(0x1F800207);
 
 TEST(FourVariantObject, SetsItselfUpByTheVariantRecord) {
     const Calls set_up_calls = {{resident_800519E0, self, 15, 15, 0x801414AC}, state_tables_and_call(0)};
@@ -418,13 +418,13 @@ TEST(FourVariantObject, SetsItselfUpByTheVariantRecord) {
              only(
                  {after_set_up, {kind_active_byte, 2}, {self.s16(0x84), {2000, 2192}}, {heading, 2350}, {byte_5E, 0}})},
             {"variant 1",
-             {variant_record, 1},
+             {variant_choice_byte, 1},
              {},
              set_up_calls,
              only({after_set_up, at_point(self, 14609, -8988, 9128), {heading, 3370}, {byte_5E, 1}})},
-            {"variant 2", {variant_record, 2}, {}, set_up_calls, only({at_variant_2_point, {byte_5E, 2}})},
+            {"variant 2", {variant_choice_byte, 2}, {}, set_up_calls, only({at_variant_2_point, {byte_5E, 2}})},
             {"variant 3 and above",
-             {variant_record, 5},
+             {variant_choice_byte, 5},
              {},
              {set_up_calls, {resident_800312D4, 2316, self + 0x2C, -10}},
              only({at_variant_2_point, {byte_5E, 3}})},
@@ -457,7 +457,7 @@ TEST(FourVariantObject, Variant0TriggersAndHandsOver) {
               only()},
              {.name = "sub-state 2 ends",
               .given = {{sub_state, {2, 7}}, {wait_byte, 255}},
-              .holds = only({{variant_record, 1},
+              .holds = only({{variant_choice_byte, 1},
                              {kind_active_byte, 9},
                              {self.s16(0x84), {192, 384}},
                              {sub_state, {0, 0}},
@@ -492,7 +492,9 @@ TEST(FourVariantObject, RunsThePhasesOfVariants1To3) {
               only({table_handed(1), {sequence_selector, 4}, {kind_active_byte, 9}})},
              {"test byte set", {ended_in(0), {mem.u8(0x800BFA38), 1}}, {}, hands_table(0x80147A3C), {table_handed(2)}},
              {.name = "phase 1", .given = ended_in(1), .holds = only({{sub_state, 0}, {kind_active_byte, 9}})},
-             {.name = "phase 2", .given = ended_in(2), .holds = {{sub_state, 0}, {byte_5E, 2}, {variant_record, 2}}},
+             {.name = "phase 2",
+              .given = ended_in(2),
+              .holds = {{sub_state, 0}, {byte_5E, 2}, {variant_choice_byte, 2}}},
          });
     play({"stage-a", 0x8013B9F8, {self}, {scratch_code_byte, 45}},
          {
@@ -529,7 +531,7 @@ TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
               .given = ended_in(2),
               .stores = {{kind_active_byte, 9, marked(0x8013B35C)},
                          {run_gate, 1, marked(0x8013B3D4)},
-                         {variant_record, 2, marked(0x8013B474)},
+                         {variant_choice_byte, 2, marked(0x8013B474)},
                          {byte_5E, 2, marked(0x8013B478)},
                          {sub_state, 0, marked(0x8013B47C)}}},
              {.name = "phase 1",
@@ -552,7 +554,7 @@ TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
                          {run_gate, 1, marked(0x8013BAA0)},
                          {sub_state, 0, marked(0x8013BB44)}}},
          });
-    play({"stage-a", 0x8013BCAC, {self}, {{mem.u32(0x800ECF90), 14}, {variant_record, 2}}},
+    play({"stage-a", 0x8013BCAC, {self}, {{mem.u32(0x800ECF90), 14}, {variant_choice_byte, 2}}},
          {{.name = "sets up variant 2",
            .stores = {{self.u32(0x3C), 14, marked(0x8013BD44)},
                       {self.u8(0x7B), 0, marked(0x8013BD58)},

@@ -316,7 +316,7 @@ TEST(SequenceSteps, ReadTheirStepAndCounterAsOftenAndWhenTheGameDoes) {
 TEST(SequenceSteps, RunTheTimedEightSteps) {
     constexpr Address run_timed_eight_steps = 0x8013B6FC, resident_8006CDCC = 0x8006CDCC;
     constexpr Record record_800E8008{0x800E8008};
-    constexpr Place counter = self.s16(0x42), variant_record = mem.u8(0x800BFA43);
+    constexpr Place counter = self.s16(0x42), variant_choice_byte = mem.u8(0x800BFA43);
     const Values table = {
         mem.u32(0x8010A3A8),
         {0x8013B764, 0x8013B788, 0x8013B7B8, 0x8013B804, 0x8013B840, 0x8013B88C, 0x8013B8CC, 0x8013B8FC}};
@@ -342,10 +342,10 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
         const int off = t < 200 ? 0 : t < 256 ? -4 : -2;
         ASSERT_EQ(machine.call(run_timed_eight_steps, self), t == 310) << t;
         ASSERT_THAT(machine, Called(cues_at(t))) << t;
-        ASSERT_THAT(machine, Holds({{variant_record, t < 46    ? 0
-                                                     : t < 160 ? 3
-                                                     : t < 220 ? 4
-                                                               : 5},
+        ASSERT_THAT(machine, Holds({{variant_choice_byte, t < 46    ? 0
+                                                          : t < 160 ? 3
+                                                          : t < 220 ? 4
+                                                                    : 5},
                                     at_point(record_800E8008 + 0xC, 100 + off, 200 + off, 300 + off)}))
             << t;
     }
@@ -356,19 +356,19 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
               .given = {{step, 1}, {counter, 45}},
               .result = 0,
               .stores = {{counter, 46, marked(0x8013B730)},
-                         {variant_record, 3, marked(0x8013B8E4)},
+                         {variant_choice_byte, 3, marked(0x8013B8E4)},
                          {step, 2, marked(0x8013B8F8)}}},
              {.name = "writes 5",
               .given = {{step, 6}, {counter, 1000}},
               .result = 0,
               .stores = {{counter, 1001, marked(0x8013B730)},
-                         {variant_record, 5, marked(0x8013B8E4)},
+                         {variant_choice_byte, 5, marked(0x8013B8E4)},
                          {step, 7, marked(0x8013B8F8)}}},
              {"resident_8006CDCC answers 0",
               {{step, 3}, {counter, 159}},
               {},
               {resident_8006CDCC, resident_80074590},
-              only({{step, 5}, {counter, 160}, {variant_record, 4}}),
+              only({{step, 5}, {counter, 160}, {variant_choice_byte, 4}}),
               0},
          });
 }
