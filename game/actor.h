@@ -283,8 +283,9 @@ struct Actor : Record {
     FIELD(u8, linked_model_count, 0x09)   // stage H's table objects: the linked model records listed from +0xC0
     FIELD(u8, counter_09, 0x09)           // stage D's twelve-state sequence: a counter
     FIELD(u8, second_counter_09, 0x09)    // stage A's part attachment: a second counter, raised with next_free_slot
-    FIELD(u8, flags_0B, 0x0B)  // the flag byte, where a stage calls +0x0B so (A, B's placed actors, F, G, K, Z)
-    FIELD(u8, byte_0B, 0x0B)   // where its role is not known
+    // the flag byte, where a stage calls +0x0B so (A, B's placed actors and kind-13 actor, F, G, K, Z)
+    FIELD(u8, flags_0B, 0x0B)
+    FIELD(u8, byte_0B, 0x0B)  // where its role is not known
     // stage D's variant controller, its workers and its outcome actor: the set-up byte
     FIELD(u8, set_up_byte, 0x0B)
     FIELD(u8, contact_class, 0x0C)  // stage F's object contact: the contact class
@@ -379,15 +380,16 @@ struct Actor : Record {
     FIELD(u8, contact_mark, 0x2B)
     FIELD(u8, touched_markers, 0x2B)  // stage N: the bit set of the path markers touched on a run
     // stages A, E and Z, stage B's event actors and stage G's five-variant object: the trigger byte, whose codes their
-    // handlers test; stage A's first-group driver clears it at set-up and after every run
+    // handlers test
     FIELD(u8, trigger_byte, 0x2B)
     // the trigger code, where a stage calls +0x2B so (stage A's step routines from 8013CAC0, stage F's five-mode actor,
     // stage Z's contest and fixed-place objects among them)
     FIELD(u8, trigger_code, 0x2B)
     FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
-    // the flag byte, as the records of stages A, B, D, E, F, G, M, O and Z call it
-    FIELD(u8, flag_byte,
-          0x2B)  // other code (a contact, a trigger) sets it; the record's own routines read and clear it
+    // the flag byte, as the records of stages A, B, D, E, F, G, M, O and Z call it: other code (a contact, a trigger)
+    // sets it; the record's own routines read and clear it (stage A's first handler group: its handlers test it for
+    // the trigger value 3, and its driver clears it at set-up and after every run)
+    FIELD(u8, flag_byte, 0x2B)
     // stage E's attached and reactive objects, stage G's flag-triggered objects: the trigger flag
     FIELD(u8, trigger_flag, 0x2B)
     FIELD(u8, collision_bits, 0x2B)      // stage Z's multi-phase object: the contact bits of its collision test
@@ -544,8 +546,9 @@ struct Actor : Record {
     TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry
     // the address of the state entry that was put into the record (stage B calls the entry a sequence descriptor)
     FIELD(u32, entry_address, 0x6C)
-    // Stage Z's two sets of triggered state-table objects call it the state-table status and the table status, and
-    // use state_table_status.
+    // the sequence status, as most stages' sequence steps call it: they write 1 or 2 right after they start a
+    // sequence, and go on once it reads 255, which code outside them writes. Stage Z's two sets of triggered
+    // state-table objects call it the state-table status and the table status, and use state_table_status.
     FIELD(u8, sequence_status, 0x70)
     // the same, where a stage calls it the state-table status (stage K's section controller, stages H and I and stage
     // A's object sequence with the main actor turn among them)
@@ -579,16 +582,19 @@ struct Actor : Record {
     FIELD(u8, sequence_flags, 0x71)    // the resident sequence routines write 0, 2, 4, 6 or 255: SequenceFlags
     FIELD(u8, condition_byte, 0x71)    // the same, as stage G's object classes call it: written outside them
     FIELD(u8, block_status, 0x71)      // the same, as stage A's block-starting sub-states call it
-    // stage A's sequenced and two-variant objects, stage E's sets D, E and F: the status byte, whose 255 their states
-    // wait for; no routine of theirs writes 255 there
+    // the status byte, as stage G's class of driver 80123BB8 calls it; the sequence steps that it shares with stage
+    // A's sequenced and two-variant objects, and stage E's set E variant and lookup objects, wait for it to read 255
+    // too; no routine of theirs writes 255 there
     FIELD(u8, status_byte_71, 0x71)
     FIELD(u8, end_marker, 0x71)     // the same, as stage G's five-variant object calls it: 0xFF lets the entry wait act
     FIELD(u8, record_status, 0x71)  // stage F's progress-staged actor: the status of the installed record
-    TABLE(s16, entry_parameter, 0x72)  // the parameters: halves 1 to 3 of the entry
-    FIELD(u8, step_byte, 0x78)         // the step byte, in which a step routine keeps its own step
-    FIELD(u8, phase_byte, 0x78)        // the same, as stages A, F, G and Q call it: the phase byte of the step routines
-    FIELD(u8, routine_state, 0x78)     // stage G's position hand-off and copy-and-wait: the routine's own state
-    FIELD(u8, script_step, 0x78)       // stage D's main-actor sequence step and stage A's scripts: the script step
+    // the three values that putting an entry into the actor copies from its halfwords +2, +4 and +6 (stage F: from
+    // its waypoint record's)
+    TABLE(s16, entry_parameter, 0x72)
+    FIELD(u8, step_byte, 0x78)      // the step byte, in which a step routine keeps its own step
+    FIELD(u8, phase_byte, 0x78)     // the same, as stages A, F, G and Q call it: the phase byte of the step routines
+    FIELD(u8, routine_state, 0x78)  // stage G's position hand-off and copy-and-wait: the routine's own state
+    FIELD(u8, script_step, 0x78)    // stage D's main-actor sequence step and stage A's scripts: the script step
     /// Stage A's finish byte: the steps that wait for it go on when it is 1 (stage A's scripts: the go signal; stage
     /// J: `motion_signal`).
     FIELD(u8, finish_byte, 0x79)

@@ -56,7 +56,7 @@ inline void place(Ptr<Actor> record, Spot spot) {
 /// the block of its test: RUN(first, first + 0x18, ...). `last_count` is the length of its last block.
 inline Answer start_on_trigger(Ptr<FirstGroupObject> record, Address sequence_table_address, u32 last_count) {
     SECTION(0) {
-        if (record->trigger_byte() != trigger_value) return done(false);
+        if (record->flag_byte() != trigger_value) return done(false);
         BLOCK(0x00, 2);
         CALL(resident_80042354(1, 2), 0x08, 4);
         CALL(resident_80040D68(record, sequence_table_address), 0x18, last_count);
