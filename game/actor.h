@@ -73,7 +73,7 @@ struct ActorFlag {
         flag_0x02 = 2,
         flag_0x04 = 4,
         marked_off = 2,  // stage B's contact code: storing 2 marks a record off, and the walks pass it over
-        takes_part = 1,  // stages E, F, I and L's passes: a record takes part in the walks while the bit is set
+        takes_part = 1,  // stages D, E, F, I and L's passes: a record takes part in the walks while the bit is set
         no_request = 2,  // stages F and G's request workers: with bit 0x02 set, no request is posted for the record
     };
 };
