@@ -62,8 +62,9 @@ struct Life {
 /// Bits of Actor::flags.
 struct ActorFlag {
     enum : u8 {
-        active =
-            1,  // bit 0 = active: the contact walks pass over records without it (stages A, B, G, J, M, O, U and Z)
+        // bit 0 = active, as the contact walks of stages B, D, G, H, J, M, O, R, T, U and Z call it, and stage A's of
+        // the records on its object lists: the walks pass over records without it
+        active = 1,
         bit_0x01 = 1,  // where its role is not known
         kept_out = 2,  // stages G and I: bit 0x02 keeps a listed object out of a pass (in G, of target claims too)
         no_longer_active = 2,  // stage U's contact handler: storing 2 leaves a listed record no longer active
@@ -72,7 +73,7 @@ struct ActorFlag {
         flag_0x02 = 2,
         flag_0x04 = 4,
         marked_off = 2,  // stage B's contact code: storing 2 marks a record off, and the walks pass it over
-        takes_part = 1,  // stages E, F, I and L's passes: a record takes part in the walks while the bit is set
+        takes_part = 1,  // stages D, E, F, I and L's passes: a record takes part in the walks while the bit is set
         no_request = 2,  // stages F and G's request workers: with bit 0x02 set, no request is posted for the record
     };
 };
@@ -137,7 +138,8 @@ struct Actor : Record {
     // stage L's type-208 actor, stage E's reactive prop
     FIELD(u8, activity, 0x00)
     // The run gate, as stage H's swinging object calls it: while it is 0 its run frame stops early; it only reads it.
-    // Stage A's kinds use +0x01 so without a name of their own: their running frames set it, or copy it from the
+    // Stage A's stage objects, field objects, drifters, variant handlers and third-group support, and the followers
+    // of its effects, use +0x01 so without a name of their own: their running frames set it, or copy it from the
     // record that they follow, and their later steps test it (in most, the closing resident calls run only while it
     // is nonzero).
     FIELD(u8, run_gate, 0x01)
@@ -220,7 +222,7 @@ struct Actor : Record {
     FIELD(u8, active_step, 0x05)   // stage L's squash actor: the step of its active state
     // stage A's handlers with variant workers: the worker sub-state
     FIELD(u8, worker_sub_state, 0x05)
-    FIELD(u8, sub_state, 0x06)        // the sub-state, as every actor record has it; a stage's own word is beside it
+    FIELD(u8, sub_state, 0x06)        // the sub-state, where a stage calls +0x06 so; a stage's own word is beside it
     FIELD(u8, byte_06, 0x06)          // where its role is not known
     FIELD(u8, sub_phase_06, 0x06)     // stage A's triggered object: the sub-phase within phases 1 and 2
     FIELD(u8, worker_phase, 0x06)     // stage A's handlers with variant workers: the phase within sub-state 1
@@ -281,8 +283,9 @@ struct Actor : Record {
     FIELD(u8, linked_model_count, 0x09)   // stage H's table objects: the linked model records listed from +0xC0
     FIELD(u8, counter_09, 0x09)           // stage D's twelve-state sequence: a counter
     FIELD(u8, second_counter_09, 0x09)    // stage A's part attachment: a second counter, raised with next_free_slot
-    FIELD(u8, flags_0B, 0x0B)  // the flag byte, where a stage calls +0x0B so (A, B's placed actors, F, G, K, Z)
-    FIELD(u8, byte_0B, 0x0B)   // where its role is not known
+    // the flag byte, where a stage calls +0x0B so (A, B's placed actors and kind-13 actor, F, G, K, Z)
+    FIELD(u8, flags_0B, 0x0B)
+    FIELD(u8, byte_0B, 0x0B)  // where its role is not known
     // stage D's variant controller, its workers and its outcome actor: the set-up byte
     FIELD(u8, set_up_byte, 0x0B)
     FIELD(u8, contact_class, 0x0C)  // stage F's object contact: the contact class
@@ -354,9 +357,9 @@ struct Actor : Record {
     FIELD(u8, zone_mark, 0x29)      // stage I's contact handlers: the zone mark
     FIELD(u8, flag_byte_29, 0x29)   // stage S's transfer actors: the flag byte, beside the one at +0x28
     // the contact mark beside +0x2B's: stage A's sequence-gated object, stage E's size-cycle actor (set outside,
-    // cleared after every running frame), stage L's solid push-out and object pairs, stage D's
-    // contact reactions and contact handlers (the mark that they leave on a record), stage F's radial contact
-    // handlers (1 on a contact)
+    // cleared after every running frame), stage L's solid push-out, stage D's support and slope reactions (the mark
+    // that they leave on an object); stage L's object pairs and stage D's part walks and slope push write it on a
+    // contact
     FIELD(u8, contact_mark_29, 0x29)
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U call it: actors compare their tag with it
@@ -364,11 +367,12 @@ struct Actor : Record {
     FIELD(u8, byte_2A, 0x2A)      // where its role is not known
     FIELD(u8, gate_byte, 0x2A)    // stage M's plank contacts: their test runs only while it is 1
     FIELD(u8, ground_code, 0x2A)  // stage A's handler groups: set at set-up, replaced by the floor query
-    FIELD(u8, selector_byte, 0x2A)   // stage E's scratch point: of its step codes; stage A's activity test
-    FIELD(u8, group_byte, 0x2A)      // stage E's set G: the group byte, compared with main_actor's
-    FIELD(u8, event, 0x2B)           // what a contact or other code did to it; the main actor: a direction
-    FIELD(u8, direction_byte, 0x2B)  // stages G, L and M: the direction byte, 256 units to a turn
-    FIELD(u8, heading_byte, 0x2B)    // stage H's list contacts: the heading byte
+    FIELD(u8, selector_byte, 0x2A)  // stage E's scratch point: of its step codes; stage A's activity test
+    FIELD(u8, group_byte, 0x2A)     // stage E's set G: the group byte, compared with main_actor's
+    FIELD(u8, event, 0x2B)          // what a contact or other code did to it; the main actor: a direction
+    // the direction byte, 256 units to a turn: stages B, D, E, L and Z; stages G and M give +0x2B as such a direction
+    FIELD(u8, direction_byte, 0x2B)
+    FIELD(u8, heading_byte, 0x2B)  // stage H's list contacts: the heading byte
     // stage T and U's object pass and contact walks, stage Z's floating and second objects: the contact flag
     FIELD(u8, contact_flag, 0x2B)
     // stage R and S's object passes, stage A's contacts on objects, stage B's contacts on list records, stage F's
@@ -376,15 +380,16 @@ struct Actor : Record {
     FIELD(u8, contact_mark, 0x2B)
     FIELD(u8, touched_markers, 0x2B)  // stage N: the bit set of the path markers touched on a run
     // stages A, E and Z, stage B's event actors and stage G's five-variant object: the trigger byte, whose codes their
-    // handlers test; stage A's first-group driver clears it at set-up and after every run
+    // handlers test
     FIELD(u8, trigger_byte, 0x2B)
     // the trigger code, where a stage calls +0x2B so (stage A's step routines from 8013CAC0, stage F's five-mode actor,
     // stage Z's contest and fixed-place objects among them)
     FIELD(u8, trigger_code, 0x2B)
     FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
-    // the flag byte, as the records of stages A, B, D, E, F, G, M, O and Z call it
-    FIELD(u8, flag_byte,
-          0x2B)  // other code (a contact, a trigger) sets it; the record's own routines read and clear it
+    // the flag byte, as the records of stages A, B, D, E, F, G, M, O and Z call it: other code (a contact, a trigger)
+    // sets it; the record's own routines read and clear it (stage A's first handler group: its handlers test it for
+    // the trigger value 3, and its driver clears it at set-up and after every run)
+    FIELD(u8, flag_byte, 0x2B)
     // stage E's attached and reactive objects, stage G's flag-triggered objects: the trigger flag
     FIELD(u8, trigger_flag, 0x2B)
     FIELD(u8, collision_bits, 0x2B)      // stage Z's multi-phase object: the contact bits of its collision test
@@ -397,7 +402,9 @@ struct Actor : Record {
     FIELD(u8, facing_byte, 0x2B)         // stage A's trigger-point worker: the facing byte
     // stage Z's contact and grab code: the mark or direction byte (its record walk's marks among them)
     FIELD(u8, mark_or_direction, 0x2B)
-    FIELD(u8, release_byte, 0x2B)  // stage Z's table sequences and set-ups: 3, written outside, releases them
+    // stage Z's three-mode object: its table sequences' wait steps go on only when it reads 3, which code outside
+    // them writes; its set-up and every run tail clear it
+    FIELD(u8, release_byte, 0x2B)
 
     NESTED(Position, position, 0x2C)
     FIELD(s32, fine_x, 0x2C)
@@ -539,8 +546,9 @@ struct Actor : Record {
     TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry
     // the address of the state entry that was put into the record (stage B calls the entry a sequence descriptor)
     FIELD(u32, entry_address, 0x6C)
-    // Stage Z's two sets of triggered state-table objects call it the state-table status and the table status, and
-    // use state_table_status.
+    // the sequence status, as most stages' sequence steps call it: they write 1 or 2 right after they start a
+    // sequence, and go on once it reads 255, which code outside them writes. Stage Z's two sets of triggered
+    // state-table objects call it the state-table status and the table status, and use state_table_status.
     FIELD(u8, sequence_status, 0x70)
     // the same, where a stage calls it the state-table status (stage K's section controller, stages H and I and stage
     // A's object sequence with the main actor turn among them)
@@ -574,16 +582,19 @@ struct Actor : Record {
     FIELD(u8, sequence_flags, 0x71)    // the resident sequence routines write 0, 2, 4, 6 or 255: SequenceFlags
     FIELD(u8, condition_byte, 0x71)    // the same, as stage G's object classes call it: written outside them
     FIELD(u8, block_status, 0x71)      // the same, as stage A's block-starting sub-states call it
-    // stage A's sequenced and two-variant objects, stage E's sets D, E and F: the status byte, whose 255 their states
-    // wait for; no routine of theirs writes 255 there
+    // the status byte, as stage G's class of driver 80123BB8 calls it; the sequence steps that it shares with stage
+    // A's sequenced and two-variant objects, and stage E's set E variant and lookup objects, wait for it to read 255
+    // too; no routine of theirs writes 255 there
     FIELD(u8, status_byte_71, 0x71)
     FIELD(u8, end_marker, 0x71)     // the same, as stage G's five-variant object calls it: 0xFF lets the entry wait act
     FIELD(u8, record_status, 0x71)  // stage F's progress-staged actor: the status of the installed record
-    TABLE(s16, entry_parameter, 0x72)  // the parameters: halves 1 to 3 of the entry
-    FIELD(u8, step_byte, 0x78)         // the step byte, in which a step routine keeps its own step
-    FIELD(u8, phase_byte, 0x78)        // the same, as stages A, F, G and Q call it: the phase byte of the step routines
-    FIELD(u8, routine_state, 0x78)     // stage G's position hand-off and copy-and-wait: the routine's own state
-    FIELD(u8, script_step, 0x78)       // stage D's main-actor sequence step and stage A's scripts: the script step
+    // the three values that putting an entry into the actor copies from its halfwords +2, +4 and +6 (stage F: from
+    // its waypoint record's)
+    TABLE(s16, entry_parameter, 0x72)
+    FIELD(u8, step_byte, 0x78)      // the step byte, in which a step routine keeps its own step
+    FIELD(u8, phase_byte, 0x78)     // the same, as stages A, F, G and Q call it: the phase byte of the step routines
+    FIELD(u8, routine_state, 0x78)  // stage G's position hand-off and copy-and-wait: the routine's own state
+    FIELD(u8, script_step, 0x78)    // stage D's main-actor sequence step and stage A's scripts: the script step
     /// Stage A's finish byte: the steps that wait for it go on when it is 1 (stage A's scripts: the go signal; stage
     /// J: `motion_signal`).
     FIELD(u8, finish_byte, 0x79)
@@ -794,13 +805,14 @@ struct PathActor : Actor {
     FIELD(s16, half_62, 0x62)          // where its role is not known
     FIELD(u8, side_flag, 0xBE)         // stages L and M: the side flag, 0 facing along path_heading, 1 against it
     FIELD(u8, facing_flag, 0xBE)       // the same, as stages A and O call it
-    // stage A's kind-95 movement, range and attached-object routines: the direction byte, nonzero = reversed
+    // the direction byte, nonzero = reversed: stage A's kind-95 movement and range routines (its attached object
+    // copies its kind-95 parent's), stage L's type-210 actor
     FIELD(u8, direction_byte_BE, 0xBE)
     FIELD(u8, byte_BE, 0xBE)            // where its role is not known
     FIELD(u8, fallback_turn, 0xBE)      // stage B's walk of the first list over the second: its fallback turn code
     FIELD(u8, resting_turn_code, 0xBE)  // stage B's turning handlers: plus 2, the resting turn code
     FIELD(u8, byte_BF, 0xBF)            // each kind's own
-    FIELD(u8, movement_mode, 0xBF)      // stage A: 0 on the floor, nonzero in the air
+    FIELD(u8, movement_mode, 0xBF)      // stage A's second handler group: 0 on the floor, nonzero in the air
 };
 
 /// The effect record of most stages: an actor's head, and, where a stage moves it so, a whole-unit position at +0x2C.

@@ -17,7 +17,7 @@ struct FirstGroupObject : Actor {
     FIELD(s16, half_52, 0x52)
     // byte_5F: 1 on handler 1's long branch, copied into +1 in its step 3; also set from +0x72 by a single-call step
     FIELD(u8, sequence_parameter, 0x7A)
-    FIELD(u8, movement_mode, 0xBF)  // while nonzero, handler 1's closing work stores 12 at +8
+    FIELD(u8, byte_BF, 0xBF)  // while nonzero, handler 1's closing work stores 12 at +8
 };
 
 /// The record of the stage's step routines.
@@ -25,7 +25,7 @@ struct StepRecord : Actor {
     FIELD(s16, source_value, 0x72)       // what the single-call steps copy
     FIELD(u8, source_byte, 0x72)         // the low byte of the source value that the single-call steps copy
     FIELD(s16, wait_call_counter, 0x72)  // the call counter of a main actor state step's wait
-    FIELD(u8, movement_mode, 0xBF)       // 0 on the floor, nonzero in the air
+    FIELD(u8, byte_BF, 0xBF)  // the single-call steps store 1 there while the source value is nonzero, else 0
 };
 
 /// Values of `selector`.
@@ -56,7 +56,7 @@ inline void place(Ptr<Actor> record, Spot spot) {
 /// the block of its test: RUN(first, first + 0x18, ...). `last_count` is the length of its last block.
 inline Answer start_on_trigger(Ptr<FirstGroupObject> record, Address sequence_table_address, u32 last_count) {
     SECTION(0) {
-        if (record->trigger_byte() != trigger_value) return done(false);
+        if (record->flag_byte() != trigger_value) return done(false);
         BLOCK(0x00, 2);
         CALL(resident_80042354(1, 2), 0x08, 4);
         CALL(resident_80040D68(record, sequence_table_address), 0x18, last_count);

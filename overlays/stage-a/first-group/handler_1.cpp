@@ -30,7 +30,7 @@ Answer take_place() {
 
     SECTION(0x80131C20) {
         BLOCK(0x80131C20, 6);
-        record->movement_mode() = false;
+        record->byte_BF() = false;
         if (progress_800BF8E2 == progress_255) {
             BLOCK(0x80131C38, 7);
             record->x() = arc_end_spot.x;
@@ -122,7 +122,7 @@ Answer await_trigger() {
         RUN(0x80131DD8, 0x80131DF0, start_on_trigger(record, trigger_sequence, 5));
         if (passed()) {
             record->state() = sequence_state;
-            record->movement_mode() = false;
+            record->byte_BF() = false;
         }
         return done();
     }
@@ -270,7 +270,7 @@ Answer run_handler_1() {
         }
         BLOCK(0x8013207C, 2);
         CALL(resident_8004190C(record), 0x80132084, 4);
-        if (record->movement_mode()) {
+        if (record->byte_BF()) {
             BLOCK(0x80132094, 1);
             record->byte_08() = value_12;
         }

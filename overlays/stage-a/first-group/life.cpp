@@ -68,7 +68,7 @@ Answer finish_set_up() {
         variant = record->variant();
         record->kind_byte_00() = kind_value;
         record->heading() = start_heading;
-        record->trigger_byte() = 0;
+        record->flag_byte() = 0;
         record->flag_29() = 0;
         record->half_58() = 0;
         record->half_54() = 0;
@@ -118,7 +118,7 @@ Answer run_selected_handler() {
             CALL(resident_800518FC(record), 0x80132448);
         }
         BLOCK(0x80132448, 2);
-        record->trigger_byte() = 0;
+        record->flag_byte() = 0;
         return done();
     }
 }

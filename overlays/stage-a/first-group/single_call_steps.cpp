@@ -27,10 +27,10 @@ Answer set_flag_BF() {
     ROUTINE(0x8013271C, 4) {
         if (record->source_value()) {
             BLOCK(0x8013272C, 2);
-            record->movement_mode() = true;
+            record->byte_BF() = true;
         } else {
             BLOCK(0x80132734, 1);
-            record->movement_mode() = false;
+            record->byte_BF() = false;
         }
         JOIN(0x80132738, 2);
         return ret(true);

@@ -42,7 +42,7 @@ Ptr<ThirdGroupObject> take_parent_place() {
     self->linked_record()->half_0C() = followed->linked_record()->half_0C();
     self->half_60() = followed->path_direction();
     self->byte_BE() = followed->direction_byte_BE();
-    self->byte_BF() = followed->movement_mode();
+    self->byte_BF() = followed->byte_BF();
     return followed;
 }
 

@@ -87,7 +87,7 @@ Answer sub_state_sequence() {
             BLOCK(0x80137828, 4);
             if (!self->byte_5E()) goto finish;
             BLOCK(0x80137838, 7);
-            self->movement_mode() = true;
+            self->byte_BF() = true;
             CALL(select_motion(self, Motion::motion_0, 8), 0x80137854, 3);
             CALL(probe_ground(self, self->y()), 0x80137860, 9);
             {

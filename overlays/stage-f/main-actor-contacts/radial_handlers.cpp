@@ -78,7 +78,7 @@ Answer meet_kind_8() {
             BLOCK(0x8010BBD0, 5);
             if (object->contact_radius() < s32(contact_distance)) goto finish;
             BLOCK(0x8010BBE4, 3);
-            object->contact_mark_29() = 1;
+            object->byte_29() = 1;
             goto finish;
         }
         BLOCK(0x8010BBF0, 7);

@@ -66,7 +66,7 @@ Answer single_routine_actor() {
             self->half_82() = half_82_value;
             self->half_84() = half_84_value;
             self->half_86() = half_86_value;
-            self->sequence_status() = byte_70_value;
+            self->byte_70() = byte_70_value;
             self->event() = 0;
             self->byte_5E() = 0;
             self->half_54() = 0;
@@ -89,7 +89,7 @@ Answer single_routine_actor() {
             CALL(resident_80040D68(self, reaction_sequence), 0x80129D94, 5);
             self->phase() = Phase::reaction;
             self->reaction_step() = ReactionStep::none;
-            self->sequence_status() = byte_70_value;
+            self->byte_70() = byte_70_value;
             goto end_of_frame;
 
         not_waiting:

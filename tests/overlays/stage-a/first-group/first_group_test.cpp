@@ -9,7 +9,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04
                   resident_80077E7C = 0x80077E7C, resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C,
                   resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098,
                   resident_800521F4 = 0x800521F4, resident_rand = 0x8009A450, spawn_2327_record = 0x8011B344;
-constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), trigger_byte = self.u8(0x2B),
+constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), flag_byte = self.u8(0x2B),
                 selector = self.u8(0x5E), status = self.u8(0x70), sequence_parameter = self.u8(0x7A),
                 y = self.s16(0x32), enable_flag = self.u8(1);
 constexpr Place progress_800BF8E2 = mem.u8(0x800BF8E2), progress_800BF8E0 = mem.u8(0x800BF8E0);
@@ -20,14 +20,9 @@ Values ended(int in_state, int in_step) { return {in(in_state, in_step), {status
 Values sequence_started(int in_state, int in_step) { return {in(in_state, in_step), {status, 2}}; }
 
 TEST(FirstGroupObject, SetsUpByVariantAndRunsTheSelectedHandler) {
-    const Values common = {{self.u8(0), 9},
-                           {self.u8(3), 2},
-                           {life, 1},
-                           {self.u32(0x3C), 0x222},
-                           {self.u16(0x54), {0, 2350, 0}},
-                           {self.u8(0x7B), 0},
-                           {self.u8(0x29), 0},
-                           {trigger_byte, 0}};
+    const Values common = {
+        {self.u8(0), 9},    {self.u8(3), 2},    {life, 1},     {self.u32(0x3C), 0x222}, {self.u16(0x54), {0, 2350, 0}},
+        {self.u8(0x7B), 0}, {self.u8(0x29), 0}, {flag_byte, 0}};
     const Values used = {fill(self + 0x29, 3, 7), fill(self + 0x54, 12, 7), {self.u8(0x7B), 7}};
     const Calls start_up = {{resident_object_set_state_table, self, 0x80148E68, 0x800A3D18},
                             {resident_80041718, self, 0, 0}};
@@ -56,13 +51,13 @@ TEST(FirstGroupObject, SetsUpByVariantAndRunsTheSelectedHandler) {
              {"progress byte 0xFF", {{self.u8(3), 1}, {progress_800BF8E2, 255}}, {}, {etc}, {selector, 2}},
              {"variant 2 or above", {self.u8(3), 5}, {}, start_up, only(common)},
              {"selector 0",
-              {{life, 1}, {trigger_byte, 3}, {enable_flag, 1}},
+              {{life, 1}, {flag_byte, 3}, {enable_flag, 1}},
               {},
               {{0x801310D8, self}, {0x800518FC, self}},
-              only({trigger_byte, 0})},
+              only({flag_byte, 0})},
              {"selector 1", {{life, 1}, {selector, 1}}, {}, {{0x80131BC4, self}}},
              {"selector 2", {{life, 1}, {selector, 2}}, {}, {{0x801320B4, self}}},
-             {"idle", {{life, 2}, {trigger_byte, 3}}, {}, {}, only()},
+             {"idle", {{life, 2}, {flag_byte, 3}}, {}, {}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
@@ -86,11 +81,11 @@ TEST(FirstGroupHandler0, TriggersAndStartsItsSequences) {
              {"no spot bit", {progress, 255}, {}, {}, only({{state, 3}, {effect_enable, 1}})},
              {"second spot", {{progress, 255}, {bits, 0x10}}, {}, {}, {{state, 6}, at(11883, -3668, 5992)}},
              {"first spot", {{progress, 255}, {bits, 0x30}}, {}, {}, {{state, 8}, at(11707, -3668, 5784)}},
-             {"no trigger", {{state, 1}, {trigger_byte, 2}}, {}, {}, only()},
-             {"trigger in 1", {in(1, 9), {trigger_byte, 3}}, {}, trigger_step, only(sequence_started(2, 0))},
-             {"trigger in 3", {in(3, 9), {trigger_byte, 3}}, {}, trigger_step, only(sequence_started(4, 0))},
-             {"trigger in 6", {in(6, 9), {trigger_byte, 3}}, {}, trigger_step, only(sequence_started(7, 0))},
-             {"trigger in 8", {in(8, 9), {trigger_byte, 3}}, {}, trigger_step, only(sequence_started(9, 0))},
+             {"no trigger", {{state, 1}, {flag_byte, 2}}, {}, {}, only()},
+             {"trigger in 1", {in(1, 9), {flag_byte, 3}}, {}, trigger_step, only(sequence_started(2, 0))},
+             {"trigger in 3", {in(3, 9), {flag_byte, 3}}, {}, trigger_step, only(sequence_started(4, 0))},
+             {"trigger in 6", {in(6, 9), {flag_byte, 3}}, {}, trigger_step, only(sequence_started(7, 0))},
+             {"trigger in 8", {in(8, 9), {flag_byte, 3}}, {}, trigger_step, only(sequence_started(9, 0))},
              {"sequence running", in(2, 1), {}, {{resident_80041098, self}}, only()},
              {"step 0",
               ended(2, 0),
@@ -125,7 +120,7 @@ TEST(FirstGroupHandler0, TriggersAndStartsItsSequences) {
               {resident_80041098, {resident_80040D68, self, 0x80146644}},
               only({sequence_started(4, 1), {sequence_parameter, 15}})},
              {"state 4 step 1", ended(4, 1), {}, {resident_80041098}, only({state, 3})},
-             {"bit 0x08, progress not 255", {{state, 3}, {bits, 8}, {trigger_byte, 3}}, {}, {}, only()},
+             {"bit 0x08, progress not 255", {{state, 3}, {bits, 8}, {flag_byte, 3}}, {}, {}, only()},
              {"bit 0x08",
               {in(3, 1), {bits, 8}, {progress, 255}},
               {},
@@ -236,12 +231,12 @@ TEST(FirstGroupHandler1, MovesItsYAwaitsTheTriggerAndRunsItsSequence) {
               {resident_80077E7C, resident_80041098, resident_8004190C},
               {{counter, 2}, in(2, 0)}},
              {"resident_8007778C answers 0",
-              {{state, 2}, {trigger_byte, 3}},
+              {{state, 2}, {flag_byte, 3}},
               {},
               {resident_8007778C, resident_8004190C},
               only()},
              {"trigger",
-              {in(2, 1), {trigger_byte, 3}, {self.u8(0xBF), 1}},
+              {in(2, 1), {flag_byte, 3}, {self.u8(0xBF), 1}},
               {resident_8007778C, 1},
               {resident_8007778C, {resident_80042354, 1, 2}, {resident_80040D68, self, 0x800A3D90}, resident_8004190C},
               only({sequence_started(3, 0), {self.u8(0xBF), 0}})},
@@ -293,12 +288,12 @@ TEST(FirstGroupHandler2, TriggersAndChoosesItsSequenceParameter) {
     play({"stage-a", 0x801320B4, {self}},
          {
              {"placed and triggered at once",
-              {{trigger_byte, 3}, {self.u8(0x7B), 1}},
+              {{flag_byte, 3}, {self.u8(0x7B), 1}},
               {resident_8007778C, 1},
               {resident_8007778C, resident_80042354, {resident_80040D68, self, 0x800A3D90}, resident_8004190C},
               only({sequence_started(2, 0), at(13106, -8652, 5968), {self.u8(0x7B), 0}})},
              {"resident_8007778C answers 0",
-              {{state, 1}, {trigger_byte, 3}},
+              {{state, 1}, {flag_byte, 3}},
               {},
               {resident_8007778C, resident_8004190C},
               only()},

@@ -119,7 +119,7 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsHandlerIndex) {
               {{handler_index, 2}, {scratch_1F800207, 10}, {half_turn_state, -1}, {ground_height, 9}},
               {},
               {variant_limit_test, selects_motion(0, 16), probe_ground, resident_80076D68, proximity_trigger_handler},
-              {{movement_mode, 1}, {floor_height, 9}}},
+              {{byte_BF, 1}, {floor_height, 9}}},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
 }
