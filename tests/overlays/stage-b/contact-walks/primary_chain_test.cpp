@@ -145,7 +145,7 @@ TEST(PrimaryChainOverSecondList, ActByType) {
     play(
         over_second_list,
         {
-            {"no contact at the placement record",
+            {"resident_8002313C answers 0",
              second_list_case(0x80110054),
              {},
              {{resident_8002313C, mover, other, placement}, resident_8002313C},
