@@ -12,8 +12,9 @@ enum Value5E : u8 { value_5E_0, value_5E_1, value_5E_2 };
 constexpr int first_type = 8, type_count = 200;
 constexpr int main_state_1 = 1;  // the main state (+4) that case 0x8010F4AC needs
 constexpr int answer_2 = 2;      // the answer of resident_8001F054 on which its case goes on
-constexpr int flag_0x08 = 8;     // in the record's flags: set, the record is not marked off
-constexpr int state_0_flag = 8;  // in the main actor's flags
+// Bit 0x08 of +0: with it set in the walked record, case 0x8010F578 does not mark the record off; case 0x8010F3FC sets
+// it in the main actor's.
+constexpr int flag_0x08 = 8;
 constexpr int blocking_bit = 2, state_0_sub_state = 4;
 constexpr int low_bits_mask = 15, least_low_bits = 2;  // of the byte at 0x800BFA0A
 // In the main actor's status, 0x8000 or 0x0200 blocks the placement of the records whose +0x0C is byte_0C_9.
@@ -29,8 +30,8 @@ constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<Actor> walked{s0};
 constexpr Int answer{v0};
 
-/// The engagement: on class 3, a record whose +0x5E is 1 takes the main actor into its state 24; otherwise the class is
-/// passed on. Any contact that comes to something ends the walk.
+/// The engagement: on class 3 with a record whose +0x5E is 1, the main actor enters its state 24; otherwise the class
+/// is passed on to resident_8001FF7C. Any contact that comes to something ends the walk.
 Answer engage() {
     constexpr Int contact_class{a2}, passed_a3{a3};
 
@@ -78,7 +79,7 @@ Answer enter_state_0(Ptr<MainActor> record_a, Ref<Actor> record_b, u32 last_coun
             BLOCK(0x8010F460, last_count);
             const u8 flags = record_a->flags();  // read before the state is entered
             enter_state(record_a, MainActorState::state_0, state_0_sub_state);
-            record_a->flags() = flags | state_0_flag;
+            record_a->flags() = flags | flag_0x08;
         }
         return done();
     }

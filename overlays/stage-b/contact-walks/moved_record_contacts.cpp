@@ -134,8 +134,8 @@ Answer place_around_offset_point() {
 
 constexpr Ref<Actor> mover{s2};
 constexpr Ref<Board> surface{s3};
-constexpr Ref<Part> record_c{s4};       // the record at the surface's +0xC0: its point and angle
-constexpr Local<s32> level_offset{16};  // q
+constexpr Ref<PlacementRecord> record_c{s4};  // C, the placement record (the surface's +0xC0): its point and angle
+constexpr Local<s32> level_offset{16};        // q
 
 /// Answers whether the moved record lies within the slab's windows, and finds the slab's level there.
 Answer locate_slab() {
@@ -148,9 +148,9 @@ Answer locate_slab() {
             OR(0x8010E344, 9, !within_window(surface, mover->y() - record_c->y())))
             return done(false);
         BLOCK(0x8010E368, 3);
-        CALL(resident_cos(record_c->angle_0C()), 0x8010E374, 7);
+        CALL(resident_cos(record_c->angle()), 0x8010E374, 7);
         ct = board_run(surface, v0);
-        CALL(resident_sin(record_c->angle_0C()), 0x8010E390, 12);
+        CALL(resident_sin(record_c->angle()), 0x8010E390, 12);
         st = board_rise(surface, v0);
         PASS(0x8010E3C0, 1, ct < 0);
         JOIN(0x8010E3C4, 3);

@@ -1,4 +1,5 @@
-// Handlers for a pair of records, A and B: the type of A picks one of five fixed reactions.
+// Handlers for a pair of records, A and B: in three of them the type of A picks one of five fixed reactions; the
+// fourth marks B on a contact.
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {
@@ -90,7 +91,7 @@ Answer react_by_type_on_contact() {
     }
 }
 
-/// For a caller that has found the contact itself.
+/// Reacts without asking resident_80022F04 about the pair.
 Answer react_by_type() {
     constexpr Frame frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
 

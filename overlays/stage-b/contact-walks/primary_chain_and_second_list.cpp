@@ -26,8 +26,8 @@ constexpr Int answer{v0};
 
 // Each of these answers whether the walk over the list stops for the current primary record.
 
-/// On a contact at the placement record, resident_8001E860 with 0x400, and the record is marked and takes the byte
-/// angle.
+/// On a nonzero answer of resident_8002313C, which is handed the placement record too, resident_8001E860 with 0x400,
+/// and the record is marked and takes the byte angle.
 Answer call_8001E860_and_mark() {
     SECTION(0x80110064) {
         CALL(resident_8002313C(primary, list_record, list_record->placement_record(0)), 0x80110064, 2);
@@ -47,7 +47,7 @@ Answer call_8001E860_and_mark() {
 /// A primary record of a type other than 0 passes over the record that the main actor's +0x158 points at. On a
 /// contact, one whose +0x5F is 16 is pushed out from R along its +0x68 plus half a turn before resident_8001E860.
 Answer push_and_call_8001E860() {
-    constexpr Ref<Part> record_r{s3};  // R, the record at the list record's +0xC0
+    constexpr Ref<PlacementRecord> record_r{s3};  // R, the placement record (the list record's +0xC0)
     constexpr Int a3_8001E860{a3};
 
     SECTION(0x801100BC) {
@@ -88,7 +88,7 @@ Answer react_and_mark_primary() {
         if (!answer) return done(false);
         BLOCK(0x8011022C, 5);
         CALL(resident_8001DC9C(primary, list_record, 0, 0), 0x80110240, 3);
-        if (answer & ReactionAnswer::goes_on) {
+        if (answer & ReactionAnswer::bit_0x80) {
             BLOCK(0x8011024C, 2);
             primary->contact_mark() = PrimaryRecord::marked;
         }

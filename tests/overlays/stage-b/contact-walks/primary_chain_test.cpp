@@ -7,7 +7,7 @@ namespace test::contacts {
 namespace {
 
 constexpr CaseWord first_list_case{0x801097A0, 59}, second_list_case{0x801098C0, 100};
-constexpr Place primary_mark = mover.u8(0x2B), contact_mark = other.u8(0x2B);  // +0x2B of P (A) and of Q (B)
+constexpr Place primary_contact_mark = mover.u8(0x2B), contact_mark = other.u8(0x2B);  // +0x2B of P (A) and of Q (B)
 
 // Each list holds its record twice, so the calls show whether the walk was stopped.
 const Values begun = {{object_pass_cursor, 2}, {object_pass_cursor, 1}}, ended = {object_pass_cursor, 0};
@@ -38,7 +38,7 @@ TEST(PrimaryChainWalks, TakeEveryActiveUnmarkedPrimaryRecordOverTheWholeList) {
          two,
          {resident_800216B4, {sets(ended), sets({})}},
          {first_primary, second_primary, second_primary}},
-        {"a marked primary record", {two, {primary_mark, 2}}, {}, {second_primary, second_primary}},
+        {"a marked primary record", {two, {primary_contact_mark, 2}}, {}, {second_primary, second_primary}},
         {"inactive", {two, {flags, 2}}, {}, {second_primary, second_primary}},
         {"list record marked off", two, {resident_800216B4, sets({other.u8(0), 2})}, {first_primary}},
         {"no primary records", {two, {mem.u32(0x800F2738), 0}}, {}, {}},
@@ -105,7 +105,7 @@ TEST(PrimaryChainOverFirstList, ActByType) {
               {by_type, by_primary(0x8010FDC4)},
               {},
               {touches, reacts},
-              only({marked_off, {primary_mark, 2}})},
+              only({marked_off, {primary_contact_mark, 2}})},
              {"the reaction, the walk going on",
               {by_type, by_primary(0x8010FDE4), listed(first_list_a, {other, third}), active(third, 67)},
               {},
@@ -145,7 +145,7 @@ TEST(PrimaryChainOverSecondList, ActByType) {
     play(
         over_second_list,
         {
-            {"no contact at the placement record",
+            {"resident_8002313C answers 0",
              second_list_case(0x80110054),
              {},
              {{resident_8002313C, mover, other, placement}, resident_8002313C},
@@ -165,7 +165,7 @@ TEST(PrimaryChainOverSecondList, ActByType) {
              second_list_case(0x80110218),
              {resident_8001DC9C, 0x80},
              {touches, reacts},
-             only({primary_mark, 2})},
+             only({primary_contact_mark, 2})},
             {.name = "linked by class",
              .given = linking,
              .calls = {touches},
@@ -237,7 +237,7 @@ TEST(PairReactions, FollowTheFirstRecordsType) {
                   {reacts},
                   {},
                   any,
-                  {marked_off, {primary_mark, 2}, ended}},
+                  {marked_off, {primary_contact_mark, 2}, ended}},
                  {"the reaction, the walk going on", reaction(first_case + 0x88), {}, {reacts}, {}, any, marked_off},
                  {"A of type 11", {mover.u8(2), 11}, {}, {}, only()},
                  {.name = "foreign case", .given = reaction(nowhere), .exit = nowhere},
@@ -290,7 +290,7 @@ TEST(PairReactions, MarkEachStoreWithItsInstruction) {
                  {.name = "is marked",
                   .given = reaction(first + 0x5C),
                   .stores = {{marked_off, 2, marked(first + 0x74)},
-                             {primary_mark, 2, marked(first + 0x78)},
+                             {primary_contact_mark, 2, marked(first + 0x78)},
                              {object_pass_cursor, 0, marked(first + 0x84)}}},
                  {.name = "the walk going on",
                   .given = reaction(first + 0x88),
@@ -316,7 +316,7 @@ TEST(PrimaryChainWalks, MarkEachStoreWithItsInstruction) {
                             .stores = {{object_pass_cursor, 2, marked(0x8010FC60)},
                                        {object_pass_cursor, 1, marked(0x8010FC7C)},
                                        {other.u8(0), 2, marked(0x8010FDD8)},
-                                       {primary_mark, 2, marked(0x8010FDE0)},
+                                       {primary_contact_mark, 2, marked(0x8010FDE0)},
                                        {object_pass_cursor, 0, marked(0x8010FDA4)}}}});
     play(over_second_list, {{.name = "linked by class",
                              .given = {second_list_case(0x80110254), CaseWord{0x80109A58, 10}(0x801102A4)},
