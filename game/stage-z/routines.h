@@ -80,9 +80,9 @@ inline constexpr Routine spawn_prop_variant_17{0x801310F8};
 
 // ---- tests ----
 
-/// (actor): when the actor's zone byte +0x2A equals the stage's zone value (the scratchpad byte 0x1F800207), or is
-/// below 4 while that value is 1 to 3, pushes it onto the contact stack and answers 1, whether or not the stack had
-/// room; else answers 0.
+/// (actor): when the actor's zone number +0x2A equals the current zone selector (the scratchpad byte 0x1F800207), or
+/// is below 4 while the selector is 1 to 3, pushes it onto the contact stack and answers 1, whether or not the stack
+/// had room; else answers 0.
 inline constexpr Routine push_if_in_current_zone{0x8012B118};
 
 // ---- contacts ----

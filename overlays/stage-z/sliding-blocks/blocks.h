@@ -28,8 +28,9 @@ struct SlidingBlock : Actor {
     FIELD(s16, ground_angle, 0x62)  // the breakable block's set-up
     FIELD(s16, half_62, 0x62)       // the sliding block and the slide step
     FIELD(s16, damage_total, 0x64)  // the damage taken so far, which the hit response adds up
-    // The set-up of the breakable block writes +0x66 as started_active; the slide step reads it as its suppression.
-    FIELD(u16, started_active, 0x66)
+    // +0x66: the breakable block's set-up writes it 0, then 1 for kind 24 when that kind starts in the active state
+    // although progress bit 0x20 is set; the slide step reads it as its impact-sound suppression.
+    FIELD(u16, half_66, 0x66)  // the breakable block's set-up
     FIELD(s16, impact_sound_suppression, 0x66)
     FIELD(s16, extent, 0x80)       // the ground settling: the corner offset is it less 70
     FIELD(s16, half_extent, 0x80)  // the slide step: a1 of its probe, with the sign of the speed
@@ -51,7 +52,8 @@ struct KindByte {
 
 /// Values of Actor::main_state for the breakable block.
 struct BlockMainState {
-    enum : u8 { set_up, active, breaking, ending, delayed_end, count };
+    // states 3 and 4 are the two closing states; the set-up calls 4 the delayed end
+    enum : u8 { set_up, active, breaking, closing, delayed_end, count };
 };
 
 inline constexpr u8 kind_24 = 24;

@@ -110,7 +110,7 @@ Answer breakable_block() {
                             companion->main_state() = Life::state_2;
                         }
                         JOIN(0x8012AE18, 2);
-                        record->main_state() = BlockMainState::ending;
+                        record->main_state() = BlockMainState::closing;
                     }
                 copy_growth:
                     JOIN(0x8012AE20, 4);
@@ -166,7 +166,7 @@ Answer breakable_block() {
                 companion->main_state() = Life::state_2;
             }
             BLOCK(0x8012AEE4, 2);
-            record->main_state() = BlockMainState::ending;
+            record->main_state() = BlockMainState::closing;
         }
         END_JUMP_WITH_WORD
     exit:

@@ -75,7 +75,7 @@ Answer set_up_breakable_block() {
         record->slide_flags() = 0;
         record->landing() = 0;
         record->damage_total() = 0;
-        record->started_active() = 0;
+        record->half_66() = 0;
         if (progress_800BFE56 & delayed_end_bit) {
             BLOCK(0x8012A208, 2);
             if (kind != kind_24) {
@@ -84,7 +84,7 @@ Answer set_up_breakable_block() {
                 goto exit;
             }
             JOIN(0x8012A210, 2);
-            record->started_active() = one;
+            record->half_66() = one;
         }
         BLOCK(0x8012A228, 1);
         record->main_state() = one;

@@ -53,7 +53,7 @@ Answer hit_response() {
                 }
                 JOIN(0x8012AB0C, 4);
                 CALL(resident_80074590(stand_call, 0, 0), 0x8012AB1C, 3);
-                record->kind_active_byte() = ActorFlag::active;
+                record->kind_active_byte() = ActorFlag::bit_0x01;
                 goto exit;
             }
             BLOCK(0x8012AB28, 4);
@@ -85,7 +85,7 @@ Answer hit_response() {
                 companion->main_state() = Life::state_2;
             }
             BLOCK(0x8012ABE4, 2);
-            record->main_state() = BlockMainState::ending;
+            record->main_state() = BlockMainState::closing;
             goto exit;
         }
         BLOCK(0x8012ABB8, 3);

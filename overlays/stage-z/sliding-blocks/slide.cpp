@@ -35,7 +35,7 @@ bool beyond_zone_limit(u8 zone, s16 z) {
 }
 
 void hard_stop() {
-    record->main_state() = BlockMainState::breaking;
+    record->main_state() = Life::state_2;  // the breakable block's breaking state, the sliding block's re-arm
     record->slide_phase() = idle;
     record->byte_06() = 0;
     record->damage() = breaking_damage_value;

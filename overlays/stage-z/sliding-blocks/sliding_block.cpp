@@ -93,7 +93,7 @@ Answer set_up() {
         record->byte_0D() = record->byte_0D() | bit_0D_08;
     placed:
         BLOCK(0x8012B2C0, 16);
-        record->kind_active_byte() = ActorFlag::active;
+        record->kind_active_byte() = ActorFlag::bit_0x01;
         record->zone() = block_zone;
         ++record->main_state();
         record->kind_byte() = record->kind_byte() | KindByte::no_ground_break;
@@ -239,7 +239,7 @@ Answer sliding_block() {
             WHEN(BlockState::set_up) RUN(0x8012B268, 0x8012B4C8, set_up());
             WHEN(BlockState::re_arm) {
                 BLOCK(0x8012B73C, 6);
-                record->kind_active_byte() = ActorFlag::active;
+                record->kind_active_byte() = ActorFlag::bit_0x01;
                 record->main_state() = BlockState::running;
                 record->slide_phase() = 0;
                 record->byte_06() = 0;

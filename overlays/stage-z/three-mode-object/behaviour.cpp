@@ -11,7 +11,6 @@ enum Mode { mode_0, mode_1, mode_2 };
 struct MainState {
     enum : u8 { set_up, run, state_2, end };
 };
-enum TableStep { waiting, installing, running };
 
 constexpr int value_15 = 15, word_15 = 15, word_14 = 14, value_16 = 16;  // words 15 and 14: 0x800ECF94, 0x800ECF90
 constexpr Address table_8013B42C = 0x8013B42C, table_8013B81C = 0x8013B81C;

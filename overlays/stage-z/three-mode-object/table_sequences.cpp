@@ -4,8 +4,6 @@
 namespace three_mode_object {
 namespace {
 
-enum Step { waiting, installing, running };
-
 constexpr Ref<ThreeModeObject> self{s1};
 constexpr Int sub_state{s0};
 
@@ -45,12 +43,12 @@ Answer play_8013CA08() {
             BLOCK(0x8011571C, 3);
             self->sub_state() = waiting;
             answer = 1;
-            goto finish;
+            goto exit;
         }
     nothing:
         BLOCK(0x80115728, 1);
         answer = 0;
-    finish:
+    exit:
         BLOCK(0x8011572C, 5);
         return frame.ret();
     }
@@ -69,21 +67,21 @@ Answer play_table(Address table) {
             self->sub_state() = running;
             CALL(install(self, table), 0x801157D4, 2);
             self->sequence_status() = sub_state;
-            goto finish;
+            goto exit;
         }
         BLOCK(0x80115764, 2);
         if (sub_state < installing) {
             BLOCK(0x8011578C, 4);
-            if (self->release_byte() != awaited_value) goto finish;
+            if (self->release_byte() != awaited_value) goto exit;
             BLOCK(0x8011579C, 4);
             self->sub_state() = installing;
             CALL(resident_80042354(1, 1), 0x801157AC, 2);
-            goto finish;
+            goto exit;
         }
         BLOCK(0x8011576C, 3);
         if (sub_state != running) {
             BLOCK(0x80115778, 2);
-            goto finish;
+            goto exit;
         }
         BLOCK(0x801157DC, 2);
         CALL(resident_80041098(self), 0x801157E4, 4);
@@ -92,7 +90,7 @@ Answer play_table(Address table) {
             self->sub_state() = waiting;
             CALL(resident_80042310(), 0x801157FC);
         }
-    finish:
+    exit:
         BLOCK(0x801157FC, 5);
         return frame.ret();
     }

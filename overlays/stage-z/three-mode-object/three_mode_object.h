@@ -13,6 +13,9 @@ struct ThreeModeObject : Actor {
     FIELD(u8, variant_index, 0xBF)  // written by step 1 of the flag-selected sequence, read by its step 2
 };
 
+/// Values of the sub-state +6 in the table sequence.
+enum TableStep { waiting, installing, running };
+
 inline constexpr u8 awaited_value =
     3;  // in the release byte, written elsewhere: the value that the wait steps wait for
 inline constexpr Address state_table_8013CA08 = 0x8013CA08, state_table_8013CA80 = 0x8013CA80,

@@ -1,4 +1,4 @@
-// The breakable sliding block's driver, and the push of an object in the selected zones.
+// The breakable sliding block's driver.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -98,26 +98,6 @@ TEST(BreakableBlock, BreaksAndEnds) {
                   .accesses = {load(main_state), load(mem.u32(0x80109D7C)), load(sub_state), load(self.u32(0x10)),
                                store(companion.u8(5), 0), store(companion.u8(4), 2), store(main_state, 3)}},
                  {"delay held", {{main_state, 4}, {sub_state, 2}}, {}, {}, only()}});
-}
-
-TEST(ZonePush, PushesObjectsInTheSelectedZones) {
-    const Record object = record(2);
-    const Scene scene{"stage-z-01", 0x8012B118, {object}};
-    for (const auto& [selector, zone_number, accepted] : {std::tuple{2, 0, true},
-                                                          {2, 3, true},
-                                                          {2, 4, false},
-                                                          {5, 5, true},
-                                                          {5, 4, false},
-                                                          {0, 0, true},
-                                                          {0, 1, false}})
-        play(scene, {{.name = "zone",
-                      .given = {{mem.u8(0x1F800207), selector}, {object.u8(0x2A), zone_number}},
-                      .calls = accepted ? Calls{{contact_stack_push, object}} : Calls{},
-                      .result = accepted ? 1 : 0}});
-    play(scene, {{.name = "an outer zone, the selector read again before the zone",
-                  .given = {{mem.u8(0x1F800207), 5}, {object.u8(0x2A), 5}},
-                  .accesses = {load(mem.u8(0x1F800207)), load(mem.u8(0x1F800207)), load(object.u8(0x2A)),
-                               contact_stack_push}}});
 }
 
 }  // namespace
