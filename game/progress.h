@@ -179,10 +179,10 @@ inline constexpr Cell<Ptr<Actor>> partner_ptr{0x800BF844};         // stage B's 
 inline constexpr Cell<Ptr<Actor>> lookup_record_ptr{0x800BF844};   // stage E's lookup object
 inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};   // stage G: a record one object keeps for others;
                                                                    // stage F's gated actor: its linked record
-/// Written by contact handlers on a contact: the low byte of the scratchpad word 0x1F800090, or 1; then possibly 4.
-inline constexpr Cell<u8> contact_flag_byte{0x800BF848};
-inline constexpr Cell<u8> progress_800BF848{0x800BF848};  // stage E's vertical contact: the last contact's value
-inline constexpr Cell<u8> progress_800BF849{0x800BF849};  // stage B's departure ride waits while it is nonzero
+/// Written on a contact: the low byte of the scratchpad word 0x1F800090, or 1; then possibly 4.
+inline constexpr Cell<u8> progress_800BF848{0x800BF848};   // stage E's vertical contact: the last contact's value
+inline constexpr Cell<u8> flag_byte_800BF848{0x800BF848};  // stage M's kind-85 entry: its flag byte
+inline constexpr Cell<u8> progress_800BF849{0x800BF849};   // stage B's departure ride waits while it is nonzero
 /// Nonzero: the stage step returns at once.
 inline constexpr Cell<u8> stage_step_held{0x800BF84C};
 inline constexpr Cell<u8> progress_800BF84C{0x800BF84C};  // where only its address is known: its writers set 1

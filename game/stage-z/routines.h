@@ -162,7 +162,8 @@ inline constexpr Routine spawn_prop_by_offset{0x80130D44};
 inline constexpr Routine move_between_turning_points{0x8012C978};
 /// (object): a frame of the four-phase sequence: a wait, a resident call, three part steps.
 inline constexpr Routine four_phase_sequence{0x8012CA78};
-/// (object): a frame of the six-step sequence of main state 2.
+/// (object): a frame of the oscillating object's factor pulse and sink sequence, six steps, which the floating object
+/// runs in main state 2, its touched state.
 inline constexpr Routine main_state_2_sequence{0x8012CE34};
 /// (parent): the span spawner: makes a span object over two points of the parent, which the swinging object calls
 /// its companion; the new record, or 0 when no record is free.

@@ -1,4 +1,5 @@
-// The passes in which the lists meet each other. Some pairings only count the inner countdown byte through.
+// The passes that pair the object lists with one another, and list 0 with itself. Some pairings only count the inner
+// countdown byte through.
 #include "game/contact_steps.h"
 #include "game/object_walk.h"
 
@@ -210,7 +211,7 @@ Answer list_0_meets_list_1() {
 }
 
 /// Each list-0 record with those after it: the inner count-down only, with no call.
-Answer list_0_meets_itself() {
+Answer pair_list_0_with_itself() {
     constexpr Entry entry{a0};
     constexpr Int count{v1}, flags{v0};
 
@@ -247,12 +248,12 @@ Answer list_0_meets_itself() {
 
 BODY(stage_a, func_8010E080, list_2_meets_list_0());
 BODY(stage_a, func_8010E2A4, list_0_meets_list_1());
-BODY(stage_a, func_8010E420, list_0_meets_itself());
+BODY(stage_a, func_8010E420, pair_list_0_with_itself());
 BODY(stage_a, func_8010F7FC, one_list_2_record_meets_list_0());
 BODY(stage_z, func_8010B930, list_2_meets_list_0());
 BODY(stage_r, func_80109238, list_2_meets_list_0());
 BODY(stage_s, func_80109378, list_2_meets_list_0());
-BODY(stage_s, func_801096E0, list_0_meets_itself());
+BODY(stage_s, func_801096E0, pair_list_0_with_itself());
 BODY(stage_t, func_8010949C, list_2_meets_list_0());
 BODY(stage_u, func_801092D4, list_2_meets_list_0());
-BODY(stage_u, func_8010963C, list_0_meets_itself());
+BODY(stage_u, func_8010963C, pair_list_0_with_itself());

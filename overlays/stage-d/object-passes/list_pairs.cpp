@@ -17,7 +17,7 @@ constexpr int contact_tested_type = 0, direct_call_type = 3, type_8 = 8;  // of 
 constexpr int copying_answer = 2;  // the answer of a contact test that copies byte_5E
 constexpr int no_pairs_flags = 7;  // a list-0 object's flags
 
-constexpr Routine place_mover{0x80134DE8}, run_meet_parts_2_and_3{0x801114F4};
+constexpr Routine place_mover{0x80134DE8};
 
 constexpr Ref<Actor> object_a{s3};
 constexpr Ref<ListObject> other{s0};
@@ -65,6 +65,7 @@ Answer meet_parts_2_and_3() {
 
 /// Every object of list 0 meets every object of list 1; the type of the list-1 object picks the handler.
 Answer list_0_meets_list_1() {
+    constexpr Routine meet_parts_2_and_3{0x801114F4};  // the body above, reached through the host
     constexpr Frame frame{56, 16, s7, ra, fp, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry outer{s7}, inner{s4};
     constexpr Int count{a0}, wide_count{v0}, flags{v0}, type{v1}, tries{s2};
@@ -100,7 +101,7 @@ Answer list_0_meets_list_1() {
                 BLOCK(0x80112CF4, 8);
                 JUMP_OUT(pair_cases[type])
                 CASE(0x80112D14, 3) {
-                    CALL(run_meet_parts_2_and_3(object_a, other), 0x80112D20, 2);
+                    CALL(meet_parts_2_and_3(object_a, other), 0x80112D20, 2);
                     v0 = scratchpad;
                     goto next;
                 }

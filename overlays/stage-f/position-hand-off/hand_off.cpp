@@ -1,6 +1,7 @@
-// A routine that takes values from an actor, builds a position of three halves on its stack and three bytes in the
-// scratchpad from them, and hands them to resident_800318A0 before it calls resident_80027768. (Stage F's other such
-// routine, which hands over addresses inside the record, is stage Z's draw_model_after_800318A0.)
+// A position hand-off: it takes values from an actor, builds a position of three halves on its stack and three bytes
+// in the scratchpad from them, and hands them to resident_800318A0 before it calls resident_80027768. (Stage F's other
+// hand-off, which passes addresses inside the record, is the same code as one of stage Z's routines and is built
+// with it, as draw_model_after_800318A0.)
 #include "game/effects.h"
 
 namespace stage_f_hand_off {

@@ -34,7 +34,8 @@ constexpr s32 depth_base = 300;
 /// The vertical speed bounds: the upper one, and the lower one below a depth of 500 and from it on.
 constexpr s32 highest_speed = 640, lowest_speed_below_500 = -15872, lowest_speed_from_500 = -10240, depth_500 = 500;
 constexpr s32 resident_80074590_a0 = 37;
-/// What contact_flag_byte holds after a contact while the scratchpad word is 0, and after one with launch_phase at 1.
+/// What the flag byte 0x800BF848 holds after a contact while the scratchpad word is 0, and after one with launch_phase
+/// at 1.
 constexpr u8 flag_without_word = 1, flag_in_launch_phase_1 = 4;
 constexpr u8 launch_phase_1 = 1;
 /// The six action codes on which a contact switches the main actor into another state, and that state.
@@ -88,14 +89,14 @@ Answer meet_kind_85_entry() {
         }
         if (scratch_1F800090 != 0) goto word_set;
         BLOCK(0x8010AA3C, 6);
-        contact_flag_byte = flag_without_word;
+        flag_byte_800BF848 = flag_without_word;
         if (actor->byte_78() != 0) goto damp;
         BLOCK(0x8010AA54, 4);
         CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x8010AA64, 2);
         goto damp;
     word_set:
         BLOCK(0x8010AA6C, 4);
-        contact_flag_byte = u8(scratch_1F800090);
+        flag_byte_800BF848 = u8(scratch_1F800090);
 
     damp:
         BLOCK(0x8010AA7C, 10);
@@ -141,7 +142,7 @@ Answer meet_kind_85_entry() {
         if (scratch_1F800090 == 0) goto switch_state;
         if (actor->launch_phase() != launch_phase_1) goto switch_state;
         BLOCK(0x8010AB88, 4);
-        contact_flag_byte = flag_in_launch_phase_1;
+        flag_byte_800BF848 = flag_in_launch_phase_1;
         goto count;
     switch_state:
         BLOCK(0x8010AB98, 4);

@@ -155,7 +155,7 @@ Answer draw_model_block_with_random_bytes() {
 
 BODY(stage_z, func_80139E6C, draw_model_after_80031D24());
 BODY(stage_z, func_80139ED8, draw_model_after_800318A0());
-BODY(stage_f, func_80114F9C, draw_model_after_800318A0());
+BODY(stage_f, func_80114F9C, draw_model_after_800318A0());  // stage F: a "position hand-off" routine
 BODY(stage_z, func_8013A078, draw_quarter_copies());
 BODY(stage_e, func_8012ED88, draw_quarter_copies());
 BODY(stage_z, func_8013A1D0, random_bytes::draw_model_block_with_random_bytes());

@@ -10,7 +10,7 @@ constexpr Address meet_kind_85_entry = 0x8010A93C;
 constexpr Address resident_80022F04 = 0x80022F04, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14, resident_80022D08 = 0x80022D08;
 constexpr Place scratch_1F800090 = mem.u32(0x1F800090), scratch_1F800094 = mem.u32(0x1F800094),
-                contact_flag_byte = mem.u8(0x800BF848), progress_800BF81E = mem.u8(0x800BF81E),
+                flag_byte_800BF848 = mem.u8(0x800BF848), progress_800BF81E = mem.u8(0x800BF81E),
                 progress_800BFAD5 = mem.u8(0x800BFAD5), object_gate_byte = mem.u8(0x1F800137);
 constexpr Place state_byte = actor.u8(0), speed = actor.s16(0x44), vertical_speed = actor.s16(0x4A),
                 action_code = actor.u8(0x46), byte_78 = actor.u8(0x78), launch_phase = actor.u8(0x145),
@@ -21,7 +21,7 @@ constexpr Place vertical_extent_84 = entry.u16(0x84), vertical_extent_86 = entry
 // The entry's +0x84 at 0 and both y halves equal: the depth is the enlargement plus 300, 500 with the smaller
 // enlargement.
 const Values scene{
-    {vertical_extent_84, 0}, {vertical_extent_86, 50}, {half_16E, 1}, {progress_800BF81E, 1}, {contact_flag_byte, 9}};
+    {vertical_extent_84, 0}, {vertical_extent_86, 50}, {half_16E, 1}, {progress_800BF81E, 1}, {flag_byte_800BF848, 9}};
 
 TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
     play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene, {{resident_80022F04, 1}}},
@@ -67,7 +67,7 @@ TEST(Kind85Entry, TheVerticalExtentsAreEnlargedForTheTestOnly) {
               only({{contact_frames, 31},
                     {byte_5E, 1},
                     {progress_800BF81E, 0},
-                    {contact_flag_byte, 1},
+                    {flag_byte_800BF848, 1},
                     {vertical_speed, -1000}})},
          });
 }
@@ -119,13 +119,13 @@ TEST(Kind85Entry, TheFlagByteAndTheActionCodes) {
               {},
               {},
               {resident_80022F04, {resident_80074590, 37, 0, 0}},
-              {{contact_flag_byte, 1}}},
-             {"not while the actor's +0x78 is set", {byte_78, 1}, {}, {resident_80022F04}, {{contact_flag_byte, 1}}},
+              {{flag_byte_800BF848, 1}}},
+             {"not while the actor's +0x78 is set", {byte_78, 1}, {}, {resident_80022F04}, {{flag_byte_800BF848, 1}}},
              {"the word's low byte is copied",
               {scratch_1F800090, 0x1234},
               {},
               {resident_80022F04},
-              {{contact_flag_byte, 0x34}}},
+              {{flag_byte_800BF848, 0x34}}},
              {"codes 19 to 21, 202, 229 and 230 change the state",
               {action_code, 21},
               {},
@@ -140,12 +140,12 @@ TEST(Kind85Entry, TheFlagByteAndTheActionCodes) {
               {{action_code, 19}, {scratch_1F800090, 5}, {launch_phase, 1}},
               {},
               {resident_80022F04},
-              {{contact_flag_byte, 4}}},
+              {{flag_byte_800BF848, 4}}},
              {"with the word set and launch_phase 2, the state change",
               {{action_code, 19}, {scratch_1F800090, 5}, {launch_phase, 2}},
               {},
               {resident_80022F04, {resident_object_change_state, actor, 18, 4}},
-              {{contact_flag_byte, 5}}},
+              {{flag_byte_800BF848, 5}}},
          });
 }
 
