@@ -78,9 +78,10 @@ struct ActorFlag {
     };
 };
 
-/// Values of Actor::sequence_status. Putting an entry into the actor clears it.
+/// Values of Actor::sequence_status. Putting an entry into the actor clears it. 255 is `finished` for the routines
+/// that read it as the end of the sequence, and `awaited` for those that only wait for it.
 struct SequenceStatus {
-    enum : u8 { cleared, started, finished = 255 };
+    enum : u8 { cleared, started, finished = 255, awaited = 255 };
 };
 /// Values of Actor::sequence_marker: stage D's kind routines and their scripts read 255 once the sequence has ended.
 struct SequenceMarker {
