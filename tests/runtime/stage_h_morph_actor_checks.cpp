@@ -24,8 +24,8 @@ TEST_F(StageHMorphActorChecks, TheStartOfACaptureRunsStraightIntoTheBob) {
 }
 
 TEST_F(StageHMorphActorChecks, TheEndOfTheWaitRunsStraightIntoTheReturn) {
-    // The wait's last frame, entered where it resets the actor; the only check is the return's, to the ra of the
-    // zeroed frame.
+    // The wait's last frame, entered where it sends the actor back to roaming; the only check is the return's, to the
+    // ra of the zeroed frame.
     EXPECT_EQ(checks_in(call("stage-h-05", 0x8011965C, 0)), "0");
 }
 
