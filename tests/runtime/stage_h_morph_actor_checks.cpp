@@ -1,6 +1,6 @@
 // Where the morph actor's steps check for interrupts and in which order they load: the start of a capture and the end
-// of the wait run straight on into what follows them, so neither has a check there; the rise of the closing sequence
-// reads the position before the speed.
+// of the wait run straight on into what follows them, so neither has a check there; the move along +y of the closing
+// sequence reads the position before the speed.
 #include <string>
 
 #include "tests/runtime/check_runs.h"
@@ -19,18 +19,18 @@ struct StageHMorphActorChecks : CheckRuns {
 };
 
 TEST_F(StageHMorphActorChecks, TheStartOfACaptureRunsStraightIntoTheBob) {
-    // Resumes after the capture sound; the next check is the call of the sine.
+    // Resumes after resident_80074590's call at the contact; the next check is the call of the sine.
     EXPECT_EQ(checks_in(call("stage-h-01", 0x8011919C, 0x8011926C)), "80083E80");
 }
 
 TEST_F(StageHMorphActorChecks, TheEndOfTheWaitRunsStraightIntoTheReturn) {
-    // The wait's last frame, entered where it resets the actor; the only check is the return's, to the ra of the
-    // zeroed frame.
+    // The wait's last frame, entered where it sends the actor back to roaming; the only check is the return's, to the
+    // ra of the zeroed frame.
     EXPECT_EQ(checks_in(call("stage-h-05", 0x8011965C, 0)), "0");
 }
 
-TEST_F(StageHMorphActorChecks, TheRiseReadsThePositionBeforeTheSpeed) {
-    // Entered where the rise has stopped outside the last area: the timer and the sub-state, then the y word (+0x30)
+TEST_F(StageHMorphActorChecks, TheMoveAlongPlusYReadsThePositionBeforeTheSpeed) {
+    // Entered where the move along +y has stopped outside area 15: the timer and the sub-state, then the y word (+0x30)
     // and the speed (+0x4A), then the saved registers from ra down.
     const std::string noted = call("stage-h-05", 0x801199DC, 0);
     EXPECT_EQ(matches(noted, "(^|, )(word|half|byte) ([0-9A-F]+)/", "$2:$3"),

@@ -1,6 +1,6 @@
-// The morph actor's facing and capture steps: it turns to the reference point while the two actors are close, and
-// when its contact flag is set it pulls the captured actor in, carries it off and back, shakes, and lets it go, one
-// capture fewer each time.
+// The morph actor's facing and capture steps: it turns to the reference point while proximity_byte is set, and
+// when its contact flag is set it pulls the captured actor in, carries it off and back, shakes, and lets it go,
+// counting the captured actor's +0x6E down each time.
 #include "overlays/stage-h/morph-actor/morph_actor.h"
 
 namespace stage_h::morph_actor {
@@ -25,8 +25,9 @@ constexpr s16 carry_start_speed = -12288, carry_speed_limit = 12288;
 constexpr s32 carry_speed_gain = 1280;
 constexpr s32 shake_spread = 63, shake_offset = 32;
 constexpr u16 release_wait = 20;
-/// Areas in which the release clears records' words +0x40 while this many captures are left.
-constexpr u8 two_left_area = 15;
+/// The release clears records' words +0x40 by area only while the captured actor's +0x6E is 2 in area 15, 1 in the
+/// others.
+constexpr u8 area_15 = 15;
 constexpr s32 clears_at_one = 1, clears_at_two = 2;
 
 constexpr s32 last_capture_value = 254;
@@ -104,8 +105,8 @@ Answer pull_toward() {
     }
 }
 
-/// a0: the morph actor. Faces the reference point while the actors are close, and starts a capture on contact;
-/// goes back to roaming once they are apart. Bobs in every case.
+/// a0: the morph actor. Faces the reference point while proximity_byte is set, and starts a capture on contact;
+/// goes back to roaming once it is 0. Bobs in every case.
 Answer face_step(Routine morph_step) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MorphActor> actor{s0};
@@ -267,7 +268,7 @@ Answer capture_step(CapturePlaces places) {
         captured->byte_06() = byte_06_value_6;
         captured->byte_07() = 0;
         clears_at = clears_at_one;
-        if (area_number != two_left_area) goto count_known;
+        if (area_number != area_15) goto count_known;
         BLOCK(0x8011954C, 1);
         clears_at = clears_at_two;
     count_known:

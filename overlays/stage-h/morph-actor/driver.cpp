@@ -1,6 +1,6 @@
 // The morph actor's behaviour routine: its set-up and its move to its base height, then its active life, which
 // sways and follows the main actor's height while it roams and hands the frame to the facing, capture and closing
-// steps once the actors are close.
+// steps by its step, +5.
 #include "game/stage_objects.h"
 #include "overlays/stage-h/morph-actor/morph_actor.h"
 

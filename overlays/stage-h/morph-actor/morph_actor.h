@@ -1,5 +1,5 @@
 // The morph actor: an actor that sways to and fro along x, keeps its base height near the main actor's, bobs and plays
-// morph sequences on its mesh; once it is close it turns to face the reference point, captures the actor at
+// morph sequences on its mesh; once proximity_byte is set it turns to face the reference point, captures the actor at
 // captured_actor_ptr, and after the last capture plays a closing sequence and spawns a follow-up actor.
 #pragma once
 
@@ -23,7 +23,8 @@ enum MorphState : u8 {
 };
 
 struct MorphActor : ::MorphActor {
-    FIELD(u8, contact_steps_off, 0x01)  // 1 from late in the closing sequence: the frame's contact step is skipped
+    FIELD(u8, contact_steps_off, 0x01)  // 1 from sub-state 6 of the closing sequence on: the common tail's contact
+                                        // step is skipped
     FIELD(u8, step_05, 0x05)            // the step, a Step, within the main state
     FIELD(u8, contact_flag, 0x29)       // set by the contact tests of other code
     FIELD(u16, wait_timer, 0x40)
@@ -50,7 +51,8 @@ struct CapturedActor : Actor {
 
 inline constexpr Cell<Ptr<CapturedActor>> captured_actor_ptr = at<Ptr<CapturedActor>>(::captured_actor_ptr.address);
 
-/// How far the heading turns in a frame toward the direction to the reference point less 1024.
+/// How far the heading turns in a frame toward the direction to the reference point less 1024, and the model
+/// record's angle toward 0.
 inline constexpr s32 turn_step = 128;
 
 /// The sway along x at a fixed z: the literal centre x, amplitude and z, which the sway uses in place of its fields.

@@ -76,7 +76,7 @@ TEST(MorphActorFacing, BackToRoamingWhenApart) {
 }
 
 TEST(MorphActorFacing, TurnsAndCapturesOnContact) {
-    const Values close{
+    const Values facing{
         {proximity_byte, 3}, {step, 1}, {mem.s16(0x1F800160), 100}, {mem.s16(0x1F800164), 200}, {model_angle, 300}};
     const Answers turns{{resident_800782B0, 2048}, {resident_angle_approach, {0x700, 0x40}}, {math::sin, 160}};
     const Calls turning{{resident_800782B0, morph_actor + 0x2C, 100, 200},
@@ -85,7 +85,7 @@ TEST(MorphActorFacing, TurnsAndCapturesOnContact) {
                         {morph_step, morph_actor}};
     const Values turned = bobbed + Values{{heading, 0x700}, {model_angle, 0x40}};
     const Values captures{{sub_state, 0}, {morph_frame, 0}, {morph_state, 3}, {step, 2}};
-    play({"stage-h-01", face_step, {morph_actor}, linked + bobbing + close, turns},
+    play({"stage-h-01", face_step, {morph_actor}, linked + bobbing + facing, turns},
          {
              {"no contact", {}, {}, turning + Calls{{math::sin, 4032}}, only(turned)},
              {"contact",

@@ -139,7 +139,7 @@ TEST(MorphActorDriver, Roaming) {
               {},
               {{math::sin, 4088}, {morph_step, morph_actor}, {math::sin, 0}, {resident_8007778C, morph_actor}},
               only(swayed)},
-             {"turns to the reference point when close",
+             {"turns to the reference point once proximity_byte is set",
               {{proximity_byte, 3}, {mem.s16(0x1F800160), 10}, {mem.s16(0x1F800164), 20}},
               {{resident_800782B0, 100}, {resident_angle_approach, 0x654}},
               {math::sin,
