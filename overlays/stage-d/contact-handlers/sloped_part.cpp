@@ -31,6 +31,7 @@ struct WindowedRecord : ChainRecord {
 /// The list object: its +0x80, signed, is the part's length r; read unsigned, it is the offset of the y and z windows.
 struct SlopedObject : ListObject {
     FIELD(s16, part_length, 0x80)
+    FIELD(s16, window_offset, 0x80)  // the same, read unsigned as the offset of the y and z windows
 };
 
 /// The low half as signed, negated when it is negative.
@@ -41,7 +42,7 @@ bool within(s32 v, s32 size) { return !(size + window_add_128 < s32(u16(v))); }
 
 /// Whether the record lies within the object's window at this distance; the offset is read before the window's size.
 bool in_object_window(Ptr<SlopedObject> object, s32 distance) {
-    const u16 offset = object->part_length();
+    const u16 offset = object->window_offset();
     const s32 size = object->window_size();
     return !(size < s32(u16(offset + distance)));
 }

@@ -10,7 +10,7 @@ constexpr Table<u32> face_table{0x80109070};
 constexpr int last_face_index = 8;
 constexpr int support_range = 580, added_height = 80;
 constexpr int slope_speed = 0x800, fast_slope_speed = 0x1200;
-constexpr int moving_along_slope = 4;  // the list object's +0x29 while the slope push moves it along the slope
+constexpr int slope_push_mark = 4;  // the mark in the list object's +0x29 as the slope push sets it moving
 constexpr int resident_80074590_a0 = 130;
 constexpr int placement_enabled = 16;  // ChainRecord::placement_enable: the record may be placed
 constexpr int report_a3 = 0x1200;
@@ -59,7 +59,7 @@ Answer meet_support_or_faces() {
         BLOCK(0x801126DC, 4);
         if (object->no_slope_push()) goto call_80074590;
         BLOCK(0x801126EC, 6);
-        object->contact_mark_29() = moving_along_slope;
+        object->contact_mark_29() = slope_push_mark;
         speed = slope_speed;
         if (record->byte_5E()) {
             BLOCK(0x80112704, 1);

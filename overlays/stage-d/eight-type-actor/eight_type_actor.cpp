@@ -82,7 +82,7 @@ Answer eight_type_behaviour() {
         if (word(type) >= type_count) goto back;
         BLOCK(0x8012DB40, 8);
         JUMP(working_table[type])
-        CASE(0x8012DB60, 3) {  // on the main actor, once its gate opens; it closes itself on a later value
+        CASE(0x8012DB60, 3) {  // on the main actor, once its start gate opens; its end test closes it
             attach_sub_state = self->attach_sub_state();
             if (attach_sub_state == AttachSubState::starting) goto start_on_main_actor;
             BLOCK(0x8012DB6C, 2);

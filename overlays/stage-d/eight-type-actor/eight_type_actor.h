@@ -6,6 +6,11 @@
 
 namespace stage_d::eight_type_actor {
 
+/// The record whose address the actor holds at +0xC0: a linked record, of which only its s16 +8 is written.
+struct LinkedRecord : Record {
+    FIELD(s16, half_08, 0x08)
+};
+
 struct TypedActor : Actor {
     FIELD(u8, type, 0x03)
     FIELD(u8, life_cycle, 0x04)
@@ -13,11 +18,11 @@ struct TypedActor : Actor {
     FIELD(u8, byte_47, 0x47)
     FIELD(u16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)
-    NESTED(ShortVector, attach_offset, 0x60)  // handed whole to resident_8004BD64
+    NESTED(ShortVector, attach_offset, 0x60)  // the offset triple: its address is resident_8004BD64's fifth argument
     FIELD(s16, offset_x, 0x60)
     FIELD(s16, offset_y, 0x62)
     FIELD(s16, offset_z, 0x64)
-    FIELD(Ptr<Part>, linked_record, 0xC0)  // a linked record, read as a part for its s16 +8
+    FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)
 };
 
 /// The parent that an attaching body reads: the record at +0x10.
@@ -78,7 +83,7 @@ inline void set_offset(Ref<TypedActor> self, const AttachRow& row) {
 }
 
 inline Call call_8004BD64_on_main_actor(Ref<TypedActor> self) {
-    return resident_8004BD64(self, 2, main_actor->record_DC(), main_actor->record_D0(), self->attach_offset());
+    return resident_8004BD64(self, 2, main_actor->word_DC(), main_actor->word_D0(), self->attach_offset());
 }
 inline Call call_8004BD64_with_DC(Ref<TypedActor> self, Ref<AttachParent> parent) {
     return resident_8004BD64(self, 1, parent->word_DC(), 0, self->attach_offset());

@@ -38,7 +38,7 @@ Answer attach_to_main_actor() {
         goto back;
     attached_case:
         BLOCK(0x8012DEC0, 6);
-        CALL(resident_8004BD64(self, 2, main->record_DC(), main->record_D0(), self->attach_offset()), 0x8012DED8, 6);
+        CALL(resident_8004BD64(self, 2, main->word_DC(), main->word_D0(), self->attach_offset()), 0x8012DED8, 6);
         self->byte_01() = attach_sub_state;
         if (progress_800BF9DD != closing_value_on_main_actor) goto back;
         BLOCK(0x8012DEF0, 1);
