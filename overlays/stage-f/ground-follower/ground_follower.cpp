@@ -20,7 +20,7 @@ struct GroundFollower : Actor {
     FIELD(u16, second_ground_angle, 0x58)  // the parent's +0x142, or 0
 };
 
-enum Life : u8 { set_up, update, first_resident_step, last_resident_step };
+enum Lifecycle : u8 { set_up, update, first_resident_step, last_resident_step };
 
 constexpr int effect_code = 0x2C, effect_value = -20, effect_speed = 0xC00, effect_frame_bits = 7;
 constexpr u16 first_size = 80, second_size = 110;  // halved for a parent with negative flag bits
@@ -46,18 +46,18 @@ s32 rise() { return (s32(self->ground_y()) - parent->y() - offset_0x78) >> 2; }
 
 Answer follow_parent() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, factor{v0}, rise_by{v1}, probed_height{v0};
+    constexpr Int lifecycle{v1}, factor{v0}, rise_by{v1}, probed_height{v0};
 
     ROUTINE(0x8010F954, 9) {
         frame.open();
         self = a0;
-        life = self->lifecycle_byte();
+        lifecycle = self->lifecycle_byte();
         parent = self->parent();
-        if (life == update) goto update_frame;
+        if (lifecycle == update) goto update_frame;
         BLOCK(0x8010F978, 3);
-        if (life < first_resident_step) goto set_up_sizes;
+        if (lifecycle < first_resident_step) goto set_up_sizes;
         BLOCK(0x8010F984, 3);
-        if (life <= last_resident_step) goto resident_step;
+        if (lifecycle <= last_resident_step) goto resident_step;
         BLOCK(0x8010F990, 2);
         goto finish;
 

@@ -5,39 +5,40 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address follow_parent = 0x8010F954, resident_800312D4 = 0x800312D4, resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), shown_flag = self.u8(1), parent_shown_flag = parent.u8(1),
+constexpr Place lifecycle = self.u8(4), shown_flag = self.u8(1), parent_shown_flag = parent.u8(1),
                 ground_contact = parent.u8(0x29), flag_bits = parent.s16(0x17E),
                 last_ground_height = mem.s16(0x1F80019E), ground_y = self.s16(0x4A), first = self.s16(0x4E),
                 second = self.s16(0x50);
 
 TEST(GroundFollower, SetsUpAndHandsOnToTheResidentStep) {
-    play({"stage-f-01",
-          follow_parent,
-          {self},
-          {{self.u32(0x10), parent}, {life, 0}, {last_ground_height, 9}, {self.u16(0x54), 9}, {self.u16(0x0E), 9}}},
-         {
-             {"set up",
-              {},
-              {},
-              {},
-              only({{life, 1},
-                    {last_ground_height, 0},
-                    {self.u16(0x54), 0},
-                    {self.u16(0x0E), 0},
-                    {self.u16(0x40), 80},
-                    {self.u16(0x42), 110}})},
-             {"set up for a parent with flag bit 0x8000",
-              {flag_bits, -1},
-              {},
-              {},
-              {{self.u16(0x40), 40}, {self.u16(0x42), 55}}},
-             {"handed to resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"handed to resident_8007A624 at 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"past its life", {life, 4}, {}, {}, only()},
-         });
+    play(
+        {"stage-f-01",
+         follow_parent,
+         {self},
+         {{self.u32(0x10), parent}, {lifecycle, 0}, {last_ground_height, 9}, {self.u16(0x54), 9}, {self.u16(0x0E), 9}}},
+        {
+            {"set up",
+             {},
+             {},
+             {},
+             only({{lifecycle, 1},
+                   {last_ground_height, 0},
+                   {self.u16(0x54), 0},
+                   {self.u16(0x0E), 0},
+                   {self.u16(0x40), 80},
+                   {self.u16(0x42), 110}})},
+            {"set up for a parent with flag bit 0x8000",
+             {flag_bits, -1},
+             {},
+             {},
+             {{self.u16(0x40), 40}, {self.u16(0x42), 55}}},
+            {"the resident step at 2", {lifecycle, 2}, {}, {{resident_8007A624, self}}, only()},
+            {"the resident step at 3", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+            {"lifecycle 4: nothing", {lifecycle, 4}, {}, {}, only()},
+        });
 }
 
-const Values on_ground{{self.u32(0x10), parent},       {life, 1},
+const Values on_ground{{self.u32(0x10), parent},       {lifecycle, 1},
                        {parent_shown_flag, 1},         {ground_contact, 1},
                        {parent.s32(0x2C), 0x12345678}, {parent.s32(0x30), s32(0xFE0C0000)},
                        {parent.s32(0x34), 0x00220000}, {parent.u16(0x84), 20},
