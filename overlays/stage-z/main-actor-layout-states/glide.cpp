@@ -24,7 +24,7 @@ constexpr u8 turning = 0x01;                                // in flags_177, whi
 struct GlidePlaces {
     Table<Address> state_table;  // code address per sub-state, in overlay data
     s16 half_172_value;          // what the launch writes to +0x172
-    bool facing_read_once;       // for both inputs at the start; else it is read again for each
+    bool facing_read_once;       // the facing flag, for both +0x14A and +0x149 at the set-up; else read for each
 };
 
 constexpr Address leave_for_state_2 = 0x8010FEA0;

@@ -36,7 +36,7 @@ Answer speed_step(Ref<MainActor> self, u32 count) {
     constexpr Int s{a1}, m{v1}, negative_speed{v0};
 
     SECTION(0x10) {
-        IF (self->byte_2A() == zone_1, AND(0x10, 4, self->flag_29()), AND(0x20, 5, self->z() <= speed_up_up_to_z)) {
+        IF (self->zone() == zone_1, AND(0x10, 4, self->flag_29()), AND(0x20, 5, self->z() <= speed_up_up_to_z)) {
             BLOCK(0x34, 9);
             negative_speed = speed_floor;
             if ((self->speed() -= speed_step_size) >= speed_floor) return done(speed_up);

@@ -28,7 +28,8 @@ enum ConditionMask { progress_matched = 1, fade_done = 2 };
 
 constexpr int step_count = 9, change_second = 6;
 constexpr int walk_step = 10, partner_distance = 50, drop_height = 100, fixed_x = 15186;
-constexpr int script_half_26 = -400;  // into main_actor +0x1AE, the view_record's +0x26
+// main_actor +0x1AE (0x800E802E), which the code reaches as the +0x26 of the record at main_actor +0x188
+constexpr int half_1AE_at_step_0 = -400;
 constexpr int drop_acceleration = 0x100, top_drop_speed = 0x3000, rise_speed = -0x2600, rise_acceleration = 0x200,
               rise_cap = -0x300;
 constexpr int approach_step = 256, wait_frames = 30, hold_frames = 120;
@@ -186,7 +187,7 @@ Answer rise() {
         BLOCK(0x8010F7D8, 3);
         CALL(resident_80074590(call_7, 0, 0), 0x8010F7E4, 11);
         CALL(stop_at_y(self->start_y_plus_100() - drop_height), 0x8010F810, 3);
-        stage_z_view_record->half_26() = 0;
+        record_800E8008->half_26() = 0;
         return done();
     }
 }
@@ -219,7 +220,7 @@ Answer script_frame() {
             self->start_y_plus_100() = self->y() + drop_height;
             CALL(resident_object_change_state(self, Change::state_4, change_second), 0x8010F3A8, 7);
             ++self->step();
-            stage_z_view_record->half_26() = script_half_26;
+            record_800E8008->half_26() = half_1AE_at_step_0;
         }
         CASE(0x8010F3C4, 20) RUN(0x8010F414, 0x8010F450, walk_to_partner());
         CASE(0x8010F45C, 21) RUN(0x8010F4B0, 0x8010F4E4, drop_down());
