@@ -64,6 +64,7 @@ using BackdropRecord = Backdrop;      // stage K's `backdrop_record`
 using TileBackdropRecord = Backdrop;  // stage H's name
 using ScrollRecord = Backdrop;        // stage Z's name
 using LayerRecord = Backdrop;         // stage J's `layer_record`
+using TileLayerRecord = Backdrop;     // stages D and F's `tile_layer_record`
 
 /// Three sections follow, of which the second is the tile map.
 struct BackdropData : Record {

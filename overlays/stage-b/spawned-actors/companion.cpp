@@ -19,6 +19,13 @@ struct Companion : TableSetUpActor {
     FIELD(s16, flight_vertical_speed, 0x50)
 };
 
+/// One of the two records of a carrier that the carry step reads: its words +0x2C, +0x30 and +0x34 are x, y and z.
+struct CarrierRecord : Record {
+    FIELD(s32, x, 0x2C)
+    FIELD(s32, y, 0x30)
+    FIELD(s32, z, 0x34)
+};
+
 enum CompanionType { carried, flying, resting };
 enum FlightSubState { preparing, in_flight };
 
@@ -124,7 +131,7 @@ Answer run_companion() {
         BLOCK(0x8011C03C, 5);
         if (!progress_800BF816) {
             BLOCK(0x8011C050, 3);
-            actor->main_state() = Life::ending;
+            actor->main_state() = Life::end_state;
             return done();
         }
         BLOCK(0x8011C05C, 3);
@@ -156,7 +163,7 @@ Answer companion_behaviour_body() {
         SELECT(verdict())
         WHEN(Life::set_up) RUN(0x8011BFB4, 0x8011C034, set_up_companion());
         WHEN(Life::running) RUN(0x8011C03C, 0x8011C1D8, run_companion());
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x8011C1EC, 2);
             CALL(resident_8007A624(actor), 0x8011C1F4);
         }
@@ -170,7 +177,7 @@ Answer carry_step_body() {
     constexpr Frame own_frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<Companion> actor{s2};
     constexpr Ref<Actor> carrier{v1};
-    constexpr Ref<Part> first_record{a1}, second_record{a2};
+    constexpr Ref<CarrierRecord> first_record{a1}, second_record{a2};
     constexpr Int r{s0}, h{s1}, cosine{v0}, sine{v0};
 
     ROUTINE(0x8011C204, 10) {
@@ -191,9 +198,9 @@ Answer carry_step_body() {
         }
         JOIN(0x8011C254, 27);
         h = carrier->heading();
-        actor->x() = (first_record->world_x() + second_record->world_x()) / 2;
-        actor->y() = (first_record->world_y() + second_record->world_y()) / 2 - above_records;
-        actor->z() = (first_record->world_z() + second_record->world_z()) / 2;
+        actor->x() = (first_record->x() + second_record->x()) / 2;
+        actor->y() = (first_record->y() + second_record->y()) / 2 - above_records;
+        actor->z() = (first_record->z() + second_record->z()) / 2;
         CALL(resident_cos(h), 0x8011C2C0, 10);
         actor->x() -= fixed_mul(r, cosine);
         CALL(resident_sin(h), 0x8011C2E8, 13);

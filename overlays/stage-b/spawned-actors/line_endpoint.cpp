@@ -1,5 +1,5 @@
-// A child actor that keeps two points beside its parent, a fixed point and a moving point, and draws a line between
-// them. The two children that one parent has lie on opposite sides of it.
+// A child actor that keeps two points beside its parent, a fixed point and a moving point, and the draw routine that
+// draws a line between them. The two children made for one parent lie on opposite sides of it.
 #include "game/compare_tree.h"
 #include "game/draw.h"
 #include "overlays/stage-b/spawned-actors/child_actor.h"
@@ -83,9 +83,9 @@ Answer line_endpoint_behaviour_body() {
         }
         WHEN(Life::running) {
             BLOCK(0x8011BA58, 4);
-            if (parent->main_state() == Life::ending) {
+            if (parent->main_state() == Life::state_3) {
                 BLOCK(0x8011BA68, 2);
-                child->main_state() = Life::ending;
+                child->main_state() = Life::end_state;
                 goto finish;
             }
             BLOCK(0x8011BA70, 6);
@@ -97,7 +97,7 @@ Answer line_endpoint_behaviour_body() {
             CALL(turn_with_part(part0, short_offset_vector, child->moving_point()), 0x8011BAE8, 16);
             move_by(child->moving_point(), part0);
         }
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x8011BB28, 2);
             CALL(resident_8007A624(child), 0x8011BB30);
         }

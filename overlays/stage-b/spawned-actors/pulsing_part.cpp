@@ -1,5 +1,5 @@
 // A child actor that rides on its parent's part 0 at one of five fixed offsets and pulses: three factors swing with a
-// sine whose phase depends on the variant. When the parent ends, it leaves a new record at its place.
+// sine whose phase depends on the variant. When the parent reaches main state 3, it leaves a new record at its place.
 #include "game/compare_tree.h"
 #include "game/stage-b/routines.h"
 #include "overlays/stage-b/spawned-actors/child_actor.h"
@@ -17,7 +17,7 @@ struct PulsingPart : TableSetUpActor {
 };
 
 enum SubState { setting_phase, pulsing };
-constexpr int offset_count = 5, table_entry = 6, set_up_byte_value = 64, phase_spacing = 768, phase_step = 64;
+constexpr int offset_count = 5, value_6 = 6, set_up_byte_value = 64, phase_spacing = 768, phase_step = 64;
 
 constexpr Table<u32> offset_table{0x80109E4C};
 constexpr Routine pulsing_part_behaviour{0x8011BB48};
@@ -102,11 +102,11 @@ Answer ride_part0() {
     SECTION(0x8011BC10) {
         BLOCK(0x8011BC10, 6);
         parent = child->parent();
-        if (parent->main_state() == Life::ending) {
+        if (parent->main_state() == Life::state_3) {
             BLOCK(0x8011BC28, 4);
-            // makes an effect record at the position
+            // makes a new record at the position
             CALL(spawn_item_actor(child->position(), 0, child->variant()), 0x8011BC38, 2);
-            child->main_state() = Life::ending;
+            child->main_state() = Life::end_state;
             return done();
         }
         BLOCK(0x8011BC40, 6);
@@ -142,13 +142,13 @@ Answer pulsing_part_behaviour_body() {
             child->byte_19() = set_up_byte_value;
             child->byte_18() = set_up_byte_value;
             child->main_state() = Life::running;
-            CALL(call_80077B38_with_table(child, table_entry), 0x8011BBE8, 10);
+            CALL(call_80077B38_with_table(child, value_6), 0x8011BBE8, 10);
             child->byte_08() = -32;
             clear_set_up_fields(child);
             set_factors_7A(child, fixed_one);
         }
         WHEN(Life::running) RUN(0x8011BC10, 0x8011BDC0, ride_part0());
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x8011BDD8, 2);
             CALL(resident_8007A624(child), 0x8011BDE0);
         }

@@ -109,4 +109,4 @@ Answer spawn_state_machine_actor(Routine behaviour) {
 
 BODY(stage_b, func_8011B674, state_machine_actor());
 BODY(stage_b, func_8011B79C, spawn_state_machine_actor({0x8011B674}));
-BODY(stage_f, func_801178E4, spawn_state_machine_actor({0x80117680}));  // stage F: its scripted actor's routine
+BODY(stage_f, func_801178E4, spawn_state_machine_actor({0x80117680}));  // stage F: its behaviour routine 0x80117680

@@ -131,6 +131,7 @@ Answer link_chain(u32 back_count, LastStores order, LinkRegisters registers = op
         } else {
             last_sprite()->tag() = tag_length<Sprite16Packet> | ordering_slot(last_slot);
         }
+        // +4: stage B's mode value, stage F's texture-page value; stage Z gives it no role
         CALL(resident_80083DE0(mode, 0, 0, self->mode_value(), 0), 0x8013F3CC, back_count);
         mode->tag() = tag_length<ModePacket> | first_sprite;
         if (order == buffer_then_slot) {
@@ -214,7 +215,7 @@ Answer draw_tiles_unless_progress_1_to_3() {
     }
 }
 
-/// Stage F draws its backdrop without a gate, with the sprites of stage B; it links the mode packet in, and moves the
+/// Stage F draws its tile layer without a gate, with the sprites of stage B; it links the mode packet in, and moves the
 /// buffer on only after the saved registers have come back.
 Answer draw_tiles_always() {
     STORES(0x8012FB2C, 0x8012FB3C, 0x8012FB48, 0x8012FB4C, 0x8012FB58, 0x8012FB60, 0x8012FB68, 0x8012FB74, 0x8012FB90);
@@ -236,11 +237,11 @@ Answer draw_tiles_always() {
     }
 }
 
-/// Stage D draws its backdrop without a gate, as stage F does. It stores each sprite's point and texture as one word
+/// Stage D draws its layer without a gate, as stage F does. It stores each sprite's point and texture as one word
 /// each, and it adds 8 to each tile's texture row.
 Answer draw_tiles_with_word_stores() {
     constexpr Frame frame{80, 40, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
-    constexpr Ref<Backdrop> layer{a0};
+    constexpr Ref<TileLayerRecord> layer{a0};
     constexpr Int row_bytes{s0}, map_bytes{s3}, left{s5}, top{s4};
     constexpr Int row{t1}, row_offset{t1}, column{t2}, first_column_offset{t2}, count_again{a3};
     constexpr Int to_screen_x{a2}, to_screen_y{a1}, x_bias{t9}, y_bias{s7};
@@ -313,7 +314,8 @@ Answer draw_tiles_with_word_stores() {
         } while (s16(y += tile_size) < s16(top) + grid_height);
         BLOCK(0x80115854, 14);
         sprite->tag() = (sprite->tag() & 0xFF000000) | ordering_slot(last_slot);
-        CALL(resident_80083DE0(next_sprite, 0, 0, layer->mode_value(), 0), 0x8011588C, 21);
+        // +0x04, the first of the halves copied from the data block, goes to resident_80083DE0 as it stands
+        CALL(resident_80083DE0(next_sprite, 0, 0, layer->header(0), 0), 0x8011588C, 21);
         {
             constexpr Ref<ModePacket> leading{s1};
             leading->tag() = tag_length<ModePacket> | first_sprite;

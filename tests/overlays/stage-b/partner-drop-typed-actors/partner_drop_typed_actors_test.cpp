@@ -102,33 +102,34 @@ TEST(TypedSetUpActor, SetsUp) {
                                            {self.u16(0x5A), 0},     {self.u8(0x47), 0},
                                            {self.u16(0x5C), 0},     {self.u8(0x0D), 0},
                                            {self.u32(0x3C), 0x1234}};
-    const Values active = {self.u8(0), 1}, halves_80_to_86 = {self.u16(0x80), {32, 64, 32, 64}};
+    const Values byte_00_set = {self.u8(0), 1}, halves_80_to_86 = {self.u16(0x80), {32, 64, 32, 64}};
     play_both(0, 0x80118B14, 0x80118E50,
               {
                   {.name = "block 1",
                    .calls = {{resident_80051B70, self, 12, 55}, {resident_8004B354, self, 1}},
-                   .stores = {{self.u8(0x0B), 15}, active, {self.u8(0x0D), 0}, halves_80_to_86}},
+                   .stores = {{self.u8(0x0B), 15}, byte_00_set, {self.u8(0x0D), 0}, halves_80_to_86}},
                   {.name = "resident_80051B70 answers nonzero",
                    .answers = {resident_80051B70, 1},
                    .calls = {resident_80051B70},
                    .stores = {}},
               });
-    play_both(0, 0x80118B5C, 0x80118F04,
-              {
-                  {.name = "block 2",
-                   .calls = {{resident_80077B38, self, 0x80144360, 10}, {resident_8004B354, self, 0}},
-                   .stores = {stored_before_80077B38, {self.u8(0x2A), 7}, active, {self.u16(0x80), {32, 64, 64, 128}}}},
-              });
+    play_both(
+        0, 0x80118B5C, 0x80118F04,
+        {
+            {.name = "block 2",
+             .calls = {{resident_80077B38, self, 0x80144360, 10}, {resident_8004B354, self, 0}},
+             .stores = {stored_before_80077B38, {self.u8(0x2A), 7}, byte_00_set, {self.u16(0x80), {32, 64, 64, 128}}}},
+        });
     play_both(0, 0x80118BE4, 0x80119080,
               {{.name = "block 3",
                 .calls = {{resident_80077B38, self, 0x80144360, 11}},
-                .stores = {stored_before_80077B38, active, halves_80_to_86}}});
+                .stores = {stored_before_80077B38, byte_00_set, halves_80_to_86}}});
     play({"stage-b-01", typed_actor_behaviour, {self}},
          {
              {.name = "block 4",
               .given = runs_block(0, 0x80118C50),
               .calls = {{0x8004A828, self}, {0x80041194, self, 32, 0, 0}},
-              .stores = {{main_state, 1}, {self.u8(3), 38}, {self.u8(3), 4}, active, {self.u8(0x2A), 0}}},
+              .stores = {{main_state, 1}, {self.u8(3), 38}, {self.u8(3), 4}, byte_00_set, {self.u8(0x2A), 0}}},
              {"type 5", {self.u8(3), 5}, {}, {}, only({main_state, 1})},
          });
 }

@@ -103,7 +103,7 @@ TEST(LineEndpoint, KeepsItsPoints) {
              {"variant 1 moving point", {variant, {1, 1}}, {}, {{resident_800844C0, any, halves({0, 203, 0})}}},
              {"variant 2", {variant, {2, 1}}, {}, {{resident_800844C0, any, halves({7, 7, 7})}}},
              {"parent's +0x01 clear", {{main_state, 1}, {byte_01, 1}, {parent.u8(1), 0}}, {}, {}, only({byte_01, 0})},
-             {"parent ends", {{main_state, 1}, {parent.u8(4), 3}}, {}, {}, only({main_state, 3})},
+             {"the parent at main state 3", {{main_state, 1}, {parent.u8(4), 3}}, {}, {}, only({main_state, 3})},
              handed_on,
          });
 }
@@ -285,6 +285,7 @@ TEST(Companion, FliesToItsRestingPoint) {
 
 TEST(Companion, StaysBetweenTwoRecordsOfItsCarrier) {
     constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50;
+    constexpr Record first_record = part_0;  // whose words +0x2C to +0x34 on_parent gives
     play({"stage-b-01",
           0x8011C204,
           {self},
@@ -292,12 +293,15 @@ TEST(Companion, StaysBetweenTwoRecordsOfItsCarrier) {
           {{resident_cos, 4096}, {resident_sin, 2048}}},
          {
              {"main actor",
-              {{main_actor.u32(0xD0), part_0}, {main_actor.u32(0xDC), second_record}, {main_actor.s16(0x56), -5}},
+              {{main_actor.u32(0xD0), first_record}, {main_actor.u32(0xDC), second_record}, {main_actor.s16(0x56), -5}},
               {},
               {{resident_cos, -5}, {resident_sin, -5}},
               only(at(self, -2, -70, 151))},
              {"parent",
-              {{self.u8(6), 1}, {parent.u32(0xCC), part_0}, {parent.u32(0xD8), second_record}, {parent.s16(0x56), 9}},
+              {{self.u8(6), 1},
+               {parent.u32(0xCC), first_record},
+               {parent.u32(0xD8), second_record},
+               {parent.s16(0x56), 9}},
               {},
               {{resident_cos, 9}, {resident_sin, 9}},
               only(at(self, 59, -70, 120))},

@@ -42,6 +42,7 @@ TEST(Backdrop, SetsUpAndScrollsWhileBit0x10IsSet) {
          });
 }
 
+// In stage Z the byte at +3 that `ready` names is its scroll_state, the state byte of these rows.
 TEST(Backdrop, TakesThirtyTwoFromTheVerticalPositionInTheOtherStages) {
     const std::tuple<const char*, Address, Place> copies[] = {{"stage-z-01", 0x80136CDC, self.u8(3)},
                                                               {"stage-f-02", 0x8012F6EC, self.u8(0)},
@@ -222,7 +223,7 @@ TEST(Backdrop, LeavesTheStartIndexUnwrappedForAWidthOrHeightOf0) {
 TEST(Backdrop, StageDDrawsItWithoutAGate) {
     constexpr Address resident_80083DE0 = 0x80083DE0;
     constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
-    constexpr Record mode = packets + 5632;
+    constexpr Record leading = packets + 5632;
     play({"stage-d-12",
           0x80115598,
           {self},
@@ -238,11 +239,11 @@ TEST(Backdrop, StageDDrawsItWithoutAGate) {
              {"chain",
               {},
               {},
-              {{resident_80083DE0, mode, 0, 0, 0x8015, 0}},
+              {{resident_80083DE0, leading, 0, 0, 0x8015, 0}},
               {{packets.u32(0), {0x03000000 | (packets.address + 16), 0x7C808080}},
                {sprite(15, 21).u32(0), ((0x03000000 | packets.address) & 0xFF000000) | 0x123456},
-               {mode.u32(0), 0x02000000 | packets.address},
-               {slot, mode},
+               {leading.u32(0), 0x02000000 | packets.address},
+               {slot, leading},
                {prim_buffer_ptr, packets + 5644}}},
              {.name = "tiles",
               .holds = {shows(0, 0, -8, -8, 0x10402830), shows(0, 1, 8, -8, 0x13C0F8F0),
