@@ -169,7 +169,7 @@ inline constexpr Routine spawn_type_5{0x80115D84};
 inline constexpr Routine spawn_variant_2_prop{0x8012C2B4};
 /// (parent, type): the companion spawner: stage Z's spawner of its placed object, whose copy here installs stage E's
 /// behaviour routine 0x8012B464; the new record, or 0.
-inline constexpr Routine spawn_placed_companion{0x8012B654};
+inline constexpr Routine spawn_companion{0x8012B654};
 
 // ---- behaviour set H ----
 

@@ -163,8 +163,8 @@ inline constexpr Routine move_between_turning_points{0x8012C978};
 /// (object): a frame of the four-phase sequence: a wait, a resident call, three part steps.
 inline constexpr Routine four_phase_sequence{0x8012CA78};
 /// (object): a frame of the oscillating object's factor pulse and sink sequence, six steps, which the floating object
-/// runs in main state 2, its touched state.
-inline constexpr Routine main_state_2_sequence{0x8012CE34};
+/// runs in main state 2 as its touched-state sequence.
+inline constexpr Routine factor_pulse_and_sink_sequence{0x8012CE34};
 /// (parent): the span spawner: makes a span object over two points of the parent, which the swinging object calls
 /// its companion; the new record, or 0 when no record is free.
 inline constexpr Routine spawn_span{0x801339A4};

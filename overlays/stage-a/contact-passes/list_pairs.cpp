@@ -7,7 +7,7 @@ namespace {
 
 enum List2Kind { kind_0, kind_1, kind_4 = 4 };  // of the list-2 records that are paired
 constexpr int kind_1_byte_03 = 1;               // what a kind-1 record needs at +0x03
-constexpr int kind_8 = 8;                       // of the list-0 records that are met
+constexpr int kind_8 = 8;                       // of the list-0 records that are paired with it
 enum List1Kind { kind_12 = 12, kind_31 = 31, kind_84 = 84 };
 constexpr int bit_3 = 8;                               // of a list-0 record's +0x00
 constexpr int resident_80023A04_a2 = 4, result_2 = 2;  // its a2, and the answer that sets +0x29
@@ -29,8 +29,8 @@ Answer count_through(Var<u8> left) {
 constexpr Var<u8> left{v0};
 constexpr Entry inner_entry{s0};
 
-/// One record of list 2 counts through list 1 and meets the records of list 0 of kind 8.
-Answer list_2_record_meets_list_0(Ptr<Actor> list_2_record) {
+/// One record of list 2 counts through list 1 and is paired with the records of list 0 of kind 8.
+Answer pair_list_2_record_with_list_0(Ptr<Actor> list_2_record) {
     SECTION(0) {
         BLOCK(0x00, 4);
         left = object_pass_cursor = lists_1->count_a();
@@ -48,7 +48,7 @@ Answer list_2_record_meets_list_0(Ptr<Actor> list_2_record) {
     }
 }
 
-Answer list_2_meets_list_0() {
+Answer pair_list_2_with_list_0() {
     constexpr Frame frame{40, 16, s3, ra, s4, s2, s1, s0};
     constexpr Ref<Actor> list_2_record{s2};
     constexpr Entry entry{s3};
@@ -82,12 +82,12 @@ Answer list_2_meets_list_0() {
             WHEN(kind_1) {
                 BLOCK(0x8010E120, 4);
                 if (list_2_record->byte_03() != kind_1_byte_03) goto next;
-                RUN(0x8010E130, 0x8010E1BC, list_2_record_meets_list_0(list_2_record));
+                RUN(0x8010E130, 0x8010E1BC, pair_list_2_record_with_list_0(list_2_record));
                 if (!passed()) goto loop_tail;
                 BLOCK(0x8010E1CC, 2);
             }
             WHEN(kind_0, kind_4) {
-                RUN(0x8010E1D4, 0x8010E260, list_2_record_meets_list_0(list_2_record));
+                RUN(0x8010E1D4, 0x8010E260, pair_list_2_record_with_list_0(list_2_record));
             loop_tail:
                 BLOCK(0x8010E270, 1);
             }
@@ -109,7 +109,7 @@ Answer list_2_meets_list_0() {
     }
 }
 
-Answer one_list_2_record_meets_list_0() {
+Answer pair_one_list_2_record_with_list_0() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
     constexpr Ref<Actor> list_2_record{s3};
 
@@ -139,7 +139,7 @@ Answer one_list_2_record_meets_list_0() {
     }
 }
 
-Answer list_0_record_meets_list_1(Ptr<Actor> list_0_record) {
+Answer pair_list_0_record_with_list_1(Ptr<Actor> list_0_record) {
     constexpr Ref<Actor> list_1_record{a1};
     constexpr Int kind{v1}, result{v0};
 
@@ -175,7 +175,7 @@ Answer list_0_record_meets_list_1(Ptr<Actor> list_0_record) {
     }
 }
 
-Answer list_0_meets_list_1() {
+Answer pair_list_0_with_list_1() {
     constexpr Frame frame{48, 16, s3, ra, s5, s4, s2, s1, s0};
     constexpr Ref<Actor> list_0_record{s1};
     constexpr Entry entry{s3};
@@ -201,7 +201,7 @@ Answer list_0_meets_list_1() {
             flags = list_0_record->flags();
             IF (flags != value_2, AND(0x8010E31C, 3, !(flags & bit_3)),
                 AND(0x8010E328, 8, begin_list_a(inner_entry, lists_1)))
-                RUN(0x8010E348, 0x8010E3D8, list_0_record_meets_list_1(list_0_record));
+                RUN(0x8010E348, 0x8010E3D8, pair_list_0_record_with_list_1(list_0_record));
             BLOCK(0x8010E3E8, 5);
         } while (outer_pass_cursor != 0);
     finish:
@@ -246,14 +246,14 @@ Answer pair_list_0_with_itself() {
 
 }  // namespace
 
-BODY(stage_a, func_8010E080, list_2_meets_list_0());
-BODY(stage_a, func_8010E2A4, list_0_meets_list_1());
+BODY(stage_a, func_8010E080, pair_list_2_with_list_0());
+BODY(stage_a, func_8010E2A4, pair_list_0_with_list_1());
 BODY(stage_a, func_8010E420, pair_list_0_with_itself());
-BODY(stage_a, func_8010F7FC, one_list_2_record_meets_list_0());
-BODY(stage_z, func_8010B930, list_2_meets_list_0());
-BODY(stage_r, func_80109238, list_2_meets_list_0());
-BODY(stage_s, func_80109378, list_2_meets_list_0());
+BODY(stage_a, func_8010F7FC, pair_one_list_2_record_with_list_0());
+BODY(stage_z, func_8010B930, pair_list_2_with_list_0());
+BODY(stage_r, func_80109238, pair_list_2_with_list_0());
+BODY(stage_s, func_80109378, pair_list_2_with_list_0());
 BODY(stage_s, func_801096E0, pair_list_0_with_itself());
-BODY(stage_t, func_8010949C, list_2_meets_list_0());
-BODY(stage_u, func_801092D4, list_2_meets_list_0());
+BODY(stage_t, func_8010949C, pair_list_2_with_list_0());
+BODY(stage_u, func_801092D4, pair_list_2_with_list_0());
 BODY(stage_u, func_8010963C, pair_list_0_with_itself());

@@ -14,7 +14,8 @@ constexpr TailPhases tail_phases{.event_phase = {0x8010B328}, .zone_boundary_pha
 constexpr Routine main_actor_meets_list_0{0x8010E4CC};  // the frame's chain: "the object interaction pass"
 constexpr Routine main_actor_meets_list_1{0x8010E7C0};  // the frame's chain: "the contact pass"
 constexpr Routine chain_records_meet_list_0{0x8010EA88}, chain_records_meet_list_1{0x8010ED98};
-constexpr Routine list_2_meets_list_0{0x8010E080}, list_0_meets_list_1{0x8010E2A4}, pair_list_0_with_itself{0x8010E420};
+constexpr Routine pair_list_2_with_list_0{0x8010E080}, pair_list_0_with_list_1{0x8010E2A4},
+    pair_list_0_with_itself{0x8010E420};
 
 /// The phase entry table: by the main actor's state byte +0, the chain entry to start at.
 constexpr Table<u32> phase_entries{0x80109450};
@@ -94,8 +95,8 @@ Answer stage_phase_dispatcher() {
         CALL(resident_80022554(), 0x8010F020, 2);
         CALL(chain_records_meet_list_0(), 0x8010F028, 2);
         CALL(chain_records_meet_list_1(), 0x8010F030, 2);
-        CALL(list_2_meets_list_0(), 0x8010F038, 2);
-        CALL(list_0_meets_list_1(), 0x8010F040, 2);
+        CALL(pair_list_2_with_list_0(), 0x8010F038, 2);
+        CALL(pair_list_0_with_list_1(), 0x8010F040, 2);
         CALL(pair_list_0_with_itself(), 0x8010F048, 6);
         a0 = progress_flags;  // the two progress cells are read from it
         RUN(0x8010F060, 0x8010F0FC, dispatcher_tail(main, tail_phases, 5));

@@ -13,8 +13,8 @@ constexpr int admitted_byte_3 = 1;    // the value of +3 that admits a type-1 ob
 constexpr u32 second_pass_limit = 1;  // the second main actor pass runs while main_actor's +0x158 is 0 or 1
 
 constexpr Routine main_actor_meets_first_list{0x801130C4}, main_actor_meets_second_list{0x8011334C},
-    chain_meets_list_0{0x80113700}, chain_meets_list_1{0x801138E8}, list_2_meets_lists{0x80112A60},
-    list_0_meets_list_1{0x80112C0C}, pairs_within_list_0{0x80112F14}, check_frame_end{0x8010E904};  // the area step
+    chain_meets_list_0{0x80113700}, chain_meets_list_1{0x801138E8}, list_2_object_against_lists_1_and_0{0x80112A60},
+    list_0_against_list_1{0x80112C0C}, pairs_within_list_0{0x80112F14}, check_frame_end{0x8010E904};  // the area step
 
 Answer run_object_passes() {
     constexpr Frame frame{32, 16, s0, s1, ra, s2};
@@ -60,22 +60,22 @@ Answer run_object_passes() {
             BLOCK(0x80113D4C, 2);
             if (type >= 2) goto other_types;
             BLOCK(0x80113D54, 2);
-            if (type == 0) goto meet;
+            if (type == 0) goto run_pass;
             BLOCK(0x80113D5C, 2);  // the tree's way for what lies below 0, which a byte never does
             goto next;
         other_types:
             BLOCK(0x80113D64, 2);
-            if (type == type_4) goto meet;
+            if (type == type_4) goto run_pass;
             BLOCK(0x80113D6C, 2);
-            if (type == type_7) goto meet;
+            if (type == type_7) goto run_pass;
             BLOCK(0x80113D74, 2);
             goto next;
         type_1_byte_3:
             BLOCK(0x80113D7C, 4);
             if (listed->byte_03() != admitted_byte_3) goto next;
-        meet:
+        run_pass:
             BLOCK(0x80113D8C, 2);
-            CALL(list_2_meets_lists(listed), 0x80113D94);
+            CALL(list_2_object_against_lists_1_and_0(listed), 0x80113D94);
         next:
             BLOCK(0x80113D94, 1);
             v1 = scratchpad;
@@ -83,7 +83,7 @@ Answer run_object_passes() {
         } while (outer_pass_cursor != 0);
     pairs:
         BLOCK(0x80113DA8, 2);
-        CALL(list_0_meets_list_1(), 0x80113DB0, 2);
+        CALL(list_0_against_list_1(), 0x80113DB0, 2);
         CALL(pairs_within_list_0(), 0x80113DB8, 2);
         CALL(check_frame_end(main_actor), 0x80113DC0, 6);
         return frame.ret();

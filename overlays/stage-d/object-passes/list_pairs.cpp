@@ -1,5 +1,5 @@
-// The passes in which the lists meet each other: list 0 against list 1, a list-2 object against both, and the pairs
-// within list 0.
+// The passes that test the lists against each other: list 0 against list 1, a list-2 object against lists 1 and 0,
+// and the pairs within list 0.
 #include "game/contact_steps.h"
 #include "game/stage-d/passes.h"
 
@@ -63,8 +63,8 @@ Answer meet_parts_2_and_3() {
     }
 }
 
-/// Every object of list 0 meets every object of list 1; the type of the list-1 object picks the handler.
-Answer list_0_meets_list_1() {
+/// Every object of list 0 against every object of list 1; the type of the list-1 object picks the handler.
+Answer list_0_against_list_1() {
     constexpr Routine meet_parts_2_and_3{0x801114F4};  // the body above, reached through the host
     constexpr Frame frame{56, 16, s7, ra, fp, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry outer{s7}, inner{s4};
@@ -206,8 +206,8 @@ Answer list_0_meets_list_1() {
     }
 }
 
-/// A list-2 object meets the objects of list 1, then the type-8 objects of list 0.
-Answer list_2_meets_lists() {
+/// A list-2 object against the objects of list 1, then against the type-8 objects of list 0.
+Answer list_2_object_against_lists_1_and_0() {
     constexpr Frame frame{40, 16, s3, s2, ra, s4, s1, s0};
     constexpr Ref<Actor> listed{s3};
     constexpr Ref<ListObject> object{s0};
@@ -355,6 +355,6 @@ Answer pairs_within_list_0() {
 }  // namespace stage_d_passes
 
 BODY(stage_d, func_801114F4, stage_d_passes::meet_parts_2_and_3());
-BODY(stage_d, func_80112A60, stage_d_passes::list_2_meets_lists());
-BODY(stage_d, func_80112C0C, stage_d_passes::list_0_meets_list_1());
+BODY(stage_d, func_80112A60, stage_d_passes::list_2_object_against_lists_1_and_0());
+BODY(stage_d, func_80112C0C, stage_d_passes::list_0_against_list_1());
 BODY(stage_d, func_80112F14, stage_d_passes::pairs_within_list_0());

@@ -128,7 +128,7 @@ Answer second_stage() {
         END_JUMP_WITH_WORD
 
         BLOCK(0x8011EF00, 4);
-        CALL(spawn_placed_companion(object, 0), 0x8011EF10, 4);
+        CALL(spawn_companion(object, 0), 0x8011EF10, 4);
         object->companion() = companion;
         object->state() = object->state() + 1;
         JOIN(0x8011EF20, 2);
@@ -223,7 +223,7 @@ Answer third_stage() {
         BLOCK(0x8011F0E8, 5);
         if (progress_800BF8BE != progress_255) goto at_0x8011F114;
         BLOCK(0x8011F0FC, 3);
-        CALL(spawn_placed_companion(object, 0), 0x8011F108, 3);
+        CALL(spawn_companion(object, 0), 0x8011F108, 3);
         object->companion() = companion;
         object->state() = 2;
         JOIN(0x8011F114, 2);

@@ -11,7 +11,10 @@ enum SubState : u8 { awaiting_main_actor, awaiting_result_1, awaiting_result_2 }
 
 constexpr int awaited_state = 18;  // the main actor's state that the staging waits for
 
-constexpr Routine spawn_stepped_actor{0x80113D04}, step_staging{0x80111D74};
+// (linked record): the staging's spawner of an attached child on the linked record, which follows it at a y offset
+// that falls by a step.
+constexpr Routine spawn_stepped_actor{0x80113D04};
+constexpr Routine step_staging{0x80111D74};
 
 struct StagedActor : Actor {
     FIELD(u8, sub_state_byte, 0x05)  // the sub-state of the staging, a SubState

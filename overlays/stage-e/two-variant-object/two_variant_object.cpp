@@ -137,7 +137,7 @@ Answer two_variant_object() {
         self->kind_active_byte() = with_companion;
         place(self, variant_1_place);
         // the companion from func_8012B654, or 0 when none
-        CALL(spawn_placed_companion(self, 1), 0x801235B8, 2);
+        CALL(spawn_companion(self, 1), 0x801235B8, 2);
         self->companion() = v0;
 
     call_80041718:

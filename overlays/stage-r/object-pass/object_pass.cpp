@@ -9,7 +9,7 @@ namespace {
 using namespace pass_walks;
 
 constexpr Routine test_contact_and_side{0x801090C4}, chain_meets_descriptor_2{0x801095A0},
-    list_2_meets_list_0{0x80109238}, descriptor_1_meets_descriptor_2{0x8010945C};
+    pair_list_2_with_list_0{0x80109238}, descriptor_1_meets_descriptor_2{0x8010945C};
 
 Answer run_object_pass() {
     constexpr Frame frame{40, 16, s0, s3, ra, s4, s2, s1};
@@ -23,7 +23,7 @@ Answer run_object_pass() {
         RUN(0x801096F4, 0x80109A34, walk_by_state(actor, test_contact_and_side));
         BLOCK(0x80109A44, 2);
         CALL(chain_meets_descriptor_2(), 0x80109A4C, 2);
-        CALL(list_2_meets_list_0(), 0x80109A54, 2);
+        CALL(pair_list_2_with_list_0(), 0x80109A54, 2);
         CALL(descriptor_1_meets_descriptor_2(), 0x80109A5C, 6);
         RUN(0x80109A74, 0x80109AA8, clamp_height(actor));
         BLOCK(0x80109AB4, 8);

@@ -12,7 +12,8 @@ using namespace pass_walks;
 /// does: chain_meets_descriptor_2 walks the chain against descriptor 1 (lists_1), and descriptor_1_meets_descriptor_2
 /// descriptor 0 against descriptor 1.
 constexpr Routine test_contact_and_side{0x80109180}, chain_meets_descriptor_2{0x8010978C},
-    list_2_meets_list_0{0x80109378}, descriptor_1_meets_descriptor_2{0x8010959C}, pair_list_0_with_itself{0x801096E0};
+    pair_list_2_with_list_0{0x80109378}, descriptor_1_meets_descriptor_2{0x8010959C},
+    pair_list_0_with_itself{0x801096E0};
 
 Answer run_object_pass() {
     constexpr Frame frame{40, 16, s0, s3, ra, s4, s2, s1};
@@ -27,7 +28,7 @@ Answer run_object_pass() {
             walk_by_state(main, test_contact_and_side, kind_walks_of_r_and_s, walked_bytes_of_s));
         BLOCK(0x80109C30, 2);
         CALL(chain_meets_descriptor_2(), 0x80109C38, 2);
-        CALL(list_2_meets_list_0(), 0x80109C40, 2);
+        CALL(pair_list_2_with_list_0(), 0x80109C40, 2);
         CALL(descriptor_1_meets_descriptor_2(), 0x80109C48, 2);
         CALL(pair_list_0_with_itself(), 0x80109C50, 6);
         RUN(0x80109C68, 0x80109C9C, clamp_height(main));

@@ -9,7 +9,7 @@ namespace {
 using namespace pass_walks;
 
 constexpr Routine test_contact_and_side{0x801090F0}, walk_primary_chain_contacts{0x801092E8},
-    list_2_meets_list_0{0x8010949C};
+    pair_list_2_with_list_0{0x8010949C};  // the flow's list-2 walk
 
 Answer run_object_pass() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
@@ -24,7 +24,7 @@ Answer run_object_pass() {
             walk_by_state(main_actor_record, test_contact_and_side, kind_walks_of_t_and_u, walked_bytes_of_t_and_u));
         BLOCK(0x80109A50, 2);
         CALL(walk_primary_chain_contacts(), 0x80109A58, 2);
-        CALL(list_2_meets_list_0(), 0x80109A60, 6);
+        CALL(pair_list_2_with_list_0(), 0x80109A60, 6);
         RUN(0x80109A78, 0x80109AAC, clamp_height(main_actor_record, LimitRead::before_clamp_off_test));
         BLOCK(0x80109AB8, 8);
         return frame.ret();

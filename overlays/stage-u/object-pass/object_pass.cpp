@@ -11,7 +11,8 @@ using namespace pass_walks;
 /// The callees by their bodies' names. descriptor_1_meets_descriptor_2 counts the scratchpad's list descriptors from 1,
 /// as stage R's code does: it walks descriptor 0 against descriptor 1.
 constexpr Routine test_contact_and_side{0x801090DC}, walk_primary_chain_contacts{0x801096E8},
-    list_2_meets_list_0{0x801092D4}, descriptor_1_meets_descriptor_2{0x801094F8}, pair_list_0_with_itself{0x8010963C};
+    pair_list_2_with_list_0{0x801092D4}, descriptor_1_meets_descriptor_2{0x801094F8},
+    pair_list_0_with_itself{0x8010963C};
 
 Answer run_object_pass() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
@@ -26,7 +27,7 @@ Answer run_object_pass() {
             walk_by_state(main_actor_record, test_contact_and_side, kind_walks_of_t_and_u, walked_bytes_of_t_and_u));
         BLOCK(0x80109C2C, 2);
         CALL(walk_primary_chain_contacts(), 0x80109C34, 2);
-        CALL(list_2_meets_list_0(), 0x80109C3C, 2);
+        CALL(pair_list_2_with_list_0(), 0x80109C3C, 2);
         CALL(descriptor_1_meets_descriptor_2(), 0x80109C44, 2);
         CALL(pair_list_0_with_itself(), 0x80109C4C, 6);
         RUN(0x80109C64, 0x80109C98, clamp_height(main_actor_record, LimitRead::before_clamp_off_test));

@@ -13,7 +13,7 @@ constexpr int step_count = 8;
 
 constexpr Routine contact_stack_pair_pass{0x8010D0C4}, main_actor_pass{0x8010D490}, object_contact_walk{0x8010D720},
     chain_pass_over_list_0{0x8010DB50}, chain_pass_over_list_1{0x8010DDAC},
-    list_2_meets_list_0{0x8010B930},  // the third-list pass
+    pair_list_2_with_list_0{0x8010B930},  // the third-list pass
     list_pair_pass{0x8010C6E0}, kind_45_and_8_pair_step{0x8010D308}, limits_and_trigger_step{0x8010A854};
 
 /// The main actor's step byte chooses where the chain of calls is entered; the links that it skips come first.
@@ -46,7 +46,7 @@ Answer run_frame() {
         CALL(resident_80022554(), 0x8010E54C, 2);
         CALL(chain_pass_over_list_0(), 0x8010E554, 2);
         CALL(chain_pass_over_list_1(), 0x8010E55C, 2);
-        CALL(list_2_meets_list_0(), 0x8010E564, 2);
+        CALL(pair_list_2_with_list_0(), 0x8010E564, 2);
         CALL(list_pair_pass(), 0x8010E56C, 2);
         CALL(kind_45_and_8_pair_step(), 0x8010E574, 2);
         CALL(limits_and_trigger_step(main), 0x8010E57C, 11);

@@ -156,7 +156,7 @@ Answer run_sub_state() {
         WHEN(touched) {
             BLOCK(0x8012D27C, 2);
             // The touched-state sequence.
-            CALL(main_state_2_sequence(self), 0x8012D284, 4);
+            CALL(factor_pulse_and_sink_sequence(self), 0x8012D284, 4);
             RUN(0x8012D294, 0x8012D324, step_third_part());
         }
         else {

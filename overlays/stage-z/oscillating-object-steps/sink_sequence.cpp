@@ -1,6 +1,6 @@
-// The oscillating object's sequence in main state 2: it turns an angle and sets its factor from the cosine, takes the
-// factor down and back up twice with a call of resident_8003116C at the end of each fall and rise, sets its kind's bit
-// in progress byte 0x800BF9C9 and sinks.
+// The oscillating object's factor pulse and sink sequence, in its main state 2 (the floating object's touched state):
+// it turns an angle and sets its factor from the cosine, takes the factor down and back up twice with a call of
+// resident_8003116C at the end of each fall and rise, sets its kind's bit in progress byte 0x800BF9C9 and sinks.
 #include "game/game.h"
 #include "game/stage-z/floating_object.h"
 
@@ -32,7 +32,7 @@ void point_from_part() {
     point->z() = self->part_record()->z();
 }
 
-Answer main_state_2_sequence() {
+Answer factor_pulse_and_sink_sequence() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Int step{v1}, cosine{v0}, left{v0}, rises{v0};
 
@@ -124,4 +124,4 @@ Answer main_state_2_sequence() {
 
 }  // namespace
 
-BODY(stage_z, func_8012CE34, main_state_2_sequence());
+BODY(stage_z, func_8012CE34, factor_pulse_and_sink_sequence());

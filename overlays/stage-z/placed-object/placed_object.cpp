@@ -111,12 +111,12 @@ Answer place_object() {
     }
 }
 
-/// Stage E's twin, whose records take the behaviour at 0x8012B464 of that stage.
-Answer spawn_placed_companion() { return spawn_placed_object({0x8012B464}); }
+/// Stage E's twin, its callers' companion spawner, whose records take the behaviour at 0x8012B464 of that stage.
+Answer spawn_companion() { return spawn_placed_object({0x8012B464}); }
 
 }  // namespace
 
 BODY(stage_z, func_80129924, spawn_placed_object(placed_object_behaviour));
-BODY(stage_e, func_8012B654, spawn_placed_companion());
+BODY(stage_e, func_8012B654, spawn_companion());
 BODY(stage_z, func_801297EC, placed_object_behaviour_body());
 BODY(stage_z, func_801298E0, place_object());

@@ -18,7 +18,7 @@ Answer run_model_step() {
 }
 
 /// Answers 1.
-Answer run_gate() {
+Answer run_rising_gate() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
 
@@ -73,7 +73,7 @@ Answer run_launched_model_step() {
 }  // namespace stage_z_props
 
 BODY(stage_z, func_8013084C, stage_z_props::run_model_step());
-BODY(stage_z, func_801308D8, stage_z_props::run_gate());
+BODY(stage_z, func_801308D8, stage_z_props::run_rising_gate());
 BODY(stage_z, func_80130C00, stage_z_props::go_dormant_after_sequence());
 BODY(stage_z, func_80130C80, stage_z_props::go_dormant_after_sequence());
 BODY(stage_z, func_80130D20, stage_z_props::run_model_step());

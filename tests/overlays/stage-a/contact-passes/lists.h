@@ -7,8 +7,8 @@ namespace test::passes {
 
 inline constexpr Record acting = record(0), first = record(1), second = record(2), third = record(3),
                         linked = record(4);  // a record that another links
-/// The same record under a second name, which other stages' tests use: as a part in the stages whose records link
-/// parts, else as one more list entry.
+/// The same record as a part record, for the tests of the stages whose objects keep the addresses of their part
+/// records (from +0xC0 on).
 inline constexpr Record part = linked;
 inline constexpr Place object_pass_cursor = mem.u8(0x1F800182), outer_pass_cursor = mem.u8(0x1F800183),
                        angle = mem.s32(0x1F80009C);

@@ -8,11 +8,11 @@ constexpr Record actor{0x800E7E80};
 constexpr Address run_object_passes = 0x80113C5C, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
                   main_actor_meets_first_list = 0x801130C4, main_actor_meets_second_list = 0x8011334C,
                   resident_80022554 = 0x80022554, chain_meets_list_0 = 0x80113700, chain_meets_list_1 = 0x801138E8,
-                  list_2_meets_lists = 0x80112A60, list_0_meets_list_1 = 0x80112C0C, pairs_within_list_0 = 0x80112F14,
-                  check_frame_end = 0x8010E904;
+                  list_2_object_against_lists_1_and_0 = 0x80112A60, list_0_against_list_1 = 0x80112C0C,
+                  pairs_within_list_0 = 0x80112F14, check_frame_end = 0x8010E904;
 
 const Calls tail{{resident_80022554}, {chain_meets_list_0}, {chain_meets_list_1}};
-const Calls last{{list_0_meets_list_1}, {pairs_within_list_0}, {check_frame_end, actor}};
+const Calls last{{list_0_against_list_1}, {pairs_within_list_0}, {check_frame_end, actor}};
 
 TEST(BehaviourController, RunsThePassesInOrder) {
     const Values given{{actor.u8(0), 9},
@@ -30,9 +30,9 @@ TEST(BehaviourController, RunsThePassesInOrder) {
                {main_actor_meets_first_list, actor},
                {main_actor_meets_second_list, actor},
                tail,
-               {list_2_meets_lists, first},
-               {list_2_meets_lists, second},
-               {list_2_meets_lists, third},
+               {list_2_object_against_lists_1_and_0, first},
+               {list_2_object_against_lists_1_and_0, second},
+               {list_2_object_against_lists_1_and_0, third},
                last},
               {outer_pass_cursor, 0}},
              {"the second main actor pass only while +0x158 is 0 or 1",
@@ -91,7 +91,7 @@ TEST(BehaviourController, EachListTwoTypeTakesItsWayToTheCall) {
         Machine machine("stage-d-05");
         machine.given({{actor.u8(0), 8}, listed(list_2, {first}), active(first, path.type, path.byte_3)});
         machine.call(run_object_passes);
-        EXPECT_EQ(machine.count(list_2_meets_lists), 1u) << path.name;
+        EXPECT_EQ(machine.count(list_2_object_against_lists_1_and_0), 1u) << path.name;
         EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
     }
 }

@@ -3,8 +3,8 @@
 namespace test::passes {
 namespace {
 
-constexpr Address list_0_meets_list_1 = 0x80112C0C, meet_parts_2_and_3 = 0x801114F4, list_2_meets_lists = 0x80112A60,
-                  pairs_within_list_0 = 0x80112F14;
+constexpr Address list_0_against_list_1 = 0x80112C0C, meet_parts_2_and_3 = 0x801114F4,
+                  list_2_object_against_lists_1_and_0 = 0x80112A60, pairs_within_list_0 = 0x80112F14;
 // resolve_obstacle_contact (stage D): "the part contact routine"
 constexpr Address resolve_obstacle_contact = 0x80111620, resident_80023D48 = 0x80023D48, resident_80023870 = 0x80023870,
                   resident_8002423C = 0x8002423C, resident_turn_direction = 0x80077768, resident_80023A04 = 0x80023A04;
@@ -19,7 +19,7 @@ TEST(ListPairs, List0MeetsList1ByType) {
         listed(list_0, {acting}), listed(list_1, {first, second}), active(acting, 3),        active(first, 2),
         active(second, 4),        pair_case(2, 0x80112D48),        pair_case(4, 0x80112DE4), {first.u32(0xC0), part},
         {angle, 0x1230}};
-    play({"stage-d-05", list_0_meets_list_1, {}, given},
+    play({"stage-d-05", list_0_against_list_1, {}, given},
          {
              {.name = "each object its handler",
               .calls = {{resolve_obstacle_contact, acting, first, part, 1}, {0x80134DE8, acting, second}},
@@ -60,7 +60,7 @@ TEST(ListPairs, PartTestsEndTheWalkOnlyOnAContact) {
         listed(list_0, {acting}), listed(list_1, {first, second}),  active(acting, 3),         active(first, 1),
         active(second, 1),        {first.u32(0xC0), {part, third}}, {second.u32(0xC0), fourth}};
     const Values one_part = pair_case(1, 0x80112D28), two_parts = pair_case(1, 0x80112DAC);
-    play({"stage-d-05", list_0_meets_list_1, {}, given},
+    play({"stage-d-05", list_0_against_list_1, {}, given},
          {
              {"one part, no contact: the next object",
               one_part,
@@ -90,7 +90,7 @@ TEST(ListPairs, ThePartWalkTestsTheSecondToLastPartWithResident80023D48) {
     const Values given{
         listed(list_0, {acting}), listed(list_1, {first}), active(acting, 3),           active(first, 9),
         pair_case(9, 0x80112DF8), {first.u8(8), 4},        {first.u32(0xC8), {p2, p3}}, {acting.s16(0x56), 77}};
-    play({"stage-d-05", list_0_meets_list_1, {}, given},
+    play({"stage-d-05", list_0_against_list_1, {}, given},
          {
              {"four parts: part 2 is the last but one", {}, {}, {{resident_80023D48, acting, first, p2, 1}}},
              {"its contact marks the object",
@@ -153,7 +153,7 @@ TEST(ListPairs, AListTwoObjectMeetsLists1And0) {
                        active(third, 8),
                        {first.u32(0xC8), {part, fourth}},
                        {first.u8(0x5E), 9}};
-    play({"stage-d-05", list_2_meets_lists, {acting}, given},
+    play({"stage-d-05", list_2_object_against_lists_1_and_0, {acting}, given},
          {
              {"both lists",
               {},

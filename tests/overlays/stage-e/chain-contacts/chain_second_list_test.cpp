@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Record main_actor_record{0x800E7E80}, chain = acting, anchor = part, word_C4_record = record(5),
+constexpr Record main_actor_record{0x800E7E80}, chain = acting, anchor = record(4), word_C4_record = record(5),
                                                 next_chain = record(6);
 constexpr Address chain_meets_second_list = 0x8010FD5C, contact_table = 0x80109508;
 constexpr Address resident_80023618 = 0x80023618, resident_800216B4 = 0x800216B4, resident_80022E04 = 0x80022E04,

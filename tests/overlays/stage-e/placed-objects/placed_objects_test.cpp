@@ -15,7 +15,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
 // spawn_type_5 (stage E): "the child spawner"
 constexpr Address first_stage = 0x8011ECFC, second_stage = 0x8011EEC4, third_stage = 0x8011F0AC,
                   type_3_first_stage = 0x8011F2A4, swing_stage = 0x8011F4B8, spawn_type_5 = 0x80115D84,
-                  spawn_variant_2_prop = 0x8012C2B4, spawn_placed_companion = 0x8012B654;
+                  spawn_variant_2_prop = 0x8012C2B4, spawn_companion = 0x8012B654;
 constexpr Place life = object.u8(4), state = object.u8(5), inner_state = object.u8(6), type = object.u8(3),
                 worker_selector = object.u8(0xBF), status = object.u8(0x70), trigger_byte = object.u8(0x2B),
                 byte_01 = object.u8(1);
@@ -189,12 +189,12 @@ TEST(PlacedObjectType0, SecondStageCreatesACompanion) {
          second_stage,
          {object},
          in_range + jump_tables,
-         {{resident_8005308C, 1}, {resident_8007778C, 1}, {spawn_placed_companion, companion}}},
+         {{resident_8005308C, 1}, {resident_8007778C, 1}, {spawn_companion, companion}}},
         {
             {"companion and range trigger at once",
              {},
              {},
-             {{spawn_placed_companion, object, 0},
+             {{spawn_companion, object, 0},
               resident_8007778C,
               resident_8005308C,
               {resident_80042354, 1, 1},
@@ -248,7 +248,7 @@ TEST(PlacedObjectType0, ThirdStageEndsIt) {
           third_stage,
           {object},
           in_range + jump_tables,
-          {{resident_8005308C, 1}, {resident_8007778C, 1}, {spawn_placed_companion, companion}}},
+          {{resident_8005308C, 1}, {resident_8007778C, 1}, {spawn_companion, companion}}},
          {
              {"state 0 trigger",
               {},
@@ -262,13 +262,12 @@ TEST(PlacedObjectType0, ThirdStageEndsIt) {
              {"P5 255: companion and trigger at once",
               {p5, 255},
               {},
-              {spawn_placed_companion, resident_8007778C, resident_80042354, resident_80070724, resident_80040D68,
-               closing},
+              {spawn_companion, resident_8007778C, resident_80042354, resident_80070724, resident_80040D68, closing},
               only({{object.u32(0x14), companion}, {status, 2}, {state, 3}})},
              {"P5 255, no trigger",
               {{p5, 255}, {trigger_byte, 0}},
               {},
-              {spawn_placed_companion, resident_8007778C, closing},
+              {spawn_companion, resident_8007778C, closing},
               only({{object.u32(0x14), companion}, {state, 2}})},
              {"state 1 table done", {state, 1}, {}, marking, only({{state, 0}, {byte_01, 1}})},
              {"state 2 range trigger",

@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 // X of the pass and the kind-0x17 step, A of the two handlers: one record.
-constexpr Record record_x = acting, record_a = acting, anchor_record = part;
+constexpr Record record_x = acting, record_a = acting, anchor_record = record(4);
 constexpr Address second_list_pass = 0x80110214, kind_17_step = 0x80110504, take_at_once = 0x80110A18,
                   keep_best_candidate = 0x80110788;
 constexpr Address resident_80024BD8 = 0x80024BD8, resident_8002300C = 0x8002300C;

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), returned_companion = record(2), last_link = record(3);
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_800519E0 = 0x800519E0,
-                  resident_80051B04 = 0x80051B04, resident_actor_alloc_alt = 0x8007A980,
-                  spawn_placed_companion = 0x8012B654, resident_80041718 = 0x80041718, variant_0_step = 0x80123078,
-                  variant_1_step = 0x8012322C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
+                  resident_80051B04 = 0x80051B04, resident_actor_alloc_alt = 0x8007A980, spawn_companion = 0x8012B654,
+                  resident_80041718 = 0x80041718, variant_0_step = 0x80123078, variant_1_step = 0x8012322C,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address two_variant_object = 0x801233A8;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), kind_active_byte = self.u8(0),
                 fine_position = self.s32(0x2C), heading = self.s16(0x56), companion_word = self.u32(0x14);
@@ -40,11 +40,11 @@ TEST(TwoVariantStageObject, SetsUpEachVariantAtItsPlace) {
               only({self.u32(0x3C), 0x80200000})},
              {"variant 1 with its companions",
               {variant, 1},
-              {{resident_actor_alloc_alt, companion}, {spawn_placed_companion, returned_companion}},
+              {{resident_actor_alloc_alt, companion}, {spawn_companion, returned_companion}},
               {resident_object_set_state_table,
                resident_800519E0,
                {resident_actor_alloc_alt, 1, 5, 0},
-               {spawn_placed_companion, self, 1},
+               {spawn_companion, self, 1},
                {resident_80041718, self, 0, 0}},
               common_set_up
                   + Values{{main_state, 1},

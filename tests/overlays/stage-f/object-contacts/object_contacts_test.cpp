@@ -3,6 +3,7 @@
 namespace test::passes {
 namespace {
 
+constexpr Record fourth = linked;  // one more record of the lists
 constexpr Record object = record(5), extra = record(6), main_actor{0x800E7E80};
 constexpr Address dispatch_contacts = 0x8010CBB8, block_contact = 0x8010B1E0, barrier_contact = 0x8010B3F8,
                   circular_obstacle_contact = 0x8010CA60, catch_record = 0x8010AAA8, keep_out_of_obstacles = 0x8010B5BC,
@@ -10,10 +11,10 @@ constexpr Address dispatch_contacts = 0x8010CBB8, block_contact = 0x8010B1E0, ba
 constexpr Place gate = mem.u8(0x1F800137), x = first.s16(0x2E), y = first.s16(0x32), z = first.s16(0x36);
 
 TEST(ObjectDispatch, TheFirstWalkByKindThenTheSecondByClass) {
-    const Values lists = listed(list_1, {first, second, third, part, extra})
-                         + listed(list_0, {first, second, third, part, extra})
+    const Values lists = listed(list_1, {first, second, third, fourth, extra})
+                         + listed(list_0, {first, second, third, fourth, extra})
                          + Values{taking_part(first, 14), taking_part(second, 50), taking_part(third, 74),
-                                  taking_part(part, 76), taking_part(extra, 15)};
+                                  taking_part(fourth, 76), taking_part(extra, 15)};
     play({"stage-f-01", dispatch_contacts, {object}, lists},
          {
              {"the first walk",
@@ -22,11 +23,11 @@ TEST(ObjectDispatch, TheFirstWalkByKindThenTheSecondByClass) {
               {{resident_800241FC, object, first},
                {resident_800241FC, object, second},
                {block_contact, object, third},
-               {barrier_contact, object, part},
+               {barrier_contact, object, fourth},
                {resident_800241FC, object, extra}},
               {object_pass_cursor, 0}},
              {"kinds that meet nothing",
-              {{first.u8(2), 13}, {second.u8(2), 16}, {third.u8(2), 75}, {part.u8(2), 77}, {extra.u8(2), 51}},
+              {{first.u8(2), 13}, {second.u8(2), 16}, {third.u8(2), 75}, {fourth.u8(2), 77}, {extra.u8(2), 51}},
               {},
               {}},
              {"inactive records still count",
@@ -46,9 +47,9 @@ TEST(ObjectDispatch, CountsEachWalkDownBeforeItTakesAnEntry) {
 
 TEST(ObjectDispatch, TheSecondWalkByClass) {
     const Values lists =
-        listed(list_0, {first, second, third, part, extra})
+        listed(list_0, {first, second, third, fourth, extra})
         + Values{taking_part(first, 74), {first.u8(0x0C), 9}, taking_part(second, 83), {second.u8(0x0C), 2},
-                 taking_part(third, 8),  {third.u8(0x0C), 2}, taking_part(part, 84),   {part.u8(0x0C), 2},
+                 taking_part(third, 8),  {third.u8(0x0C), 2}, taking_part(fourth, 84), {fourth.u8(0x0C), 2},
                  taking_part(extra, 76), {extra.u8(0x0C), 2}};
     play(
         {"stage-f-01", dispatch_contacts, {object}, lists},
@@ -59,7 +60,7 @@ TEST(ObjectDispatch, TheSecondWalkByClass) {
              {{circular_obstacle_contact, object, first},
               {catch_record, object, second},
               {resident_8002423C, object, third},
-              {resident_800241FC, object, part}},
+              {resident_800241FC, object, fourth}},
              {object_pass_cursor, 0}},
             {"of kind 5",
              {object.u8(2), 5},
@@ -67,11 +68,11 @@ TEST(ObjectDispatch, TheSecondWalkByClass) {
              {circular_obstacle_contact,
               catch_record,
               {resident_800241FC, object, third},
-              {resident_800241FC, object, part}}},
+              {resident_800241FC, object, fourth}}},
             {"other classes",
-             {{first.u8(0x0C), 3}, {second.u8(0x0C), 0}, {third.u8(0x0C), 1}, {part.u8(0x0C), 9}},
+             {{first.u8(0x0C), 3}, {second.u8(0x0C), 0}, {third.u8(0x0C), 1}, {fourth.u8(0x0C), 9}},
              {},
-             {{circular_obstacle_contact, object, part}}},
+             {{circular_obstacle_contact, object, fourth}}},
             {"both lists empty", {{mem.u8(list_0.count), 0}, {object_pass_cursor, 7}}, {}, {}, {object_pass_cursor, 0}},
         });
 }
@@ -212,9 +213,9 @@ TEST(Catch, AReadyCatcherCatchesARecordWithinReach) {
 
 TEST(Placement, AtTheFirstObstacleThatReportsContact) {
     const Values obstacles =
-        listed(list_0b, {second, third, part})
+        listed(list_0b, {second, third, fourth})
         + Values{taking_part(second, 1),  {second.u8(0x0C), 9}, taking_part(third, 1), {third.u8(0x0C), 9},
-                 taking_part(part, 1),    {part.u8(0x0C), 9},   {first.s16(0x80), 20}, {third.s16(0x80), 30},
+                 taking_part(fourth, 1),  {fourth.u8(0x0C), 9}, {first.s16(0x80), 20}, {third.s16(0x80), 30},
                  {third.s16(0x2E), 1000}, {angle, 0x1234}};
     play({"stage-f-01",
           keep_out_of_obstacles,
@@ -230,7 +231,7 @@ TEST(Placement, AtTheFirstObstacleThatReportsContact) {
               .holds = only({{x, 1025}, {z, -50}, {object_pass_cursor, 1}}),
               .result = 1},
              {.name = "other classes pass",
-              .given = {{second.u8(0x0C), 2}, {third.u8(0x0C), 2}, {part.u8(0), 0}},
+              .given = {{second.u8(0x0C), 2}, {third.u8(0x0C), 2}, {fourth.u8(0), 0}},
               .calls = {},
               .result = 0},
              {.name = "none touches",

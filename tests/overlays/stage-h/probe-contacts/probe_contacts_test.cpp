@@ -67,8 +67,9 @@ const Values kind_23_hit{{first.u8(0x29), 1},         {hit_kind, 1},           {
 const Values kind_23_reaches{{first.s16(0x80), 0x20}, {acting.s16(0x80), 0x10}, {acting.u8(0x15C), 9}};
 
 TEST(ProbePass, TheFirstHitEndsTheWalk) {
-    const Values list{listed(list_1b, {part, second, third, first}),
-                      active(part, 8),
+    const Record kind_8 = record(4);
+    const Values list{listed(list_1b, {kind_8, second, third, first}),
+                      active(kind_8, 8),
                       active(second, 7),
                       active(third, 23),
                       active(first, 23),

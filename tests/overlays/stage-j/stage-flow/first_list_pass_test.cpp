@@ -9,7 +9,7 @@ constexpr Address first_list_pass = 0x8010A0C8, resident_80058304 = 0x80058304, 
 constexpr Place byte_2B = actor.u8(0x2B), progress_800BFAD6 = mem.u8(0x800BFAD6);
 
 TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
-    const Record inactive = third, other = part;
+    const Record inactive = third, other = record(4);
     // What the pass keeps in its saved registers, as a call finds them.
     const Argument kept = with(
         {{s0, first}, {s1, actor}, {s2, list_0.entries + 4}, {s3, 0x1F800000}, {s4, 0x1F800000}, {s5, 0x800BF870}});

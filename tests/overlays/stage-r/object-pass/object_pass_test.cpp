@@ -67,12 +67,12 @@ TEST(StageRObjectPass, TheStateChoosesTheWalks) {
 }
 
 TEST(StageRObjectPass, TheKindTablesPickTheResidentRoutine) {
-    const Record fourth = record(5), fifth = record(6), sixth = record(7), seventh = record(8);
+    const Record inactive = record(4), fourth = record(5), fifth = record(6), sixth = record(7), seventh = record(8);
     // Kinds 11 and 32 lie outside the tables, which hold no word for them; an inactive record is counted through.
-    const Values given = step_table + kind_tables
-                         + listed(list_1, {first, part, second, third, fourth, fifth, sixth, seventh})
-                         + active(first, 12) + Values{{part.u8(0), {0, 0, 13}}} + active(second, 13) + active(third, 14)
-                         + active(fourth, 15) + active(fifth, 16) + active(sixth, 11) + active(seventh, 32);
+    const Values given =
+        step_table + kind_tables + listed(list_1, {first, inactive, second, third, fourth, fifth, sixth, seventh})
+        + active(first, 12) + Values{{inactive.u8(0), {0, 0, 13}}} + active(second, 13) + active(third, 14)
+        + active(fourth, 15) + active(fifth, 16) + active(sixth, 11) + active(seventh, 32);
     for (const bool second_walk : {false, true}) {
         const Calls before = second_walk ? Calls{resident_8002288C, resident_80022760} : Calls{resident_8002288C};
         const Calls walk = kind_calls({first, second, third, fourth}, second_walk);
@@ -101,9 +101,10 @@ Calls contact_calls(Record by, Address first_back, Address second_back, Address 
     return {{side_test_at, by, first, with({{ra, first_back}})},
             {resident_800205CC, by, second, with({{ra, second_back}})}};
 }
-const Values contact_lists = listed(list_0, {first, second, third, part}) + active(first, 8)
+constexpr Record kind_7 = record(4);
+const Values contact_lists = listed(list_0, {first, second, third, kind_7}) + active(first, 8)
                              + Values{{first.u8(0x0C), 9}} + active(second, 8) + Values{{third.u8(0), {0, 0, 8}}}
-                             + active(part, 7);
+                             + active(kind_7, 7);
 
 TEST(StageRObjectPass, TheContactWalkSendsByte0COf9ToTheSideTest) {
     const Values given = step_table + contact_lists + Values{state, 1};

@@ -139,6 +139,7 @@ TEST(StageRPairWorkers, TheFlowControllersEntryReturnsThroughTheCallersFrame) {
          {{.name = "s0 alone", .calls = {}, .holds = only({{s0, 0x10}, {sp, stack + 40}}), .exit = 0x801088B0}});
 }
 
+constexpr Record inactive = record(4);
 const Values chain{{mem.u32(0x800F2738), record(20)},
                    {record(20).u32(0x24), record(21)},
                    {record(21).u32(0x24), record(22)},
@@ -146,11 +147,11 @@ const Values chain{{mem.u32(0x800F2738), record(20)},
                    active(record(20), 0),
                    active(record(21), 0),
                    active(record(22), 0),
-                   listed(list_1, {first, second, third, part}),
+                   listed(list_1, {first, second, third, inactive}),
                    active(first, 12),
                    active(second, 18),
                    active(third, 31),
-                   {part.u8(0), {0, 0, 12}}};
+                   {inactive.u8(0), {0, 0, 12}}};
 
 TEST(StageRPairWorkers, TheChainMeetsKinds12And18) {
     constexpr Address resident_80023618 = 0x80023618, resident_800216B4 = 0x800216B4;

@@ -90,12 +90,13 @@ inline void play_state_rows(const PassCopy& pass) {
 }
 
 inline void play_kind_rows(const PassCopy& pass) {
-    const Record fourth = record(5), fifth = record(6), sixth = record(7), seventh = record(8), last = record(9);
+    const Record inactive = record(4), fourth = record(5), fifth = record(6), sixth = record(7), seventh = record(8),
+                 last = record(9);
     // Kinds 11 and 33 lie outside the tables, whose words beyond them are 0: reading one would leave for 0. The word
     // of kind 32 is each table's last. An inactive record is counted through.
     const Values given =
-        pass.kind_tables() + listed(list_1, {first, part, second, third, fourth, fifth, sixth, seventh, last})
-        + active(first, 12) + Values{{part.u8(0), {0, 0, 13}}} + active(second, 13) + active(third, 14)
+        pass.kind_tables() + listed(list_1, {first, inactive, second, third, fourth, fifth, sixth, seventh, last})
+        + active(first, 12) + Values{{inactive.u8(0), {0, 0, 13}}} + active(second, 13) + active(third, 14)
         + active(fourth, 15) + active(fifth, 16) + active(sixth, 11) + active(seventh, 33) + active(last, 32)
         + Values{{mem.u32(0x80108FC0 + 4 * 20), pass.at(0x801097A8)},
                  {mem.u32(0x80109018 + 4 * 20), pass.at(0x80109928)}};
@@ -124,10 +125,11 @@ inline void play_kind_rows(const PassCopy& pass) {
 }
 
 inline void play_contact_rows(const PassCopy& pass) {
+    const Record kind_7 = record(4);
     // Contact type 9 goes to the stage's contact routine whatever the kind; then kind 8; the rest meet nothing.
-    const Values given = pass.state_jump_table({0x801097FC}) + listed(list_0, {first, second, third, part})
+    const Values given = pass.state_jump_table({0x801097FC}) + listed(list_0, {first, second, third, kind_7})
                          + active(first, 8) + Values{{first.u8(0x0C), 9}} + active(second, 8)
-                         + Values{{third.u8(0), {0, 0, 8}}} + active(part, 7) + Values{state, 0};
+                         + Values{{third.u8(0), {0, 0, 8}}} + active(kind_7, 7) + Values{state, 0};
     const Calls before = Calls{resident_8002288C, resident_80022760};
     play(pass.scene(given),
          {
