@@ -1,6 +1,6 @@
-// The number label: a short row of characters that bobs about the label's position and is drawn centred on the
-// projected point, a glyph a character; the last two take palette value 31870 when word 0x800BF85C is nonzero. It
-// retires as soon as event_step reaches 2.
+// The number label: a point that bobs about the label's position is projected, and the label's characters are drawn
+// side by side, centred on it, a glyph a character; the last two take palette value 31870 when word 0x800BF85C is
+// nonzero. It retires as soon as event_step reaches 2.
 #include "game/game.h"
 #include "game/glyphs.h"
 #include "game/progress.h"
@@ -19,7 +19,7 @@ struct NumberLabel : KindObject {
     FIELD(u16, glyph_x, 0x2E)  // where the resident placement routines left the current character
     FIELD(u16, glyph_y, 0x32)
     FIELD(s16, slow_counter, 0x42)
-    FIELD(u8, centre_offset, 0x5F)
+    FIELD(u8, centring_offset, 0x5F)
     TABLE(u16, cleared_halves, 0x60)  // 16 of them, not read here
 };
 
@@ -28,11 +28,12 @@ enum Phase : u8 { set_up_pending, drawing };
 constexpr s16 second_extent = 8;
 constexpr int cleared_half_count = 16;
 constexpr s16 bob_step = 256, bob_height = 48;
-/// Drawn in place of the character before the last while word 0x800BF85C is nonzero; that character is not read.
+/// Drawn in place of the character before the last while word 0x800BF85C is nonzero; that character is not used.
 constexpr s32 second_last_glyph = 104;
 constexpr u16 palette_31806 = 31806, palette_31870 = 31870;
 
-/// a0: the label. Its set-up on the first call, then every call the bob, the projection and the glyphs.
+/// a0: the label. In phase 0 its set-up, then in phases 0 and 1 the bob, the projection and the glyphs; once event_step
+/// is 2 or more, only its retirement.
 Answer draw_number_label() {
     constexpr Frame frame{88, 48, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr LocalRecord<GlyphText> glyph_text{16};
@@ -79,14 +80,14 @@ Answer draw_number_label() {
         if ((count & 1) == 0) goto even_count;
         BLOCK(0x80111370, 3);
         v0 = half * centring_step;
-        goto store_centre;
+        goto store_offset;
 
     even_count:
         BLOCK(0x8011137C, 4);
         v0 = half * centring_step - centring_step / 2;
-    store_centre:
+    store_offset:
         JOIN(0x8011138C, 1);
-        self->centre_offset() = v0;
+        self->centring_offset() = v0;
 
     frame_step:
         BLOCK(0x80111390, 7);
@@ -113,7 +114,7 @@ Answer draw_number_label() {
         BLOCK(0x80111464, 7);
         {
             const u16 x = projected->x();
-            x0 = s16(x - self->centre_offset());
+            x0 = s16(x - self->centring_offset());
         }
         y0 = projected->y();
         glyph_words = glyph_table.address;

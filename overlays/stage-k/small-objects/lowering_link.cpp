@@ -22,7 +22,7 @@ struct Lowering {
 
 constexpr u8 start_step = 2, lowered_step = 3;  // of stage_k_event_step
 constexpr s32 lowering_step = 128;
-constexpr s32 lowest_half = -1791;  // the lowering ends once the half is below this
+constexpr s32 lowering_limit = -1791;  // the lowering ends once the half is below this
 
 Answer lower_link() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -56,7 +56,7 @@ Answer lower_link() {
             linked->half_08() = half - lowering_step;
         }
         linked = self->linked();
-        if (linked->half_08() >= lowest_half) goto v0_one;
+        if (linked->half_08() >= lowering_limit) goto v0_one;
         BLOCK(0x80111CBC, 6);
         {
             const u8 reached = self->state();

@@ -14,7 +14,7 @@ constexpr Word camera_matrix = 0x1F8000F8, point = point_at;
 constexpr Place life = self.u8(4), phase = self.u8(5), character_count = self.s16(0x0E), slow_counter = self.s16(0x42),
                 label_x = self.s16(0x54), label_y = self.s16(0x56), label_z = self.s16(0x58),
                 bob_angle = self.s16(0x5A), palette = self.u16(0x5C), call_counter = self.u8(0x5E),
-                centre_offset = self.u8(0x5F);
+                centring_offset = self.u8(0x5F);
 constexpr Place event_step = mem.u8(0x800BFA58), progress_800BF85C = mem.u32(0x800BF85C);
 
 /// The projection puts the point at (160, 100) and answers 0x1234; character i is placed at (70 + 10 i, 90); the
@@ -70,7 +70,7 @@ TEST(NumberLabel, FirstCallSetsUpAndDrawsEachCharacterCentred) {
                            {self.u16(0x82), 8},
                            {slow_counter, 0},
                            {call_counter, 0},
-                           {centre_offset, 8},
+                           {centring_offset, 8},
                            {call_counter, 1},
                            {mem.s16(point_at), 10},
                            {mem.s16(point_at + 2), 20 + 48},
@@ -95,7 +95,7 @@ TEST(NumberLabel, FirstCallSetsUpAndDrawsEachCharacterCentred) {
                            {resident_8007E1B8, halves({90, 90, 0, 0}), 0xA002, 0x7000, words({attributes(31806)})}}));
 }
 
-TEST(NumberLabel, CentreOffsetByCharacterCount) {
+TEST(NumberLabel, CentringOffsetByCharacterCount) {
     const std::pair<s32, s32> counts[] = {{5, 16}, {4, 12}, {1, 0}, {0, 252}, {-3, 0xF8}, {-4, 0xEC}};
     for (const auto& [n, offset] : counts) {
         SCOPED_TRACE(n);
@@ -103,7 +103,7 @@ TEST(NumberLabel, CentreOffsetByCharacterCount) {
         m.given(glyph_words).given({{life, 1}, {phase, 0}, {character_count, n}});
         drawing(m);
         m.call(draw_number_label, self);
-        EXPECT_THAT(m, Holds({{centre_offset, offset}, {call_counter, 1}, {bob_angle, 256}}));
+        EXPECT_THAT(m, Holds({{centring_offset, offset}, {call_counter, 1}, {bob_angle, 256}}));
         EXPECT_EQ(m.count(resident_80071C48), n > 0 ? 1 : 0);
         EXPECT_EQ(m.count(resident_8007E1B8), n > 0 ? n : 0);
         EXPECT_EQ(m.count(resident_8003F7A0), 1);  // the bob and the projection run without characters too
@@ -116,7 +116,7 @@ TEST(NumberLabel, NonzeroWord800BF85CDrawsGlyph104AndTheLastCharacterWithPalette
         .given({{life, 1},
                 {phase, 1},
                 {character_count, 4},
-                {centre_offset, 12},
+                {centring_offset, 12},
                 {self.u8(0x44), {'1', '2', '3', '4'}},
                 {progress_800BF85C, 1}});
     drawing(m);
@@ -140,7 +140,7 @@ TEST(NumberLabel, NonzeroWord800BF85CDrawsGlyph104AndTheLastCharacterWithPalette
 TEST(NumberLabel, NegativeScreenCoordinatesArePassedSigned) {
     Machine m("stage-k");
     m.given(glyph_words)
-        .given({{life, 1}, {phase, 1}, {character_count, 1}, {centre_offset, 16}, {self.u8(0x44), '7'}});
+        .given({{life, 1}, {phase, 1}, {character_count, 1}, {centring_offset, 16}, {self.u8(0x44), '7'}});
     drawing(m).answer(resident_8003F7A0, sets({{behind(a1).s16(0), -4}, {behind(a1).s16(2), -30}}, 0x1234));
     m.call(draw_number_label, self);
     EXPECT_THAT(m, Called({etc, {resident_80071C48, self, Word(-20), Word(-30), 0}, etc}));
