@@ -64,7 +64,7 @@ Answer object_sequence() {
             BLOCK(0x80121BEC, 2);
             CALL(resident_80041098(object), 0x80121BF4, 4);
             v1 = object->state_table_status();
-            if (v1 != SequenceStatus::finished) goto answer_0;
+            if (v1 != SequenceStatus::awaited) goto answer_0;
             BLOCK(0x80121C04, 2);
             object->sub_state() = waiting;
             CALL(resident_80042310(), 0x80121C0C, 2);

@@ -292,7 +292,7 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         BLOCK(0x801189AC, 2);
         CALL(resident_80041098(self), 0x801189B4, 4);
         status = self->state_table_status();
-        if (status != SequenceStatus::finished) goto answer_zero;
+        if (status != SequenceStatus::awaited) goto answer_zero;
         BLOCK(0x801189C4, 14);
         self->sub_step() = self->sub_step() + 1;
         CALL(resident_object_set_state_table(self, 0, tables.table_d[area_index()]), 0x801189FC, 2);
@@ -303,7 +303,7 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         BLOCK(0x80118A04, 2);
         CALL(resident_80041098(self), 0x80118A0C, 4);
         status = self->state_table_status();
-        if (status != SequenceStatus::finished) goto answer_zero;
+        if (status != SequenceStatus::awaited) goto answer_zero;
         BLOCK(0x80118A1C, 10);
         self->sub_step() = self->sub_step() + 1;
         if ((area_bit_byte & five_area_bits) == 0) goto no_area_bit_set;
@@ -328,7 +328,7 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         CALL(resident_80041098(self), 0x80118AA8, 4);
         v0 = 1;
         status = self->state_table_status();
-        if (status == SequenceStatus::finished) goto leave;
+        if (status == SequenceStatus::awaited) goto leave;
         BLOCK(0x80118AB8, 9);
         {
             const u32 word_DC = main_actor->word_DC();
@@ -383,7 +383,7 @@ Answer second_sequence_body(Table<u32> state_tables) {
         CALL(resident_80041098(self), 0x80118C68, 4);
         v0 = 1;
         status = self->state_table_status();
-        if (status == SequenceStatus::finished) goto leave;
+        if (status == SequenceStatus::awaited) goto leave;
     answer_zero:
         BLOCK(0x80118C78, 1);
         v0 = 0;
