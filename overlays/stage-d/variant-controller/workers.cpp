@@ -1,6 +1,5 @@
-// The workers of variants 97 and 0: each sets its record up, then installs state tables and waits for the resident
-// object routines to report through the record's bytes +0x2B and +0x70. That of variant 0 also clamps the main actor's
-// z.
+// The workers of variants 97 and 0: each sets its record up, then installs state tables and waits on the record's
+// bytes +0x2B and +0x70, which code outside them writes. That of variant 0 also clamps the main actor's z.
 #include "game/game.h"
 #include "overlays/stage-d/variant-controller/variant_actor.h"
 

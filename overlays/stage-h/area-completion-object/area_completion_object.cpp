@@ -285,7 +285,7 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         BLOCK(0x80118974, 12);
         self->sub_step() = one;
         CALL(resident_object_set_state_table(self, 0, tables.sub_step_0), 0x801189A4, 2);
-        self->state_table_status() = SequenceStatus::started;
+        self->state_table_status() = 1;
         goto answer_zero;
 
     sub_step_1:
@@ -296,7 +296,7 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         BLOCK(0x801189C4, 14);
         self->sub_step() = self->sub_step() + 1;
         CALL(resident_object_set_state_table(self, 0, tables.table_d[area_index()]), 0x801189FC, 2);
-        self->state_table_status() = SequenceStatus::started;
+        self->state_table_status() = 1;
         goto answer_zero;
 
     sub_step_2:
@@ -316,7 +316,7 @@ Answer first_sequence_body(FirstSequenceTables tables) {
     set_sub_step_2_table:
         JOIN(0x80118A68, 4);
         CALL(resident_object_set_state_table(self, 0, a2), 0x80118A78, 10);
-        self->state_table_status() = SequenceStatus::started;
+        self->state_table_status() = 1;
         self->half_B8() = first_sequence_halves;
         self->half_BA() = first_sequence_halves;
         self->half_BC() = first_sequence_halves;
@@ -375,7 +375,7 @@ Answer second_sequence_body(Table<u32> state_tables) {
         CALL(resident_80084470(block_1F800118, input_vector, offset_results), 0x80118BEC, 26);
         place_by_view_second_point();
         CALL(resident_object_set_state_table(self, 0, state_tables[area_index()]), 0x80118C54, 3);
-        self->state_table_status() = SequenceStatus::started;
+        self->state_table_status() = 1;
         goto answer_zero;
 
     waiting:
