@@ -97,7 +97,7 @@ Answer set_up(Ref<SequencedObject> self) {
         BLOCK(0x8012CBD8, 5);
         self->sub_state_05() = sub_state_3;
         CALL(resident_80040D68(self, sub_state_3_sequence), 0x8012CBEC, 5);
-        self->byte_70() = SequenceStatus::started;
+        self->byte_70() = 1;
         self->kind_active_byte() = kind_active_2;
         return done();
     }
@@ -197,7 +197,7 @@ Answer sub_state_0_worker_body() {
         JOIN(0x8012CFC4, 2);
         CALL(resident_80042354(1, 1), 0x8012CFCC, 4);
         CALL(resident_80040D68(self, resident_800A3D90), 0x8012CFDC, 3);
-        self->byte_70() = SequenceStatus::started;
+        self->byte_70() = 1;
         self->sub_state_05() = sub_state_1;
     finish:
         JOIN(0x8012CFE8, 6);

@@ -21,7 +21,7 @@ Answer start_sequence_table_by_5E(Table<u32> tables) {
             CALL(resident_80040D68(self, tables[self->byte_5E()]), 0x8012D03C, 5);
             self->byte_05() = value_2;
             self->byte_06() = 0;
-            self->byte_70() = SequenceStatus::started;
+            self->byte_70() = 1;
         }
         JOIN(0x8012D050, 4);
         return frame.ret();

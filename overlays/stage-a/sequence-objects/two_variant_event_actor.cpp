@@ -91,7 +91,7 @@ Answer variant_0_phases_body() {
             start_table_run:
                 JOIN(0x8012C2B4, 2);
                 CALL(resident_object_set_state_table(self, resident_8001B4DC, table), 0x8012C2BC, 3);
-                self->table_run_status() = SequenceStatus::started;
+                self->table_run_status() = 1;
             }
             WHEN(run_table) {
                 BLOCK(0x8012C2C8, 2);
@@ -121,7 +121,7 @@ Answer variant_0_phases_body() {
                 BLOCK(0x8012C350, 7);
                 self->step_byte_06() = run_table;
                 CALL(resident_object_set_state_table(self, resident_8001B4DC, table_80145D50), 0x8012C36C, 2);
-                self->table_run_status() = SequenceStatus::started;
+                self->table_run_status() = 1;
             }
             WHEN(run_table) {
                 BLOCK(0x8012C374, 2);
@@ -158,7 +158,7 @@ Answer variant_1_phase_0(Ref<Actor> self, Int step) {
             BLOCK(0x8012C9B4, 8);
             self->step_byte_06() = run_table;
             CALL(resident_object_set_state_table(self, resident_8001B4DC, table_80145E80), 0x8012C9D4, 2);
-            self->table_run_status() = SequenceStatus::started;
+            self->table_run_status() = 1;
         }
         WHEN(run_table) {
             BLOCK(0x8012C9DC, 2);
@@ -245,7 +245,7 @@ Answer repeatable_phase_body() {
                 JOIN(0x8012C4D4, 1);
             }
             JOIN(0x8012C4D8, 2);
-            self->table_run_status() = SequenceStatus::started;
+            self->table_run_status() = 1;
         }
         WHEN(run_table) {
             BLOCK(0x8012C4E0, 2);

@@ -32,7 +32,7 @@ Answer variant_0_phase_0() {
                 BLOCK(0x801303AC, 3);
                 CALL(resident_80042354(1, 2), 0x801303B8, 4);
                 CALL(resident_80040D68(self, variant_0_trigger_table), 0x801303C8, 4);
-                self->byte_70() = SequenceStatus::started;
+                self->byte_70() = 1;
                 self->phase_05() = ObjectPhase::trigger_animation;
                 goto finish;
             }
@@ -125,7 +125,7 @@ Answer variant_1_phase_0() {
     start:
         JOIN(0x80130620, 2);
         CALL(resident_80040D68(self, table), 0x80130628, 3);
-        self->byte_70() = SequenceStatus::started;
+        self->byte_70() = 1;
         self->phase_05() = ObjectPhase::trigger_animation;
     finish:
         JOIN(0x80130634, 4);

@@ -83,14 +83,14 @@ Answer state_table_worker() {
                 goto finish;
             BLOCK(0x8012312C, 4);
             CALL(resident_object_set_state_table(self, 0, state_table), 0x8012313C, 6);
-            self->sequence_status() = sequence_status_2;
+            self->byte_70() = sequence_status_2;
             self->byte_47() = 0;
             self->state() = table_running;
         }
         WHEN(table_running) {
             BLOCK(0x80123154, 2);
             CALL(resident_80041098(self), 0x8012315C, 10);
-            if (self->sequence_status() == SequenceStatus::finished) self->state() = ended;
+            if (self->byte_70() == SequenceStatus::finished) self->state() = ended;
             if (self->byte_47()) RUN(0x80123184, 0x80123254, copy_with_random_offsets());
         }
     finish:

@@ -11,7 +11,7 @@ constexpr int main_state_4 = 4, state_33 = 33;  // written into the main actor
 constexpr int turn_a1 = -1024, turn_a2 = 256, delay_start = 16, bit_0x01 = 1;
 constexpr Address state_table = 0x80145524;
 
-/// Turns the main actor, counts a delay, and runs the state table. Answers whether that has ended.
+/// Turns the main actor, counts a delay, and runs the state table until +0x70 reads 255; then answers 1.
 Answer object_sequence() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<Actor> object{s0};
@@ -58,13 +58,13 @@ Answer object_sequence() {
             ++object->sub_state();
             progress_800BFA30 |= bit_0x01;
             CALL(resident_object_set_state_table(object, 0, state_table), 0x80121BE4, 2);
-            object->state_table_status() = SequenceStatus::started;
+            object->state_table_status() = 1;
         }
         WHEN(running_table) {
             BLOCK(0x80121BEC, 2);
             CALL(resident_80041098(object), 0x80121BF4, 4);
             v1 = object->state_table_status();
-            if (v1 != SequenceStatus::finished) goto answer_0;
+            if (v1 != SequenceStatus::awaited) goto answer_0;
             BLOCK(0x80121C04, 2);
             object->sub_state() = waiting;
             CALL(resident_80042310(), 0x80121C0C, 2);

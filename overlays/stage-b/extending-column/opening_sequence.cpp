@@ -148,7 +148,7 @@ Answer trigger_steps() {
         WHEN(playing_table) {
             BLOCK(0x80122FC8, 2);
             CALL(resident_80041098(self), 0x80122FD0, 4);
-            if (self->state_table_progress() != SequenceStatus::finished) goto unfinished;
+            if (self->state_table_progress() != SequenceStatus::awaited) goto unfinished;
             BLOCK(0x80122FE0, 2);
             CALL(resident_80042310(), 0x80122FE8, 2);
             finished = true;

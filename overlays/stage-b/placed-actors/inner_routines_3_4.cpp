@@ -140,7 +140,8 @@ Answer inner_routine_3() {
             BLOCK(0x80136660, 2);
             actor_3->byte_01() = true;
             CALL(resident_80077E7C(actor_3), 0x80136668, 4);
-            IF (sequence_finished(actor_3), AND(0x80136678, 5, (sub_state = actor_3->sub_state()) < sub_state_count)) {
+            IF (sequence_status_awaited(actor_3),
+                AND(0x80136678, 5, (sub_state = actor_3->sub_state()) < sub_state_count)) {
                 RUN(0x8013668C, 0x801367B0, run_sub_state_step(sub_state));
                 if (!passed()) goto markers_16;
             }
@@ -287,7 +288,7 @@ Answer inner_routine_4() {
             BLOCK(0x80136B64, 2);
             actor_4->byte_01() = true;
             CALL(resident_80077E7C(actor_4), 0x80136B6C, 4);
-            if (sequence_finished(actor_4)) RUN(0x80136B7C, 0x80136C88, run_sub_state_step_4());
+            if (sequence_status_awaited(actor_4)) RUN(0x80136B7C, 0x80136C88, run_sub_state_step_4());
         }
         else BLOCK(0x80136B08, 2);
 

@@ -100,9 +100,9 @@ Answer start_event(Ref<PlacedEventActor> self, Address table) {
     }
 }
 
-/// Follows event state 1 to its end. True when the first sequence is over, and the caller is to start the follow-up.
+/// Event state 1 once the sequence status reads 255. True when the step is the one that chooses the follow-up.
 bool follow_up_is_due(Ptr<PlacedEventActor> self) {
-    if (!sequence_finished(self)) return false;
+    if (!sequence_status_awaited(self)) return false;
     const u8 step = self->event_step();
     if (step == back_to_waiting) self->event_state() = waiting;
     return step == choose_follow_up;

@@ -231,7 +231,7 @@ void start_closing_sub_step(ClosingSubStep sub_step) {
 Answer closing_sequences() {
     SECTION(0x80130AA4) {
         CALL(resident_80041098(self), 0x80130AA4, 6);
-        if (!sequence_finished(self)) return done();
+        if (!sequence_status_awaited(self)) return done();
         BLOCK(0x80130AC4, 12);
         SELECT(self->sub_step())
         WHEN(first_closing) {

@@ -1,6 +1,5 @@
-// The workers of variants 97 and 0: each sets its record up, then installs state tables and waits for the resident
-// object routines to report through the record's bytes +0x2B and +0x70. That of variant 0 also clamps the main actor's
-// z.
+// The workers of variants 97 and 0: each sets its record up, then installs state tables and waits on the record's
+// bytes +0x2B and +0x70, which code outside them writes. That of variant 0 also clamps the main actor's z.
 #include "game/game.h"
 #include "overlays/stage-d/variant-controller/variant_actor.h"
 
@@ -53,13 +52,13 @@ Answer variant_97_worker() {
             BLOCK(0x80121DC0, 7);
             self->state() = 3;
             CALL(install_table(state_table_801494D0), 0x80121DDC, 2);
-            self->state_table_progress() = one;
+            self->byte_70() = one;
             goto closing;
         }
         WHEN(3) {
             BLOCK(0x80121DE4, 2);
             CALL(resident_80041098(self), 0x80121DEC, 4);
-            if (self->state_table_progress() != SequenceStatus::finished) goto closing;
+            if (self->byte_70() != SequenceStatus::awaited) goto closing;
             BLOCK(0x80121DFC, 2);
             self->state() = one;
             CALL(resident_80042310(), 0x80121E04);
@@ -153,7 +152,7 @@ Answer variant_0_worker() {
                 BLOCK(0x801227E8, 7);
                 self->sub_state() = one;
                 CALL(install_table(state_table_80149794), 0x80122804, 3);
-                self->state_table_progress() = one;
+                self->byte_70() = one;
                 progress_800BF9EB = 0;
                 goto state_2_not_done;
             }
@@ -176,7 +175,7 @@ Answer variant_0_worker() {
         state_2_table_running:
             BLOCK(0x80122810, 2);
             CALL(resident_80041098(self), 0x80122818, 4);
-            if (self->state_table_progress() != SequenceStatus::finished) goto state_2_not_done;
+            if (self->byte_70() != SequenceStatus::awaited) goto state_2_not_done;
             BLOCK(0x80122828, 5);
             ++self->sub_state();
         state_2_not_done:
@@ -200,7 +199,7 @@ Answer variant_0_worker() {
                 BLOCK(0x801228C8, 7);
                 self->sub_state() = one;
                 CALL(install_table(state_table_80149854), 0x801228E4, 2);
-                self->state_table_progress() = one;
+                self->byte_70() = one;
                 goto state_3_not_done;
             }
             WHEN(2) {
@@ -213,7 +212,7 @@ Answer variant_0_worker() {
         state_3_table_running:
             BLOCK(0x801228EC, 2);
             CALL(resident_80041098(self), 0x801228F4, 4);
-            if (self->state_table_progress() != SequenceStatus::finished) goto state_3_not_done;
+            if (self->byte_70() != SequenceStatus::awaited) goto state_3_not_done;
             BLOCK(0x80122904, 5);
             ++self->sub_state();
             CALL(resident_80042310(), 0x80122918, 2);

@@ -285,25 +285,25 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         BLOCK(0x80118974, 12);
         self->sub_step() = one;
         CALL(resident_object_set_state_table(self, 0, tables.sub_step_0), 0x801189A4, 2);
-        self->state_table_status() = SequenceStatus::started;
+        self->state_table_status() = 1;
         goto answer_zero;
 
     sub_step_1:
         BLOCK(0x801189AC, 2);
         CALL(resident_80041098(self), 0x801189B4, 4);
         status = self->state_table_status();
-        if (status != SequenceStatus::finished) goto answer_zero;
+        if (status != SequenceStatus::awaited) goto answer_zero;
         BLOCK(0x801189C4, 14);
         self->sub_step() = self->sub_step() + 1;
         CALL(resident_object_set_state_table(self, 0, tables.table_d[area_index()]), 0x801189FC, 2);
-        self->state_table_status() = SequenceStatus::started;
+        self->state_table_status() = 1;
         goto answer_zero;
 
     sub_step_2:
         BLOCK(0x80118A04, 2);
         CALL(resident_80041098(self), 0x80118A0C, 4);
         status = self->state_table_status();
-        if (status != SequenceStatus::finished) goto answer_zero;
+        if (status != SequenceStatus::awaited) goto answer_zero;
         BLOCK(0x80118A1C, 10);
         self->sub_step() = self->sub_step() + 1;
         if ((area_bit_byte & five_area_bits) == 0) goto no_area_bit_set;
@@ -316,7 +316,7 @@ Answer first_sequence_body(FirstSequenceTables tables) {
     set_sub_step_2_table:
         JOIN(0x80118A68, 4);
         CALL(resident_object_set_state_table(self, 0, a2), 0x80118A78, 10);
-        self->state_table_status() = SequenceStatus::started;
+        self->state_table_status() = 1;
         self->half_B8() = first_sequence_halves;
         self->half_BA() = first_sequence_halves;
         self->half_BC() = first_sequence_halves;
@@ -328,7 +328,7 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         CALL(resident_80041098(self), 0x80118AA8, 4);
         v0 = 1;
         status = self->state_table_status();
-        if (status == SequenceStatus::finished) goto leave;
+        if (status == SequenceStatus::awaited) goto leave;
         BLOCK(0x80118AB8, 9);
         {
             const u32 word_DC = main_actor->word_DC();
@@ -375,7 +375,7 @@ Answer second_sequence_body(Table<u32> state_tables) {
         CALL(resident_80084470(block_1F800118, input_vector, offset_results), 0x80118BEC, 26);
         place_by_view_second_point();
         CALL(resident_object_set_state_table(self, 0, state_tables[area_index()]), 0x80118C54, 3);
-        self->state_table_status() = SequenceStatus::started;
+        self->state_table_status() = 1;
         goto answer_zero;
 
     waiting:
@@ -383,7 +383,7 @@ Answer second_sequence_body(Table<u32> state_tables) {
         CALL(resident_80041098(self), 0x80118C68, 4);
         v0 = 1;
         status = self->state_table_status();
-        if (status == SequenceStatus::finished) goto leave;
+        if (status == SequenceStatus::awaited) goto leave;
     answer_zero:
         BLOCK(0x80118C78, 1);
         v0 = 0;

@@ -24,7 +24,7 @@ Answer wait_for_trigger(Ptr<ContestObject> self, u8 byte_7A_value, Address seque
             BLOCK(0x68, 2);
             self->request_flag() = 1;
             CALL(resident_80077E7C(self), 0x70, 4);
-            if (self->sequence_status() == SequenceStatus::finished) {
+            if (self->sequence_status() == SequenceStatus::awaited) {
                 BLOCK(0x80, 1);
                 self->step_06() = 0;
             }
@@ -56,7 +56,7 @@ Answer wait_for_counter(Ptr<ContestObject> self, Address first, Address second) 
         step = self->step_06();
         if (step == 1) {
             BLOCK(0x78, 4);
-            if (self->sequence_status() == SequenceStatus::finished) {
+            if (self->sequence_status() == SequenceStatus::awaited) {
                 BLOCK(0x88, 4);
                 self->step_06() = 0;
                 ++self->phase();
@@ -98,7 +98,7 @@ Answer play_closing_sequence(Ptr<ContestObject> self, Address sequence) {
         step = self->step_06();
         if (step == 1) {
             BLOCK(0x38, 4);
-            if (self->sequence_status() == SequenceStatus::finished) {
+            if (self->sequence_status() == SequenceStatus::awaited) {
                 BLOCK(0x48, 4);
                 self->part_counter() = 0;
                 self->step_06() = 0;
@@ -481,7 +481,7 @@ Answer third_variant() {
             step = self->step_06();
             if (step == 1) {
                 BLOCK(0x80119750, 4);
-                if (self->sequence_status() != SequenceStatus::finished) goto pair;
+                if (self->sequence_status() != SequenceStatus::awaited) goto pair;
                 BLOCK(0x80119760, 4);
                 part_counter = self->part_counter();
                 PASS(0x80119770, 2, part_counter != 1);

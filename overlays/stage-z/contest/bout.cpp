@@ -138,7 +138,7 @@ Answer play_bout() {
             goto end;
         }
         CASE(0x80116D28, 4) {
-            if (self->sequence_status() != SequenceStatus::finished) goto pair;
+            if (self->sequence_status() != SequenceStatus::awaited) goto pair;
             BLOCK(0x80116D38, 4);
             counter = self->part_counter();
             RUN(0x80116D48, 0x80116D74, section::pass_tree_of_four(counter));
@@ -188,7 +188,7 @@ Answer play_bout() {
             }
             WHEN(deciding) {
                 BLOCK(0x80116E30, 4);
-                if (self->sequence_status() != SequenceStatus::finished) goto pair;
+                if (self->sequence_status() != SequenceStatus::awaited) goto pair;
                 BLOCK(0x80116E40, 6);
                 if (group_was_chosen()) {
                     BLOCK(0x80116E58, 2);
@@ -227,7 +227,7 @@ Answer play_bout() {
             }
             WHEN(ending_won) {
                 BLOCK(0x80116EE4, 4);
-                if (self->sequence_status() != SequenceStatus::finished) goto pair;
+                if (self->sequence_status() != SequenceStatus::awaited) goto pair;
                 BLOCK(0x80116EF4, 3);
                 CALL(resident_80041768(self, self->own_code(), won_a2), 0x80116F00, 4);
                 a1 = bout;
@@ -237,7 +237,7 @@ Answer play_bout() {
             }
             WHEN(ending_lost) {
                 BLOCK(0x80116F5C, 4);
-                if (self->sequence_status() != SequenceStatus::finished) goto pair;
+                if (self->sequence_status() != SequenceStatus::awaited) goto pair;
                 BLOCK(0x80116F6C, 4);
                 finish_bout(lost);
                 self->phase() = two;

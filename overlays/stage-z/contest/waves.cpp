@@ -54,7 +54,7 @@ Answer lead_waves() {
             goto end;
         }
         CASE(0x801182A8, 4) {
-            if (self->sequence_status() != SequenceStatus::finished) goto run;
+            if (self->sequence_status() != SequenceStatus::awaited) goto run;
             BLOCK(0x801182B8, 2);
             CALL(resident_rand(), 0x801182C0, 18);
             shared_counter = set_up_fields;
@@ -133,7 +133,7 @@ Answer lead_waves() {
             goto end;
         }
         CASE(0x801184D8, 4) {
-            if (self->sequence_status() != SequenceStatus::finished) goto run;
+            if (self->sequence_status() != SequenceStatus::awaited) goto run;
             BLOCK(0x801184E8, 4);
             part_counter = self->part_counter();
             PASS(0x801184F8, 2, part_counter != 1);
@@ -180,7 +180,7 @@ Answer second_follows_waves() {
             goto start;
         }
         CASE(0x80118C74, 4) {
-            if (following->sequence_status() == SequenceStatus::finished) {
+            if (following->sequence_status() == SequenceStatus::awaited) {
                 BLOCK(0x80118C84, 5);
                 ++following->step_06();
             }
@@ -222,7 +222,7 @@ Answer second_follows_waves() {
             goto end;
         }
         CASE(0x80118D78, 4) {
-            if (following->sequence_status() == SequenceStatus::finished) {
+            if (following->sequence_status() == SequenceStatus::awaited) {
                 BLOCK(0x80118D88, 5);
                 finish_waves(following);
             }
@@ -257,7 +257,7 @@ Answer third_follows_waves() {
             goto start;
         }
         CASE(0x80119360, 4) {
-            if (following->sequence_status() == SequenceStatus::finished) {
+            if (following->sequence_status() == SequenceStatus::awaited) {
                 BLOCK(0x80119370, 5);
                 ++following->step_06();
             }
@@ -293,7 +293,7 @@ Answer third_follows_waves() {
             goto end;
         }
         CASE(0x8011944C, 4) {
-            if (following->sequence_status() == SequenceStatus::finished) {
+            if (following->sequence_status() == SequenceStatus::awaited) {
                 BLOCK(0x8011945C, 5);
                 finish_waves(following);
             }

@@ -178,7 +178,7 @@ Answer behave() {
         BLOCK(0x8011A52C, 2);
         self->request_flag() = step;
         CALL(resident_80077E7C(self), 0x8011A534, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto resident_pair;
+        if (self->sequence_status() != SequenceStatus::awaited) goto resident_pair;
         BLOCK(0x8011A544, 4);
         sub_step = s8(self->sub_step());
         if (sub_step == 0) goto sequence_8013D8C4_start;

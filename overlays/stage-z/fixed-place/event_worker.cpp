@@ -45,7 +45,7 @@ Answer work() {
             goto advance_read;
         }
         CASE(0x80119924, 4) {
-            if (self->sequence_status() != SequenceStatus::finished) goto timer;
+            if (self->sequence_status() != SequenceStatus::awaited) goto timer;
             BLOCK(0x80119934, 8);
             progress_800BF850 = progress_800BF850 | 0x10;
             step = self->event_step();
@@ -78,7 +78,7 @@ Answer work() {
         }
         CASE(0x801199E4, 4) {
             status = self->sequence_status();
-            if (status != SequenceStatus::finished) goto timer;
+            if (status != SequenceStatus::awaited) goto timer;
             BLOCK(0x801199F4, 2);
             self->step_counter() = 0;
             CALL(resident_800725D4(s32(self) + 0x60), 0x801199FC, 3);
@@ -97,7 +97,7 @@ Answer work() {
             goto advance_read;
         }
         CASE(0x80119A50, 4) {
-            if (self->sequence_status() != SequenceStatus::finished) goto timer;
+            if (self->sequence_status() != SequenceStatus::awaited) goto timer;
             BLOCK(0x80119A60, 4);
             self->level() = level_255;
             self->step_counter() = countdown;
@@ -143,7 +143,7 @@ Answer work() {
             goto timer;
         }
         CASE(0x80119B6C, 4) {
-            if (self->sequence_status() != SequenceStatus::finished) goto spawning;
+            if (self->sequence_status() != SequenceStatus::awaited) goto spawning;
             BLOCK(0x80119B7C, 4);
             sub_step = s8(self->spawn_sub_step());
             if (sub_step == 1) goto wait_for_child;

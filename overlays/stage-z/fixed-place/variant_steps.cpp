@@ -49,7 +49,7 @@ Answer variant_0_step() {
         CASE(0x80119EB4, 4) {
             self->request_flag() = 1;
             CALL(resident_80077E7C(self), 0x80119EC4, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto tail;
+            if (self->sequence_status() != SequenceStatus::awaited) goto tail;
             BLOCK(0x80119ED4, 4);
             sub_step = s8(self->sub_step());
             if (sub_step == 1) {
@@ -181,7 +181,7 @@ Answer variant_2_step() {
         self->request_flag() = step;
         CALL(resident_80077E7C(self), 0x8011A110, 2);
         CALL(resident_80041098(self), 0x8011A118, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto tail;
+        if (self->sequence_status() != SequenceStatus::awaited) goto tail;
         BLOCK(0x8011A128, 4);
         sub_step = s8(self->sub_step());
         if (sub_step == 1) {

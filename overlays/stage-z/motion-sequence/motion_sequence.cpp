@@ -76,7 +76,7 @@ Answer run_motion_sequence() {
         BLOCK(0x801169FC, 2);
         BLOCK(0x80116AE0, 2);
         CALL(resident_80041098(self), 0x80116AE8, 4);
-        if (self->motion_status() != SequenceStatus::finished) goto finish;
+        if (self->motion_status() != SequenceStatus::awaited) goto finish;
         BLOCK(0x80116AF8, 4);
         if ((step = self->step()) == step_0) {
             BLOCK(0x80116B18, 7);

@@ -25,14 +25,14 @@ Answer play_two_stages() {
         sub_state = self->sub_state();
         if (sub_state == running) {
             BLOCK(0x8011790C, 4);
-            if (self->sequence_status() == SequenceStatus::finished) {
+            if (self->status_byte_70() == SequenceStatus::finished) {
                 BLOCK(0x8011791C, 4);
                 counter = self->second_stage_counter();
                 if (counter == first_started) {
                     BLOCK(0x8011793C, 5);
                     self->byte_7A() = 12;
                     CALL(resident_80040D68(self, 0x8013D2B4), 0x80117950, 6);
-                    self->sequence_status() = sequence_status_2;
+                    self->status_byte_70() = sequence_status_2;
                     ++self->second_stage_counter();
                 } else {
                     BLOCK(0x8011792C, 2);
@@ -56,7 +56,7 @@ Answer play_two_stages() {
             BLOCK(0x801178D4, 3);
             CALL(resident_80042354(1, 1), 0x801178E0, 4);
             CALL(resident_80040D68(self, resident_800A3D40), 0x801178F0, 7);
-            self->sequence_status() = sequence_status_2;
+            self->status_byte_70() = sequence_status_2;
             self->second_stage_counter() = first_started;
             ++self->sub_state();
             v0 = 2;

@@ -106,7 +106,7 @@ Answer variant_0_worker_body() {
         BLOCK(0x8011FC10, 2);
         self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x8011FC18, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto tail;
+        if (self->sequence_status() != SequenceStatus::awaited) goto tail;
         BLOCK(0x8011FC28, 5);
         if ((held_step = self->step_byte_06()) >= step_count) goto tail;
         BLOCK(0x8011FC3C, 7);
@@ -252,7 +252,7 @@ Answer variant_1_worker_body() {
         WHEN(phase_2) {
             BLOCK(0x8011FF14, 2);
             CALL(resident_80041098(self), 0x8011FF1C, 4);  // resident_object_step_state_table
-            if (self->sequence_status() != SequenceStatus::finished) goto leave;
+            if (self->sequence_status() != SequenceStatus::awaited) goto leave;
             BLOCK(0x8011FF2C, 2);
             self->phase_06() = phase_0;
             CALL(resident_80042310(), 0x8011FF34);

@@ -100,14 +100,14 @@ Answer run_state_0(Int one, Int motion_started) {
 }
 
 /// State 1: once motion_status reads 255, the motion 0x8013CDD4, then back to state 0.
-Answer run_state_1(Int one, Int finished, Int motion_started) {
+Answer run_state_1(Int one, Int awaited, Int motion_started) {
     constexpr Int sub_state{v1};
 
     SECTION(0x80115C90) {
         BLOCK(0x80115C90, 3);
         self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x80115C9C, 4);
-        if (self->motion_status() != finished) return done();
+        if (self->motion_status() != awaited) return done();
         BLOCK(0x80115CAC, 3);
         if ((sub_state = self->sub_state()) == 0) {
             BLOCK(0x80115CC8, 4);
@@ -126,7 +126,7 @@ Answer run_state_1(Int one, Int finished, Int motion_started) {
 
 /// State 2: once progress_800BF80A is 0, a motion by the selector; selector 102 changes it to its own run mode, any
 /// other goes to resident_8004D4F4.
-Answer run_state_2(Int one, Int finished, Int motion_started) {
+Answer run_state_2(Int one, Int awaited, Int motion_started) {
     constexpr Int sub_state{v1}, step{v1}, next_step{v0};
 
     SECTION(0x80115CE4) {
@@ -145,7 +145,7 @@ Answer run_state_2(Int one, Int finished, Int motion_started) {
         JOIN(0x80115D00, 2);
         if (sub_state != 1) return done();
         BLOCK(0x80115D08, 4);
-        if (self->motion_status() != finished) return done();
+        if (self->motion_status() != awaited) return done();
         BLOCK(0x80115D18, 4);
         step = self->step();
         RUN(0x80115D28, 0x80115D4C, section::pass_tree_of_three(step));
@@ -184,12 +184,12 @@ Answer run_state_2(Int one, Int finished, Int motion_started) {
 /// The second run mode. Answers what resident_8004190C left in v0.
 Answer run_second_mode_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int state{v1}, finished{s1}, motion_started{s2}, one{s3};
+    constexpr Int state{v1}, awaited{s1}, motion_started{s2}, one{s3};
 
     ROUTINE(0x80115B48, 10) {
         frame.open();
         self = a0;
-        one = 1, finished = SequenceStatus::finished, motion_started = sequence_status_2;
+        one = 1, awaited = SequenceStatus::awaited, motion_started = sequence_status_2;
         state = self->state();
         RUN(0x80115B70, 0x80115B94, section::pass_tree_of_three(state));
         SELECT(state)
@@ -197,8 +197,8 @@ Answer run_second_mode_body() {
             RUN(0x80115B9C, 0x80115C78, run_state_0(one, motion_started));
             goto call_8004190C;
         }
-        WHEN(state_1) RUN(0x80115C90, 0x80115CD8, run_state_1(one, finished, motion_started));
-        WHEN(state_2) RUN(0x80115CE4, 0x80115DD4, run_state_2(one, finished, motion_started));
+        WHEN(state_1) RUN(0x80115C90, 0x80115CD8, run_state_1(one, awaited, motion_started));
+        WHEN(state_2) RUN(0x80115CE4, 0x80115DD4, run_state_2(one, awaited, motion_started));
         else goto call_8004190C;
         BLOCK(0x80115DD8, 2);
         CALL(resident_80041098(self), 0x80115DE0);
@@ -250,7 +250,7 @@ Answer set_up(Int one) {
 }
 
 /// Its own machine's two states: motions once byte +0x2B reads 3.
-Answer run_own_states(Int one, Int finished) {
+Answer run_own_states(Int one, Int awaited) {
     constexpr Int state{v1}, test_answer{v0}, sub_state{v1};
 
     SECTION(0x80115F90) {
@@ -276,7 +276,7 @@ Answer run_own_states(Int one, Int finished) {
         BLOCK(0x80116010, 3);
         self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x8011601C, 4);
-        if (self->motion_status() != finished) goto call_80041098;
+        if (self->motion_status() != awaited) goto call_80041098;
         BLOCK(0x8011602C, 4);
         if ((sub_state = self->sub_state()) == 0) {
             BLOCK(0x8011604C, 5);
@@ -297,13 +297,13 @@ Answer run_own_states(Int one, Int finished) {
     }
 }
 
-Answer run(Int one, Int finished) {
+Answer run(Int one, Int awaited) {
     constexpr Int mode{v1};
 
     SECTION(0x80115F60) {
         BLOCK(0x80115F60, 4);
         if ((mode = self->mode()) == own_mode) {
-            RUN(0x80115F90, 0x80116078, run_own_states(one, finished));
+            RUN(0x80115F90, 0x80116078, run_own_states(one, awaited));
             BLOCK(0x80116084, 2);
             CALL(resident_8004190C(self), 0x8011608C);
         } else {
@@ -326,17 +326,17 @@ Answer run(Int one, Int finished) {
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int lifecycle{v1}, finished{s1}, one{s2};
+    constexpr Int lifecycle{v1}, awaited{s1}, one{s2};
 
     ROUTINE(0x80115E04, 10) {
         frame.open();
         self = a0;
-        one = 1, finished = SequenceStatus::finished;
+        one = 1, awaited = SequenceStatus::awaited;
         lifecycle = self->lifecycle_byte();
         RUN(0x80115E2C, 0x80115E58, section::pass_tree_of_four(lifecycle));
         SELECT(lifecycle)
         WHEN(Life::set_up) RUN(0x80115E60, 0x80115F4C, set_up(one));
-        WHEN(Life::running) RUN(0x80115F60, 0x801160A4, run(one, finished));
+        WHEN(Life::running) RUN(0x80115F60, 0x801160A4, run(one, awaited));
         WHEN(Life::state_3) {
             BLOCK(0x801160AC, 2);
             CALL(resident_8007A624(self), 0x801160B4);

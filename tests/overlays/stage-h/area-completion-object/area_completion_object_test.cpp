@@ -144,7 +144,7 @@ TEST(AreaCompletionObject, WritesTheAreasProgressValues) {
 }
 
 /// resident_80041098 answers with +0x70 at 255.
-const Answers finishes{resident_80041098, sets({state_table_status, 255}, 0)};
+const Answers leaves_255{resident_80041098, sets({state_table_status, 255}, 0)};
 
 TEST(AreaCompletionFirstSequence, Steps) {
     const Values area_13{{area_number, 13},
@@ -166,29 +166,29 @@ TEST(AreaCompletionFirstSequence, Steps) {
              {"sub-step 1 waits", {sub_step, 1}, {}, {{resident_80041098, self}}, only(), 0},
              {"sub-step 1 starts table D",
               {sub_step, 1},
-              finishes,
+              leaves_255,
               {{resident_80041098, self}, {resident_object_set_state_table, self, 0, 0x80300000}},
               only({{sub_step, 2}, {state_table_status, 1}}),
               0},
              {"sub-step 2, no area bit: table F",
               {sub_step, 2},
-              finishes,
+              leaves_255,
               {{resident_80041098, self}, {resident_object_set_state_table, self, 0, 0x80320000}},
               only(sub_step_2_writes),
               0},
              {"sub-step 2, an area bit set: table E",
               {{sub_step, 2}, {area_bit_byte, 0x04}},
-              finishes,
+              leaves_255,
               {{resident_80041098, self}, {resident_object_set_state_table, self, 0, 0x80310000}},
               only(sub_step_2_writes + Values{{area_bit_byte, 0x04}}),
               0},
              {"bits above bit 4 do not count",
               {{sub_step, 2}, {area_bit_byte, 0xE0}},
-              finishes,
+              leaves_255,
               {{resident_80041098, self}, {resident_object_set_state_table, self, 0, 0x80320000}},
               only(sub_step_2_writes + Values{{area_bit_byte, 0xE0}}),
               0},
-             {"ends", {sub_step, 3}, finishes, {{resident_80041098, self}}, only({state_table_status, 255}), 1},
+             {"ends", {sub_step, 3}, leaves_255, {{resident_80041098, self}}, only({state_table_status, 255}), 1},
              {"past the last step", {sub_step, 4}, {}, {}, only(), 0},
          });
 }
@@ -238,7 +238,7 @@ TEST(AreaCompletionSecondSequence, Steps) {
              {"waits", {{sub_step, 1}, {state_table_status, 1}}, {}, {{resident_80041098, self}}, only(), 0},
              {"ends",
               {{sub_step, 1}, {state_table_status, 1}},
-              finishes,
+              leaves_255,
               {{resident_80041098, self}},
               only({state_table_status, 255}),
               1},

@@ -1,5 +1,5 @@
-// The sequences that answer 1 once their table has ended: the base form and its copies, the one with a second
-// trigger in its wait, and the two with a leading sub-state of their own.
+// The triggered state-table objects that answer 1 once their table has ended: the base form and its copies, the one
+// with a second trigger in its wait, and the two with a leading sub-state of their own.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -38,7 +38,7 @@ Rows played(int wait, u32 data, u32 table) {
             {"beyond its steps", {sub_state, wait + 3}, {}, {}, only(), 0}};
 }
 
-TEST(AnsweringSequences, BaseFormAndItsCopiesPlayTheirTables) {
+TEST(TriggeredStateTableObjects, BaseFormAndItsCopiesPlayTheirTables) {
     play({"stage-z-01", 0x80120E58, {self}}, played(0, 0x80140F7C, 0x8013E618));
     play({"stage-z-01", 0x80120F34, {self}}, played(0, 0x80140F7C, 0x8013E6F8));
     play({"stage-z-02", 0x80121010, {self}}, played(0, 0x80140F7C, 0x8013E738));
@@ -46,12 +46,12 @@ TEST(AnsweringSequences, BaseFormAndItsCopiesPlayTheirTables) {
     play({"stage-e-01", 0x8011A9C8, {self}}, played(0, 0x8013995C, 0x80135D88));
 }
 
-TEST(AnsweringSequences, SecondaryEntryAnswersZeroThroughTheOpenFrame) {
+TEST(TriggeredStateTableObjects, SecondaryEntryAnswersZeroThroughTheOpenFrame) {
     play({"stage-z-01", 0x80121040, {}, {{stack.u32(16), 0x11}, {stack.u32(20), 0x22}}},
          {{"entered", {}, {}, {}, only({{s0, 0x11}, {s1, 0x22}}), 0}});
 }
 
-TEST(AnsweringSequences, HasASecondTriggerWhileItWaits) {
+TEST(TriggeredStateTableObjects, HasASecondTriggerWhileItWaits) {
     play({"stage-z-01", 0x80120B48, {self}}, played(0, 0x80140F7C, 0x8013E454));
     play({"stage-z-01", 0x80120B48, {self}, {{sub_state, 0}, {progress_800BF9C5, 2}}},
          {{"byte 0x800BF9C5 at 2",
@@ -64,7 +64,7 @@ TEST(AnsweringSequences, HasASecondTriggerWhileItWaits) {
           {"byte 0x800BF9C5 at 3", {progress_800BF9C5, 3}, {}, {}, only(), 0}});
 }
 
-TEST(AnsweringSequences, LeadingSubStateOfTheirOwn) {
+TEST(TriggeredStateTableObjects, LeadingSubStateOfTheirOwn) {
     play({"stage-z-01", 0x80120C64, {self}}, played(1, 0x80140F7C, 0x8013E474));
     play({"stage-z-01", 0x80120D50, {self}}, played(1, 0x80140F7C, 0x8013E51C));
     play({"stage-z-01", 0x80120C64, {self}}, {{"armed", {sub_state, 0}, {}, {}, only({sub_state, 1}), 0}});

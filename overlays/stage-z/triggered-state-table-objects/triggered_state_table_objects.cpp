@@ -1,10 +1,10 @@
-// Sequences that wait for their trigger, play one state table, and answer 1 on the frame on which it ends. Some
-// have a leading sub-state of their own.
+// Triggered state-table objects that go back to their wait: each waits for its trigger, plays one state table, and
+// answers 1 on the frame on which the table ends. Some have a leading sub-state of their own.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
 
-namespace stage_z::answering_sequences {
+namespace stage_z::triggered_state_table_objects {
 namespace {
 
 /// The value of the trigger byte at which the wait goes on.
@@ -256,13 +256,13 @@ Answer motion_then_play() {
 }
 
 }  // namespace
-}  // namespace stage_z::answering_sequences
+}  // namespace stage_z::triggered_state_table_objects
 
-BODY(stage_z, func_80120B48, stage_z::answering_sequences::play_with_second_trigger());
-BODY(stage_z, func_80120C64, stage_z::answering_sequences::arm_then_play());
-BODY(stage_z, func_80120D50, stage_z::answering_sequences::motion_then_play());
-BODY(stage_z, func_80120E58, stage_z::answering_sequences::play_on_trigger(0x80140F7C, 0x8013E618));
-BODY(stage_z, func_80120F34, stage_z::answering_sequences::play_on_trigger(0x80140F7C, 0x8013E6F8));
-BODY(stage_z, func_80121010, stage_z::answering_sequences::play_on_trigger(0x80140F7C, 0x8013E738));
-BODY(stage_z, func_801210EC, stage_z::answering_sequences::play_on_trigger(0x80140F7C, 0x8013E778));
-BODY(stage_e, func_8011A9C8, stage_z::answering_sequences::play_on_trigger(0x8013995C, 0x80135D88));
+BODY(stage_z, func_80120B48, stage_z::triggered_state_table_objects::play_with_second_trigger());
+BODY(stage_z, func_80120C64, stage_z::triggered_state_table_objects::arm_then_play());
+BODY(stage_z, func_80120D50, stage_z::triggered_state_table_objects::motion_then_play());
+BODY(stage_z, func_80120E58, stage_z::triggered_state_table_objects::play_on_trigger(0x80140F7C, 0x8013E618));
+BODY(stage_z, func_80120F34, stage_z::triggered_state_table_objects::play_on_trigger(0x80140F7C, 0x8013E6F8));
+BODY(stage_z, func_80121010, stage_z::triggered_state_table_objects::play_on_trigger(0x80140F7C, 0x8013E738));
+BODY(stage_z, func_801210EC, stage_z::triggered_state_table_objects::play_on_trigger(0x80140F7C, 0x8013E778));
+BODY(stage_e, func_8011A9C8, stage_z::triggered_state_table_objects::play_on_trigger(0x8013995C, 0x80135D88));
