@@ -77,6 +77,11 @@ struct PlacementRecord : Record {
     FIELD(s16, z, 0x34)
 };
 
+/// A list record whose word +0xC0 points to its placement record, which the walks hand on to the contact routines.
+struct PlacedListRecord : Actor {
+    TABLE(Ptr<PlacementRecord>, placement_record, 0xC0)
+};
+
 /// A linked record, the record that an object's word +0xCC or +0xFC points to: the low halves of its words +0x2C,
 /// +0x30 and +0x34 give the contact point.
 struct LinkedRecord : Record {
