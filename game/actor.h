@@ -761,7 +761,6 @@ struct Actor : Record {
     FIELD(Ptr<Part>, word_C0, 0xC0)   // where its role is not known
     TABLE(Ptr<Part>, words_C0, 0xC0)  // the words from +0xC0 on, where their role is not known
     FIELD(Ptr<ReferenceRecord>, reference_record, 0xC0)  // stage B's pair handlers, stage H's list passes
-    TABLE(Ptr<Part>, placement_record, 0xC0)             // stage B's contact walks: the placement record
 };
 
 /// Bits 6 and 7 of flags_0B, which the set-ups keep and some steps clear, and bit 7, which the set-ups set.
@@ -794,26 +793,19 @@ struct ReleasingParent : Actor {
     FIELD(u8, releasing, 0x3F)  // nonzero: it has released its actors
 };
 
-/// An actor that follows the ground's paths, in either direction. Stage N's stage_n::PathActor, which rides a chain
-/// of path elements, is another record.
+/// The record of stage A's second and third handler groups and its watcher: it travels along the path direction that
+/// a resident path query gives (+0x60), reversed while its facing flag (+0xBE) is set. Stage N's stage_n::PathActor,
+/// which rides a chain of path elements, is another record.
 struct PathActor : Actor {
-    FIELD(s16, path_heading, 0x60)  // from ground_heading
     // stage A's second and third groups: the path direction (the swaying watcher's home heading)
     FIELD(s16, path_direction, 0x60)
-    FIELD(s16, current_heading, 0x60)  // stage B's turning handlers and contact walks: the heading they turn from
-    FIELD(s16, placement_angle, 0x60)  // stage B's placement around an offset point
-    FIELD(s16, path_slope, 0x62)       // from scratch_1F8001A2
-    FIELD(s16, half_62, 0x62)          // where its role is not known
-    FIELD(u8, side_flag, 0xBE)         // stages L and M: the side flag, 0 facing along path_heading, 1 against it
-    FIELD(u8, facing_flag, 0xBE)       // the same, as stages A and O call it
+    FIELD(u8, facing_flag, 0xBE)  // stage A's facing flag: 0 or 1, toggled by every half turn
     // the direction byte, nonzero = reversed: stage A's kind-95 movement and range routines (its attached object
-    // copies its kind-95 parent's), stage L's type-210 actor
+    // copies its kind-95 parent's)
     FIELD(u8, direction_byte_BE, 0xBE)
-    FIELD(u8, byte_BE, 0xBE)            // where its role is not known
-    FIELD(u8, fallback_turn, 0xBE)      // stage B's walk of the first list over the second: its fallback turn code
-    FIELD(u8, resting_turn_code, 0xBE)  // stage B's turning handlers: plus 2, the resting turn code
-    FIELD(u8, byte_BF, 0xBF)            // each kind's own
-    FIELD(u8, movement_mode, 0xBF)      // stage A's second handler group: 0 on the floor, nonzero in the air
+    FIELD(u8, byte_BE, 0xBE)        // where its role is not known
+    FIELD(u8, byte_BF, 0xBF)        // each kind's own
+    FIELD(u8, movement_mode, 0xBF)  // stage A's second handler group: 0 on the floor, nonzero in the air
 };
 
 /// The effect record of most stages: an actor's head, and, where a stage moves it so, a whole-unit position at +0x2C.

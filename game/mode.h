@@ -113,7 +113,8 @@ inline constexpr psx::Cell<u16> frame_counter{0x1F80017C};     // stage B's late
 inline constexpr psx::Cell<u16> tick_half{0x1F80017C};         // stage B's code from 80110BD0 to 801162E8,
                                                                // stage L's type-208 and type-210 actors
 inline constexpr psx::Cell<u16> pacing_counter{0x1F80017C};    // stage G's type handlers from 8010A6E8 to 80111184,
-                                                               // stage A's springy, multi-part and kind-table objects
+                                                               // stage A's springy, multi-part and kind-table objects,
+                                                               // stage D's leap and attached actors
 inline constexpr psx::Cell<u16> running_counter{0x1F80017C};   // stage Z's carriers, stage F's state dispatchers
                                                                // and walk-and-jump state, stage G's five-variant
                                                                // object,

@@ -136,8 +136,9 @@ inline Answer visit_next(Entry entry, Ptr<Actor> visitor, s32 kind, Routine visi
     }
 }
 
-/// A chain record takes part while it is active and its byte +0x2B is 0. RUN(first, first + 0x10, ...) in the block
-/// that begins its turn.
+/// A chain record takes part while it is active and its byte +0x2B is 0: stage B's and stage Q's chain walks call bit
+/// 0x01 of +0x00 "active", stage A's say the record takes part while that bit is set. RUN(first, first + 0x10, ...) in
+/// the block that begins its turn.
 inline Answer begin_chain_record_walk(Ptr<ChainRecord> record, Entry entry, Ptr<ObjectListDesc> lists) {
     SECTION(0) {
         IF (record->flags() & ActorFlag::active, AND(0x00, 4, !record->event()),

@@ -118,7 +118,8 @@ inline constexpr Cell<s32> kind_88_contact_angle{0x1F80008C};
 inline constexpr Cell<u32> scratch_1F800090{0x1F800090};
 /// The third drawing word: a level, fade or depth-cue factor, as stage A's drawers read it.
 inline constexpr Cell<s32> drawing_word_90{0x1F800090};
-inline constexpr Cell<s32> parameter_word{0x1F800090};        // stage B's calm and swell drawing, stage G's model draws
+// stage B's calm and swell drawing, stage G's model draws and its glow draw: the parameter word
+inline constexpr Cell<s32> parameter_word{0x1F800090};
 inline constexpr Cell<s32> draw_param{0x1F800090};            // stage Z's effect drawing
 inline constexpr Cell<s32> drawing_parameter_90{0x1F800090};  // stage J's arc flight: a drawing parameter
 inline constexpr Cell<s32> distance_value{0x1F800090};        // stage K's particle field

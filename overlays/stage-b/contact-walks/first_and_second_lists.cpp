@@ -17,8 +17,8 @@ constexpr Address set_contact_flag = 0x8010ECA4;  // in the case that sets the c
 
 constexpr Routine meet_slab{0x8010E2D0}, push_actors_apart{0x8010E554}, place_around_offset_point{0x8010E814};
 
-constexpr Ref<PathActor> outer{s1};
-constexpr Ref<Actor> inner{s0};
+constexpr Ref<TurnedRecord> outer{s1};
+constexpr Ref<PlacedListRecord> inner{s0};
 constexpr Ref<MainActor> main_actor_record{s4};
 constexpr Int answer{v0}, index{v1};
 

@@ -20,7 +20,7 @@ constexpr Address push_second = 0x8010F0B0, test_then_turn_second = 0x8010F0D0, 
                   flag_second_mode_4 = 0x8010F104, flag_second_on_contact = 0x8010F114;
 constexpr Address push_first = 0x8010F144, flag_first_by_mode = 0x8010F15C, flag_first_on_contact = 0x8010F164;
 
-constexpr Ref<PathActor> first{s1}, second{s0};
+constexpr Ref<TurnedRecord> first{s1}, second{s0};
 constexpr Int answer{v0}, second_type{v1}, mode{a2};
 
 /// The answer action on P, the record that may be changed, and Q: turns P or sets its contact flag, going on at the

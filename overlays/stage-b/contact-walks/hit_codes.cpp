@@ -14,7 +14,7 @@ constexpr int main_state_4 = 4;
 constexpr Routine catch_board_end{0x8010D700};
 
 constexpr Ref<MainActor> record_p{s1};  // P, a record with fields up to +0x164, as the main actor has
-constexpr Ref<Actor> record_q{s0};
+constexpr Ref<PlacedListRecord> record_q{s0};
 constexpr Int hit{v0};  // nonzero: the test answers a hit
 
 void hit_code_3() {

@@ -22,7 +22,7 @@ constexpr Routine ring_hold_or_progress_trigger{0x8010A514}, meet_at_placement_w
     meet_at_own_position{0x8010C03C}, face_push_contact{0x8010CBFC}, meet_board{0x8010CDB4};
 
 constexpr Ref<MainActor> main_actor_record{s1};
-constexpr Ref<Actor> walked{s0};
+constexpr Ref<PlacedListRecord> walked{s0};
 constexpr Ref<TurnCopyObject> turn_copier{s0};
 constexpr Int answer{v0};
 

@@ -37,7 +37,7 @@ bool extents_overlap(Ptr<Actor> mover, Ptr<Actor> other) {
 /// Moves the first record straight out of the second, and answers whether it had to.
 Answer push_actors_apart() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
-    constexpr Ref<PathActor> mover{s1};
+    constexpr Ref<TurnedRecord> mover{s1};
     constexpr Ref<Actor> other{s2};
     constexpr Var<s16> dx{s3}, dz{s0};
 
@@ -88,7 +88,7 @@ bool point_extents_overlap(Ptr<Actor> mover, Ptr<Anchor> anchor) {
 /// half a turn from it. Answers 0 when they are apart.
 Answer place_around_offset_point() {
     constexpr Frame frame{32, 16, s2, s1, ra, s0};
-    constexpr Ref<PathActor> placed{s2};  // P, the record to be placed
+    constexpr Ref<TurnedRecord> placed{s2};  // P, the record to be placed
     constexpr Ref<Anchor> anchor{s1};
     constexpr Var<s16> angle{s0};
     constexpr Int z{v0};

@@ -6,7 +6,7 @@
 namespace stage_b::contacts {
 namespace {
 
-struct ListRecord : Actor {
+struct ListRecord : PlacedListRecord {
     static constexpr int mark_1 = 1, mark_81 = 0x81;  // in the contact mark
     FIELD(u8, byte_angle, 0x46)
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/contact_steps.h"
+#include "game/stage-b/turned_record.h"
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {
@@ -30,6 +31,6 @@ struct PairTestAnswer {
 };
 
 /// resident_turn_direction toward the angle word, from the record's heading (+0x60).
-inline Call measure_heading_turn(Ptr<PathActor> record) { return measure_turn(record->current_heading()); }
+inline Call measure_heading_turn(Ptr<TurnedRecord> record) { return measure_turn(record->current_heading()); }
 
 }  // namespace stage_b::contacts

@@ -48,10 +48,11 @@ inline void set_state_19(Ptr<MainActor> moving_record) {
     note_contact_direction(moving_record);
 }
 
-/// The contact reach of a hold: the two reaches less 12. The held record's reach is read first.
-inline s32 contact_reach(Ptr<MainActor> moving_record, Ptr<Actor> held) {
-    const s32 held_reach = held->reach();
-    return held_reach + moving_record->reach() - 12;
+/// The contact reach, as the acceptance handlers call +0x152: the two reaches less 12, which the take-hold case and
+/// list B's hits of types 1 and 53 store there. The other record's reach is read first.
+inline s32 contact_reach(Ptr<MainActor> moving_record, Ptr<Actor> other) {
+    const s32 other_reach = other->reach();
+    return other_reach + moving_record->reach() - 12;
 }
 
 // ---- the other actors ----
@@ -74,6 +75,11 @@ struct PlacementRecord : Record {
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x30)
     FIELD(s16, z, 0x34)
+};
+
+/// A list record whose word +0xC0 points to its placement record, which the walks hand on to the contact routines.
+struct PlacedListRecord : Actor {
+    TABLE(Ptr<PlacementRecord>, placement_record, 0xC0)
 };
 
 /// A linked record, the record that an object's word +0xCC or +0xFC points to: the low halves of its words +0x2C,

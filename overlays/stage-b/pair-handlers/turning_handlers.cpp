@@ -1,5 +1,6 @@
 // The turning handlers, the handler that switches the first record to main state 3, and the kind-8 object pass.
 #include "game/contact_steps.h"
+#include "game/stage-b/turned_record.h"
 #include "overlays/stage-b/pair-handlers/pair.h"
 
 namespace stage_b_pairs {
@@ -8,7 +9,7 @@ namespace {
 // Answers of resident_80023A04 that modes 1 and 4 tell apart: 0 turns, 2 sets the contact flag.
 enum TestAnswer { turn_answer = 0, contact_answer = 2 };
 
-constexpr Ref<PathActor> first{s0};  // the record that turns: PathActor is the declaration that reaches +0x60
+constexpr Ref<TurnedRecord> first{s0};  // the record that turns
 constexpr Ref<Actor> second{s1};
 /// The second record as the pair's caller handed it, still in a1.
 constexpr Ref<Actor> handed_second{a1};

@@ -32,7 +32,7 @@ Answer main_actor_contact_pass() {
         s3 = s4 = scratchpad, s5 = area_number.address;  // progress_800BFAD7 is read through area_number's page
         do {
             JOIN(0x80109E0C, 9);
-            if (!take_active(list_pointer, entry)) goto next;
+            if (!take_taking_part(list_pointer, entry)) goto next;
             BLOCK(0x80109E30, 4);
             kind = entry->kind();
             RUN(0x80109E40, 0x80109E64,

@@ -58,7 +58,7 @@ Answer meet_kind_85_entry() {
         actor = a0, entry = a1;
         if (progress_800BF80D != 0) goto finish;
         if (stage_m_object_end_flag != 0) goto finish;
-        if (hold_flag_byte != 0) goto finish;
+        if (progress_800BF809 != 0) goto finish;
         BLOCK(0x8010A988, 8);
         if (progress_800BF80A != 0) goto finish;
         if ((actor->state_byte() & gate_bits) != 0) goto finish;

@@ -7,6 +7,7 @@
 #include "game/object_walk.h"
 #include "game/resident.h"
 #include "game/stage-o/routines.h"
+#include "game/stage-o/subject_record.h"
 
 namespace stage_o::contact_search {
 namespace {
@@ -19,8 +20,7 @@ constexpr u8 contact_kind_1 = 1, contact_kind_3 = 3;
 /// a0: the subject. Answers the word in hit_record_ptr.
 Answer search_hit() {
     constexpr Frame frame{48, 16, s1, s4, ra, s5, s3, s2, s0};
-    // The subject: an actor record that reaches past +0x164, read through the layout that declares those fields.
-    constexpr Ref<MainActor> subject{s1};
+    constexpr Ref<SubjectRecord> subject{s1};
     constexpr Entry entry{s4};
     constexpr Ref<Actor> listed{s0};
     constexpr Int one{s2};

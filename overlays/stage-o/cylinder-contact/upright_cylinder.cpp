@@ -6,11 +6,12 @@
 #include "game/main_actor.h"
 #include "game/resident.h"
 #include "game/stage-o/link_record.h"
+#include "game/stage-o/subject_record.h"
 
 namespace stage_o::cylinder_contact {
 namespace {
 
-constexpr u8 no_margin_state = 15;             // MainActor::state: no margin, and a landing at the touching height
+constexpr u8 no_margin_state = 15;             // SubjectRecord::state: no margin, and a landing at the touching height
 constexpr s32 margin_36 = 36, margin_72 = 72;  // while the subject's half +0x17E is negative, and otherwise
 /// A landing outside state 15 sets the subject's y to the reference y less the cylinder's top offset and one of these,
 /// chosen the same way.
@@ -31,7 +32,7 @@ s32 radius_sum(Ptr<Actor> subject, Ptr<Actor> cylinder) {
 /// a0: the subject, a1: the cylinder's record, a2: its link record, whose position is the reference point.
 Answer meet_upright_cylinder() {
     constexpr Frame frame{56, 16, s0, s6, ra, s7, s5, s4, s3, s2, s1};
-    constexpr Ref<MainActor> subject{s0};
+    constexpr Ref<SubjectRecord> subject{s0};
     constexpr Ref<Actor> cylinder{s2};
     constexpr Ref<LinkRecord> link{s6};
     constexpr Int distance{s7}, margin{s1}, placement_offset{s3}, dz{s4}, angle{s4}, direction{s4}, dx{s5};

@@ -1,6 +1,6 @@
 // The step that belongs to the kind of record a subject holds: the held record's type byte picks the routine that runs
 // it.
-#include "game/main_actor.h"
+#include "game/stage-o/subject_record.h"
 
 namespace stage_o::hold_steps {
 namespace {
@@ -12,7 +12,7 @@ constexpr u8 held_type_71 = 71, held_type_1 = 1;
 /// a1: the mode, handed on as a2 (0 lets the callee run its state step). v0: the callee's, or 1 for another type.
 Answer run_held_step() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<MainActor> subject{a0};  // the main actor's layout names the subject's +0x158
+    constexpr Ref<SubjectRecord> subject{a0};
     constexpr Ref<Actor> held{a1};
     constexpr Int mode{a2}, type{v1}, type_1_value{v0};
 

@@ -1,6 +1,6 @@
 // The grip of a subject's second point on an end of a tilted slab: close to the centre line, near an end, and on the
 // end that the record's side allows.
-#include "game/main_actor.h"
+#include "game/stage-o/subject_record.h"
 #include "game/stage-o/tilted_slab.h"
 
 namespace stage_o::slab_contact {
@@ -13,7 +13,7 @@ constexpr s16 grip_height_offset = -64;  // the height offset, 0xFFC0
 constexpr u8 grip_contact_kind = 8;      // in contact_kind
 
 /// Whether the second point lies within band_half of the centre line.
-bool near_centre_line(Ptr<MainActor> subject, Ptr<LinkRecord> link, s32 face_offset) {
+bool near_centre_line(Ptr<SubjectRecord> subject, Ptr<LinkRecord> link, s32 face_offset) {
     const u16 y = u16(subject->second_point_y());
     const s32 centre = u16(link->y()) - face_offset;
     return u16(y - centre + band_half) <= 2 * band_half;
@@ -22,7 +22,7 @@ bool near_centre_line(Ptr<MainActor> subject, Ptr<LinkRecord> link, s32 face_off
 /// a0: the subject, a1: the slab, a2: its link record. v0 = 1 when it takes hold of the slab's end.
 Answer test_slab_end_grip() {
     constexpr Frame frame{48, 24, s2, s3, ra, s4, s1, s0};
-    constexpr Ref<MainActor> subject{s2};  // the subject record: MainActor's fields reach its offsets
+    constexpr Ref<SubjectRecord> subject{s2};
     constexpr Ref<TiltedSlab> slab{s1};
     constexpr Ref<LinkRecord> link{s3};
     constexpr Int dz{s0}, run{s4}, run_size{a1}, rise{v1}, dividend{v0}, offset{v0};

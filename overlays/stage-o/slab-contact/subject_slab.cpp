@@ -3,15 +3,15 @@
 // the slab that overlaps it is held against the underside.
 #include "game/contact.h"
 #include "game/contact_steps.h"
-#include "game/main_actor.h"
 #include "game/resident.h"
+#include "game/stage-o/subject_record.h"
 #include "game/stage-o/tilted_slab.h"
 
 namespace stage_o::slab_contact {
 namespace {
 
-/// The subject record: an actor record extended beyond +0x145, MainActor's fields reaching its offsets there.
-struct SlabSubject : MainActor {
+/// The subject record, with the velocity halves that a landing on the slab sets.
+struct SlabSubject : SubjectRecord {
     FIELD(s16, velocity_x, 0x48)
     FIELD(s16, velocity_y, 0x4A)
     FIELD(s16, velocity_z, 0x4C)
