@@ -9,7 +9,7 @@
 namespace stage_e::windowed {
 namespace {
 
-/// Values of WindowedActor::anchored_state.
+/// Values of WindowedActor::anchored_state. In its drift, state 1 lowers the value of y and state 2 raises it.
 enum AnchoredState : u8 { lowering_state = 1, raising_state = 2, triggered_state = 4, anchored_states = 5 };
 constexpr Table<u32> anchored_state_table{0x801099B4};
 constexpr Table<u8> next_state_table{0x80135C38};

@@ -126,7 +126,7 @@ Answer run_windowed_actor() {
         CALL(resident_800518FC(self), 0x80119954);
     clear_29_and_6B:
         BLOCK(0x80119954, 3);
-        self->flag_29() = 0;
+        self->contact() = 0;
         self->byte_6B() = 0;
         goto finish;
     handed_over:

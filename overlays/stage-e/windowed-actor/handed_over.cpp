@@ -15,7 +15,7 @@ constexpr u8 handed_over_states = 12;
 constexpr u32 state_and_sub_state = 0x00FFFF00;
 constexpr u32 state_4_start = 0x0400, state_5_start = 0x0500;  // state 4 or 5, sub-state 0
 constexpr u32 state_8_start = 0x0800, state_7_start = 0x0700;  // state 8 or 7, sub-state 0
-constexpr u8 counted_settle = 4;                               // the settle state that counts down instead of hovering
+constexpr u8 state_4 = 4;  // in it the settle routine counts +0x42 down and calls no hover step
 constexpr u8 falling_state = 2;
 constexpr u8 settle_sequence = 13, glide_sequence = 15, fall_sequence = 17;
 constexpr u16 state_4_countdown = 60;
@@ -114,7 +114,7 @@ Answer run_handed_over_body() {
             self->turn_offset() = s16(turn_value);
         settling:
             JOIN(0x80116B90, 4);
-            if (self->state() != counted_settle) goto damp;
+            if (self->state() != state_4) goto damp;
             BLOCK(0x80116BA0, 6);
             {
                 const u16 old = self->step_countdown();
@@ -135,7 +135,7 @@ Answer run_handed_over_body() {
                 self->turn_offset() = turn - (turn >> 3);
                 self->climb_angle() = climb + ((-climb) >> 4);
             }
-            if (self->state() == counted_settle) goto call_8004766C;
+            if (self->state() == state_4) goto call_8004766C;
             BLOCK(0x80116C3C, 5);
             if (self->variant() >= anchored_variant_3) goto anchored;
             BLOCK(0x80116C50, 3);

@@ -1,4 +1,5 @@
-// Two stand-alone steps on the windowed actor's linked record: choosing its sequence, and emitting a child from it.
+// Two stand-alone steps on an actor's linked record, which the windowed actor's routines also make inline: choosing
+// its sequence, and emitting a child from it.
 #include "game/services.h"
 #include "overlays/stage-e/windowed-actor/windowed.h"
 

@@ -28,7 +28,7 @@ constexpr u16 cruise_countdown = 90;
 constexpr s16 rule_offset = 192, reference_reach = 600;
 constexpr s16 fixed_height = -5300, approach_below = 240;
 constexpr u16 approach_hold = 30;
-constexpr s16 spawn_frames = 76;
+constexpr s16 spawn_countdown_start = 76;
 
 /// The rest of a state's frame: the travel step, two resident calls, the new target heading from the scratchpad, two
 /// resident checks that can send the actor back to state 0 (resident_80049250 runs only when resident_800493E8 has
@@ -95,7 +95,7 @@ Answer roaming_step_body() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<WindowedActor> self{s1};
     constexpr Int new_state{v1}, t{v0}, speed{v0}, r_minus_y{v0}, d{v0}, sub_state{v1};
-    constexpr Int v{v1}, x{v1};
+    constexpr Int v{v1}, x{v1}, k{v1};  // k, the step byte in the spawning sub-state
     constexpr Var<u8> main_state{v1};
     constexpr Var<s16> r{a0}, y{v1};  // R, ref_position y; Y, the actor's y
     constexpr LocalRecord<ShortVector> position{0x10}, vector{0x18};
@@ -606,10 +606,10 @@ Answer roaming_step_body() {
                 goto approach_tail;
             }
             CASE(0x80118D1C, 4) {
-                sub_state = self->step();
-                if (sub_state == 0) goto spawn_set_up;
+                k = self->step();
+                if (k == 0) goto spawn_set_up;
                 BLOCK(0x80118D2C, 2);
-                if (sub_state == 1) goto spawning;
+                if (k == 1) goto spawning;
                 BLOCK(0x80118D34, 2);
                 goto approach_tail;
             spawn_set_up:
@@ -619,7 +619,7 @@ Answer roaming_step_body() {
                 CALL(start_sequence(self, 11, 16), 0x80118D7C);
             spawn_sequence_started:
                 BLOCK(0x80118D7C, 5);
-                self->spawn_countdown() = spawn_frames;
+                self->spawn_countdown() = spawn_countdown_start;
                 self->step() = self->step() + 1;
             spawning:
                 JOIN(0x80118D90, 6);

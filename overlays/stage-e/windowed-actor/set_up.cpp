@@ -74,7 +74,7 @@ Answer set_up_windowed_actor() {
         self->anchor_z() = self->z();
         CALL(resident_8004766C(self), 0x801164D4, 2);
         CALL(resident_80049674(self), 0x801164DC, 14);
-        target = u16(scratch_1F8001A0);
+        target = u16(scratch_angle_1A0);
         self->byte_68() = 0;
         self->flag_half() = 0;
         self->trigger_counter() = 0;
@@ -107,7 +107,7 @@ Answer set_up_windowed_actor() {
         self->climb_angle() = 0;
         self->flag_byte_1B() = self->flag_byte_1B() & ~hold_bit;
         self->variant_copy() = self->variant();
-        self->kind_active_byte() = ActorFlag::bit_0x01;
+        self->kind_active_byte() = ActorFlag::active;
         self->half_BC() = value_B8, self->half_BA() = value_B8, self->half_B8() = value_B8;
         self->extents(0) = extent_80, self->extents(1) = extent_82;
         self->extents(2) = extent_84, self->extents(3) = extent_86;
