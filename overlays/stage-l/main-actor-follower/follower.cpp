@@ -3,21 +3,25 @@
 // animation byte every third run and derives two words from the main actor's speed. Its output routine hands those to
 // resident_800318A0 and resident_80027768. It ends once main actor byte +0x181 is 0.
 #include "game/draw.h"
-#include "game/effects.h"
 #include "game/main_actor.h"
 #include "game/scratchpad.h"
 
 namespace stage_l::main_actor_follower {
 namespace {
 
-using namespace effects;
-
-/// An object on the state-byte skeleton, in the effect record's layout: it keeps its position and angles as halves,
-/// not as the 16.16 words of other actors.
-struct Follower : EffectActor {
+/// An actor record on the state-byte skeleton whose fields from +0x2C on are its own: it keeps its position and angles
+/// as halves, not as the 16.16 words of other actors.
+struct Follower : Record {
+    FIELD(u8, byte_01, 0x01)  // the main actor's byte +1, copied on every run
+    FIELD(u8, main_state, 0x04)
     FIELD(u8, run_counter, 0x05)     // 0 to 2: the animation step advances when it would reach 3
     FIELD(u8, animation_step, 0x29)  // 0x20 more every third run; a3 of resident_80027768
-    FIELD(u32, data_pointer, 0x3C)   // a block of the overlay's data
+    NESTED(ShortVector, position, 0x2C)
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x2E)
+    FIELD(s16, z, 0x30)
+    FIELD(s16, half_32, 0x32)       // -20 at set-up; a2 of resident_80027768
+    FIELD(u32, data_pointer, 0x3C)  // a block of the overlay's data
     NESTED(ShortVector, angles, 0x48)
     FIELD(s16, heading, 0x4A)
     FIELD(s16, angle_4C, 0x4C)
