@@ -31,8 +31,8 @@ struct Follower : Record {
     FIELD(u32, seen_byte_147, 0x58)  // the last main actor byte +0x147 seen
 };
 
-/// Follower::main_state, the state byte that every object of this family runs on.
-enum StateByte : u8 { setting_up, running, state_2, state_3, state_4 };
+// Follower::main_state runs the state-byte skeleton, with Actor's `Life` values: `Life::set_up`, `Life::running`, and
+// `Life::state_2` and `Life::state_3`, in which resident_8007A624 runs; 4 and above do nothing.
 
 /// A block of the overlay's data, which the output routine hands on.
 constexpr Address follower_data_block = 0x8011B870;
@@ -59,17 +59,17 @@ Answer follow() {
     ROUTINE(0x80112400, 6) {
         frame.open();
         main_state = self->main_state();
-        if (main_state == running) goto run;
+        if (main_state == Life::running) goto run;
         BLOCK(0x80112418, 2);
-        if (u32(main_state) < state_2) goto set_up;
+        if (u32(main_state) < Life::state_2) goto set_up;
         BLOCK(0x80112420, 2);
-        if (u32(main_state) < state_4) goto call_8007A624;
+        if (u32(main_state) <= Life::state_3) goto call_8007A624;
         BLOCK(0x80112428, 2);
         goto leave;
 
     set_up:
         BLOCK(0x80112430, 13);
-        self->main_state() = running;
+        self->main_state() = Life::running;
         self->run_counter() = 0;
         self->animation_step() = 0;
         self->data_pointer() = follower_data_block;
@@ -82,7 +82,7 @@ Answer follow() {
         // The run that ends the follower still goes on in full.
         if (main_actor->byte_181() != 0) goto count_runs;
         BLOCK(0x80112478, 2);
-        self->main_state() = state_2;
+        self->main_state() = Life::state_2;
 
     count_runs:
         JOIN(0x80112480, 8);
