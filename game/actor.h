@@ -809,7 +809,7 @@ struct PathActor : Actor {
 };
 
 /// The effect record of most stages: an actor's head, and, where a stage moves it so, a whole-unit position at +0x2C.
-/// Records that are no effects share its layout (stage L's follower); stage L's model drawers declare their object
+/// Some records that are no effects share its layout; stage L's model drawers and follower declare their object
 /// record's halves themselves, and stage E's small objects keep an actor's 16.16 halves instead, and declare the ones
 /// they use themselves.
 struct EffectActor : Record {

@@ -3,21 +3,25 @@
 // animation byte every third run and derives two words from the main actor's speed. Its output routine hands those to
 // resident_800318A0 and resident_80027768. It ends once main actor byte +0x181 is 0.
 #include "game/draw.h"
-#include "game/effects.h"
 #include "game/main_actor.h"
 #include "game/scratchpad.h"
 
 namespace stage_l::main_actor_follower {
 namespace {
 
-using namespace effects;
-
-/// An object on the state-byte skeleton, in the effect record's layout: it keeps its position and angles as halves,
-/// not as the 16.16 words of other actors.
-struct Follower : EffectActor {
+/// An actor record on the state-byte skeleton whose fields from +0x2C on are its own: it keeps its position and angles
+/// as halves, not as the 16.16 words of other actors.
+struct Follower : Record {
+    FIELD(u8, byte_01, 0x01)  // the main actor's byte +1, copied on every run
+    FIELD(u8, main_state, 0x04)
     FIELD(u8, run_counter, 0x05)     // 0 to 2: the animation step advances when it would reach 3
     FIELD(u8, animation_step, 0x29)  // 0x20 more every third run; a3 of resident_80027768
-    FIELD(u32, data_pointer, 0x3C)   // a block of the overlay's data
+    NESTED(ShortVector, position, 0x2C)
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x2E)
+    FIELD(s16, z, 0x30)
+    FIELD(s16, half_32, 0x32)       // -20 at set-up; a2 of resident_80027768
+    FIELD(u32, data_pointer, 0x3C)  // a block of the overlay's data
     NESTED(ShortVector, angles, 0x48)
     FIELD(s16, heading, 0x4A)
     FIELD(s16, angle_4C, 0x4C)
@@ -27,8 +31,8 @@ struct Follower : EffectActor {
     FIELD(u32, seen_byte_147, 0x58)  // the last main actor byte +0x147 seen
 };
 
-/// Follower::main_state, the state byte that every object of this family runs on.
-enum StateByte : u8 { setting_up, running, state_2, state_3, state_4 };
+// Follower::main_state runs the state-byte skeleton, with Actor's `Life` values: `Life::set_up`, `Life::running`, and
+// `Life::state_2` and `Life::state_3`, in which resident_8007A624 runs; 4 and above do nothing.
 
 /// A block of the overlay's data, which the output routine hands on.
 constexpr Address follower_data_block = 0x8011B870;
@@ -55,17 +59,17 @@ Answer follow() {
     ROUTINE(0x80112400, 6) {
         frame.open();
         main_state = self->main_state();
-        if (main_state == running) goto run;
+        if (main_state == Life::running) goto run;
         BLOCK(0x80112418, 2);
-        if (u32(main_state) < state_2) goto set_up;
+        if (u32(main_state) < Life::state_2) goto set_up;
         BLOCK(0x80112420, 2);
-        if (u32(main_state) < state_4) goto call_8007A624;
+        if (u32(main_state) <= Life::state_3) goto call_8007A624;
         BLOCK(0x80112428, 2);
         goto leave;
 
     set_up:
         BLOCK(0x80112430, 13);
-        self->main_state() = running;
+        self->main_state() = Life::running;
         self->run_counter() = 0;
         self->animation_step() = 0;
         self->data_pointer() = follower_data_block;
@@ -78,7 +82,7 @@ Answer follow() {
         // The run that ends the follower still goes on in full.
         if (main_actor->byte_181() != 0) goto count_runs;
         BLOCK(0x80112478, 2);
-        self->main_state() = state_2;
+        self->main_state() = Life::state_2;
 
     count_runs:
         JOIN(0x80112480, 8);

@@ -16,9 +16,9 @@ Answer start_reaction() {
     ROUTINE(0x8010A3DC, 4) {
         v0 = record->byte_181();
         {
-            const bool flagged = v0 != 0;
+            const bool byte_181_nonzero = v0 != 0;
             v0 = left_alone;
-            if (flagged) goto finish;
+            if (byte_181_nonzero) goto finish;
         }
         BLOCK(0x8010A3EC, 4);
         if ((v1 = record->state()) == ReactionState::state_6) {

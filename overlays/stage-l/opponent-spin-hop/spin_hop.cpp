@@ -79,7 +79,7 @@ inline Answer emitter(Ref<OpponentActor> self, bool timer_b) {
             if (u16(left) != 0) return done();
         }
         BLOCK(0x00, 3);
-        CALL(spawn_type_210_actor(self, timer_b ? 1 : 0), 0x0C, 2);
+        CALL(spawn_type_210_actor(self, timer_b ? 1 : 0), 0x0C, 2);  // the emitter
         if (timer_b) {
             self->emitter_timer_b() = timer_b_frames;
         } else {
@@ -120,12 +120,12 @@ Answer spin_hop() {
             self->spin_flag() = 0;
             ++self->sub_state();
             LANDING(0x8010F298, 2);
-            CALL(proximity_test(self), 0x8010F2A0, 2);
+            CALL(proximity_test(self), 0x8010F2A0, 2);  // the contact test against the main actor
             if (v0 == 0) goto turning;
             BLOCK(0x8010F2A8, 5);
             self->kind_active_byte() = contacted;
             CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010F2BC, 2);
-            CALL(choose_state(self), 0x8010F2C4, 5);
+            CALL(choose_state(self), 0x8010F2C4, 5);  // the step chooser
             self->step_selector() = contact_step;
             self->sub_state() = contact_sub_state;
             self->hop_counter() = 0;

@@ -7,7 +7,7 @@ constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address follow = 0x80112400, output = 0x801139EC;
 constexpr Address resident_8007A624 = 0x8007A624, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
 
-constexpr Place state = self.u8(4), run_counter = self.u8(5), animation_step = self.u8(0x29), byte_01 = self.u8(1);
+constexpr Place main_state = self.u8(4), run_counter = self.u8(5), animation_step = self.u8(0x29), byte_01 = self.u8(1);
 constexpr Place x = self.s16(0x2C), y = self.s16(0x2E), z = self.s16(0x30), half_32 = self.s16(0x32);
 constexpr Place data_pointer = self.u32(0x3C), angle_48 = self.s16(0x48), heading = self.s16(0x4A),
                 angle_4C = self.s16(0x4C);
@@ -30,14 +30,14 @@ const Values main_actor_set{{byte_181, 1},     {byte_147, 1},       {speed, 800}
 TEST(MainActorFollower, StepsByItsStateByte) {
     play({"stage-l", follow, {self}, main_actor_set},
          {
-             {"past the last state", {state, 0x80}, {}, {}, only()},
-             {"state 4 and above do nothing", {state, 4}, {}, {}, only()},
-             {"state 2", {state, 2}, {}, {{resident_8007A624, self, with({ra, 0x801125F0})}}, only()},
-             {"state 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"past the last state", {main_state, 0x80}, {}, {}, only()},
+             {"state 4 and above do nothing", {main_state, 4}, {}, {}, only()},
+             {"state 2", {main_state, 2}, {}, {{resident_8007A624, self, with({ra, 0x801125F0})}}, only()},
+             {"state 3", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {.name = "set-up runs on into the first run",
-              .given = {fill(self, 0x60, 0xEE), {state, 0}},
+              .given = {fill(self, 0x60, 0xEE), {main_state, 0}},
               .calls = {},
-              .stores = {{state, 1},
+              .stores = {{main_state, 1},
                          {run_counter, 0},
                          {animation_step, 0},
                          {data_pointer, 0x8011B870},
@@ -59,9 +59,9 @@ TEST(MainActorFollower, StepsByItsStateByte) {
                          {word_54, 3296},
                          {byte_01, 1}}},
              {.name = "a set-up that finds main actor byte +0x181 at 0 still runs in full",
-              .given = {{state, 0}, {byte_181, 0}},
+              .given = {{main_state, 0}, {byte_181, 0}},
               .calls = {},
-              .holds = {{state, 2},
+              .holds = {{main_state, 2},
                         {run_counter, 1},
                         {x, 115},
                         {y, 205},
@@ -70,9 +70,9 @@ TEST(MainActorFollower, StepsByItsStateByte) {
                         {word_54, 3296},
                         {byte_01, 1}}},
              {.name = "the run that ends stores 2",
-              .given = {{state, 1}, {byte_181, 0}, {seen_byte_147, 1}},
+              .given = {{main_state, 1}, {byte_181, 0}, {seen_byte_147, 1}},
               .calls = {},
-              .holds = {{state, 2}, {heading, 0x1234}}},
+              .holds = {{main_state, 2}, {heading, 0x1234}}},
          });
 }
 
@@ -86,11 +86,11 @@ TEST(MainActorFollower, AdvancesItsAnimationStepEveryThirdRun) {
         EXPECT_EQ(machine[animation_step], ((run / 3) * 0x20) & 0xFF);
     }
     EXPECT_EQ(machine[animation_step], 0);  // eight steps come round
-    EXPECT_EQ(machine[state], 1);
+    EXPECT_EQ(machine[main_state], 1);
 }
 
 TEST(MainActorFollower, IsShiftedBy15Of2048OfTheMainActorsTransform) {
-    const Values at_origin{{state, 1}, {seen_byte_147, 1}, {ref_x, 0}, {ref_y, 0}, {ref_z, 0}};
+    const Values at_origin{{main_state, 1}, {seen_byte_147, 1}, {ref_x, 0}, {ref_y, 0}, {ref_z, 0}};
     play({"stage-l", follow, {self}, main_actor_set + at_origin},
          {
              {"an entry of 2048", {{rotation_00, 2048}, {rotation_10, -2048}}, {}, {}, {{x, 15}, {y, 5}}},
@@ -133,7 +133,7 @@ TEST(MainActorFollower, SmoothsTheMainActorsSpeed) {
                  {.name = "the whole word is compared with byte +0x147",
                   .given = {{seen_byte_147, 0x101}, {smoothed_speed, 5000}, {speed, 800}},
                   .holds = {{seen_byte_147, 1}, {smoothed_speed, 100}}}};
-    play({"stage-l", follow, {self}, main_actor_set + Values{{state, 1}, {seen_byte_147, 1}}}, rows);
+    play({"stage-l", follow, {self}, main_actor_set + Values{{main_state, 1}, {seen_byte_147, 1}}}, rows);
 }
 
 TEST(MainActorFollower, HandsOnItsBlocks) {

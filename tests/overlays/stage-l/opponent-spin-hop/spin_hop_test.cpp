@@ -5,21 +5,22 @@ namespace {
 
 constexpr Address spin_hop = 0x8010F1EC;
 constexpr Record self = record(0);
-// proximity_test (stage L): "the contact test against the main actor"; choose_state (stage L): "the step chooser"
+// proximity_test (stage L): "the contact test against the main actor"; choose_state (stage L): "the step chooser";
+// spawn_type_210_actor (stage L): "the emitter"
 constexpr Address resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768, proximity_test = 0x8010C4AC,
                   choose_state = 0x8010C598, resident_80041768 = 0x80041768, resident_angle_approach = 0x800776F8,
                   spawn_type_210_actor = 0x80117F2C, resident_80041AC0 = 0x80041AC0, resident_80074590 = 0x80074590,
                   resident_80041A1C = 0x80041A1C, resident_80045CAC = 0x80045CAC, resident_800455C0 = 0x800455C0,
                   resident_8003116C = 0x8003116C;
-constexpr Place byte_00 = self.u8(0), step_selector = self.u8(5), sub_state = self.u8(6), hop_counter = self.u8(7),
-                ground_contact = self.u8(0x29), y = self.s32(0x30), emitter_timer_a = self.u16(0x40),
-                end_of_step_timer = self.u16(0x40), emitter_timer_b = self.u16(0x42), sideways_speed = self.s16(0x44),
-                vertical_speed = self.s16(0x4A), spin_speed = self.s16(0x50), heading = self.u16(0x56),
-                wall_marker = self.u8(0x5F), base_axis_angle = self.u16(0x60), attack_kind = self.s16(0x64),
-                side_flag = self.u8(0xBE), spin_flag = self.u8(0xBF), progress_800BF809 = mem.u8(0x800BF809),
-                ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+constexpr Place kind_active_byte = self.u8(0), step_selector = self.u8(5), sub_state = self.u8(6),
+                hop_counter = self.u8(7), ground_contact = self.u8(0x29), fine_y = self.s32(0x30),
+                emitter_timer_a = self.u16(0x40), end_of_step_timer = self.u16(0x40), emitter_timer_b = self.u16(0x42),
+                sideways_speed = self.s16(0x44), vertical_speed = self.s16(0x4A), spin_speed = self.s16(0x50),
+                heading = self.u16(0x56), wall_marker = self.u8(0x5F), base_axis_angle = self.u16(0x60),
+                attack_kind = self.s16(0x64), side_flag = self.u8(0xBE), spin_flag = self.u8(0xBF),
+                progress_800BF809 = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
-// The driver's sizes: reach 95, probe heights 75 and -95, resident_800455C0 probe height 230. Axis 3000 against its
+// The driver's sizes: reach 95, probe heights 75 and -95, ground probe height 230. Axis 3000 against its
 // side: the probes look along 5048, the turn's target is 952.
 const Values placed{
     {mem.u32(0x80109198),
@@ -65,7 +66,7 @@ TEST(SpinHop, TurnsAndSpinsUp) {
               {{sub_state, 1}, {hop_counter, 3}},
               {proximity_test, 1},
               {{proximity_test, self}, {resident_80041768, self, 3, 4}, {choose_state, self}},
-              only({{byte_00, 2}, {step_selector, 1}, {sub_state, 1}, {hop_counter, 0}})},
+              only({{kind_active_byte, 2}, {step_selector, 1}, {sub_state, 1}, {hop_counter, 0}})},
              {"the heading is read signed and its low half compared",
               {{sub_state, 1}, {heading, 0xFF00}},
               {resident_angle_approach, 0x103B8},
@@ -133,14 +134,14 @@ TEST(SpinHop, HopsWhileItEmits) {
                    {hop_counter, 1},
                    {sub_state, 3}})},
             {"rising, both wall probes miss",
-             ticking + Values{{sub_state, 4}, {vertical_speed, -0x4000}, {y, 0x01000000}},
+             ticking + Values{{sub_state, 4}, {vertical_speed, -0x4000}, {fine_y, 0x01000000}},
              {},
              Calls{{resident_80041A1C, self, 1}} + missed_walls + Calls{{resident_80041AC0, self}},
              only({{emitter_timer_a, 7},
                    {emitter_timer_b, 7},
                    {heading, 0x400},
                    {vertical_speed, -0x3CA0},
-                   {y, 0x01000000 - 0x3CA000}})},
+                   {fine_y, 0x01000000 - 0x3CA000}})},
             {"the lower probe hits: the wall marks the side",
              ticking + Values{{sub_state, 4}, {vertical_speed, -0x100}},
              {resident_80045CAC, {0, 1}},
@@ -151,7 +152,7 @@ TEST(SpinHop, HopsWhileItEmits) {
                    {wall_marker, 3},
                    {vertical_speed, 0x260},
                    {sub_state, 5},
-                   {y, 0x26000}})},
+                   {fine_y, 0x26000}})},
             {"the upper probe hits: no second probe",
              ticking + Values{{sub_state, 4}, {side_flag, 0}, {vertical_speed, -0x1000}},
              {resident_80045CAC, 1},
@@ -161,7 +162,7 @@ TEST(SpinHop, HopsWhileItEmits) {
                    {heading, 0x400},
                    {wall_marker, 2},
                    {vertical_speed, -0xCA0},
-                   {y, s32(0xFFF36000)}})},
+                   {fine_y, s32(0xFFF36000)}})},
             {"a wall already marked is not probed again this frame",
              ticking + Values{{sub_state, 5}, {wall_marker, 3}, {ground_contact, 1}},
              {},
@@ -170,7 +171,7 @@ TEST(SpinHop, HopsWhileItEmits) {
                    {emitter_timer_b, 7},
                    {heading, 0x400},
                    {vertical_speed, 0x360},
-                   {y, 0x36000},
+                   {fine_y, 0x36000},
                    {sub_state, 6}})},
             {"probe heights divide toward zero, the direction is not masked",
              ticking
@@ -193,7 +194,7 @@ TEST(SpinHop, FallsAndLands) {
                          {emitter_timer_b, 7},
                          {heading, 0x300},
                          {vertical_speed, 0x4000},
-                         {y, s32(0xFF880000 + 0x400000)}};
+                         {fine_y, s32(0xFF880000 + 0x400000)}};
     play({"stage-l", spin_hop, {self}, placed},
          {
              {"the fall speed stops at its limit, and a landing already found ends the hop",
