@@ -42,7 +42,7 @@ TEST(ObjectPass, TheStateChoosesHowMuchOfTheChainRuns) {
 TEST(ObjectPass, StageObjectsOfThreeKindsGoToTheContactDispatcher) {
     const Values given_lists =
         listed(list_2, {first, second, third, kind_1_object})
-        + Values{active(first, 0), active(second, 4), active(third, 5), active(kind_1_object, 1)};
+        + Values{taking_part(first, 0), taking_part(second, 4), taking_part(third, 5), taking_part(kind_1_object, 1)};
     play({"stage-f-01", run_object_pass, {}, chain + given_lists + Values{{state, 3}}},
          {
              {"kinds 0, 4 and 5",
@@ -67,7 +67,10 @@ TEST(ObjectPass, StageObjectsOfThreeKindsGoToTheContactDispatcher) {
 }
 
 TEST(ObjectPass, CountsTheWalkDownBeforeItTakesAnEntry) {
-    play({"stage-f-01", run_object_pass, {}, chain + listed(list_2, {first}) + Values{{state, 3}, active(first, 0)}},
+    play({"stage-f-01",
+          run_object_pass,
+          {},
+          chain + listed(list_2, {first}) + Values{{state, 3}, taking_part(first, 0)}},
          {{.name = "the first entry", .accesses = {etc, counted_walk(list_2, outer_pass_cursor), etc}}});
 }
 
