@@ -47,6 +47,8 @@ struct ContactBox : Actor {
     FIELD(s16, x_span, 0x82)  // and the x span
     FIELD(s16, z_half, 0x84)
     FIELD(s16, z_span, 0x86)
+    FIELD(s16, x_size, 0x82)  // stage F's block, barrier and platform contacts: the x size
+    FIELD(s16, z_size, 0x86)  // and the z size
 };
 
 /// A record of the object lists as the contact routines see it.

@@ -160,7 +160,7 @@ Answer update_cloud() {
 /// Steps the generator: 5s + 1.
 void advance(Int generator) { generator = (word(generator) << 2) + generator + 1; }
 
-/// Scatters the points; the flow controller also enters it at the second half of an iteration.
+/// Scatters the points; the flow controller also enters it at the second part of an iteration.
 Answer scatter_points() {
     constexpr Frame frame{88, 48, s5, ra, fp, s7, s6, s4, s3, s2, s1, s0};
     constexpr LocalRecord<ShortVector> point{24};

@@ -67,7 +67,7 @@ Answer extreme_of_four(DepthMode mode) {
 constexpr Cursor<TriangleRecord> triangle{t5, t3, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
 
-Answer draw_triangle() {
+Answer draw_second_triangle() {
     constexpr auto source = triangle;
     constexpr auto packet = triangle_packet;
     constexpr Int packed{v1}, mode{a0};
@@ -116,7 +116,7 @@ Answer draw_triangle() {
     }
 }
 
-Answer draw_triangles() {
+Answer draw_second_triangles() {
     constexpr Frame frame{16};
     constexpr Int depth_word{t1}, test_word{t6}, mask{t7};
 
@@ -137,7 +137,7 @@ Answer draw_triangles() {
             start_follower(triangle_packet);
             do {
                 JOIN(0x8012DBF0, 26);
-                RUN(0x8012DC58, 0x8012DE00, draw_triangle());
+                RUN(0x8012DC58, 0x8012DE00, draw_second_triangle());
                 JOIN(0x8012DE38, 5);
                 ++triangle;
                 count_down_faces(remaining);
@@ -192,7 +192,7 @@ void project_vertices_0_to_2() {
 }
 
 /// After RTPS and then RTPT, SZ0 holds vertex 3's depth and SZ1 to SZ3 those of vertices 0, 1 and 2.
-Answer draw_quad() {
+Answer draw_second_quad() {
     constexpr auto packet = quad_packet;
     constexpr Int packed{a0}, mode{v1};
 
@@ -246,7 +246,7 @@ Answer draw_quad() {
     }
 }
 
-Answer draw_quads() {
+Answer draw_second_quads() {
     constexpr Frame frame{16};
     constexpr Int depth_word{t2}, test_word{t7}, mask{t6};
 
@@ -267,7 +267,7 @@ Answer draw_quads() {
             start_follower(quad_packet);
             do {
                 JOIN(0x8012DE9C, 21);
-                RUN(0x8012DEF0, 0x8012E138, draw_quad());
+                RUN(0x8012DEF0, 0x8012E138, draw_second_quad());
                 JOIN(0x8012E178, 5);
                 ++quad;
                 count_down_faces(remaining);
@@ -282,5 +282,5 @@ Answer draw_quads() {
 }  // namespace
 }  // namespace stage_f::mesh_renderers
 
-BODY(stage_f, func_8012DBB4, stage_f::mesh_renderers::draw_triangles());
-BODY(stage_f, func_8012DE60, stage_f::mesh_renderers::draw_quads());
+BODY(stage_f, func_8012DBB4, stage_f::mesh_renderers::draw_second_triangles());
+BODY(stage_f, func_8012DE60, stage_f::mesh_renderers::draw_second_quads());

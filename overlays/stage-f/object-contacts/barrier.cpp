@@ -36,7 +36,7 @@ Answer barrier_contact() {
             return leave(shared_return);
         BLOCK(0x8010B440, 16);
         if (!in_window({object->x() - record->x(), u16(record->x_half()) + u16(object->contact_radius()),
-                        record->x_span() + object->horizontal_size()}))
+                        record->x_size() + object->horizontal_size()}))
             return leave(shared_return);
         BLOCK(0x8010B480, 10);
         if ((limit = record->z() + barrier_margin + object->contact_radius()) < object->z())
@@ -53,11 +53,11 @@ Answer carry_object() {
     STORES(0x8010B598, 0x8010B5B0);
     ROUTINE(0x8010B4B0, 14) {
         if (!in_window({object->x() - record->x(), u16(object->contact_radius()) + u16(record->x_half()),
-                        object->horizontal_size() + record->x_span()}))
+                        object->horizontal_size() + record->x_size()}))
             goto finish;
         BLOCK(0x8010B4E8, 14);
         if (!in_window({object->z() - record->z(), u16(object->contact_radius()) + u16(record->z_half()),
-                        object->horizontal_size() + record->z_span()}))
+                        object->horizontal_size() + record->z_size()}))
             goto finish;
         BLOCK(0x8010B520, 12);
         if (!in_window(

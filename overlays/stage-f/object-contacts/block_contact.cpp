@@ -47,11 +47,11 @@ Answer block_contact() {
         BLOCK(0x8010B250, 14);
         dx = object->x() - block->x();
         ox = u16(object->contact_radius()) + u16(block->x_half());
-        if (!in_window({dx, ox, block->x_span() + object->horizontal_size()})) goto finish;
+        if (!in_window({dx, ox, block->x_size() + object->horizontal_size()})) goto finish;
         BLOCK(0x8010B288, 14);
         dz = object->z() - block->z();
         oz = u16(object->contact_radius()) + u16(block->z_half());
-        if (!in_window({dz, oz, block->z_span() + object->horizontal_size()})) goto finish;
+        if (!in_window({dz, oz, block->z_size() + object->horizontal_size()})) goto finish;
         BLOCK(0x8010B2C0, 5);
         sx = ox, abs_dx = dx;
         if (s16(dx) < 0) {

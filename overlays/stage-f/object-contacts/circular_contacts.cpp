@@ -1,5 +1,5 @@
-// Stage objects against circular records: pushed out of circular obstacles, or catching a record of kind 83; and an
-// actor kept out of the obstacles of list B of the first descriptor.
+// Stage objects against records at a planar distance: pushed out of circular obstacles, or catching a record of kind
+// 83; and an actor kept out of the circular obstacles of list B of the first descriptor.
 #include "game/contact.h"
 #include "game/contact_steps.h"
 #include "game/contact_window.h"
@@ -123,7 +123,7 @@ Answer keep_out_of_obstacles() {
             take_counted(entry, obstacle);
             if (obstacle->contact_class() != circular_obstacle_class) goto next;
             BLOCK(0x8010B620, 5);
-            if (!(obstacle->flags() & ActorFlag::active)) goto next;
+            if (!(obstacle->flags() & ActorFlag::takes_part)) goto next;
             BLOCK(0x8010B634, 5);
             CALL(resident_80022F04(actor, obstacle), 0x8010B648, 2);
             if (v0 == 0) goto next;

@@ -116,8 +116,8 @@ TEST(ScatterCloud, ScattersTwentyTwoPoints) {
     EXPECT_EQ(machine.count(resident_800317CC), 22u);
 }
 
-TEST(ScatterCloud, SecondHalfOfAnIterationFromTheFlowController) {
-    // The last iteration, entered with the registers and frame that the first half leaves.
+TEST(ScatterCloud, SecondPartOfAnIterationFromTheFlowController) {
+    // The last iteration, entered with the registers and frame that the first part leaves.
     const Values registers{{s5, cloud},
                            {s0, 6},
                            {s1, 8},

@@ -30,7 +30,7 @@ TEST(ObjectDispatch, TheFirstWalkByKindThenTheSecondByClass) {
               {{first.u8(2), 13}, {second.u8(2), 16}, {third.u8(2), 75}, {fourth.u8(2), 77}, {extra.u8(2), 51}},
               {},
               {}},
-             {"inactive records still count",
+             {"records that take no part still count",
               {{first.u8(0), 2}, {second.u8(0), 0}},
               {},
               {block_contact, barrier_contact, resident_800241FC}},
@@ -99,7 +99,7 @@ TEST(Block, PushesOutAlongTheAxisOfLeastPenetration) {
          });
 }
 
-TEST(Block, GrabsAnObjectOnItsNegativeZSide) {
+TEST(Block, AnObjectOnItsNegativeZSideGrabsIt) {
     // A z half-size of 240 makes oz 260: 250 or more, so the grab test applies.
     const Values grab_sizes = sized + Values{{first.u8(3), 0},
                                              {second.s16(0x84), {240, 520}},

@@ -42,7 +42,7 @@ TEST(ObjectPass, TheStateChoosesHowMuchOfTheChainRuns) {
 TEST(ObjectPass, StageObjectsOfThreeKindsGoToTheContactDispatcher) {
     const Values given_lists =
         listed(list_2, {first, second, third, kind_1_object})
-        + Values{active(first, 0), active(second, 4), active(third, 5), active(kind_1_object, 1)};
+        + Values{taking_part(first, 0), taking_part(second, 4), taking_part(third, 5), taking_part(kind_1_object, 1)};
     play({"stage-f-01", run_object_pass, {}, chain + given_lists + Values{{state, 3}}},
          {
              {"kinds 0, 4 and 5",
@@ -67,21 +67,24 @@ TEST(ObjectPass, StageObjectsOfThreeKindsGoToTheContactDispatcher) {
 }
 
 TEST(ObjectPass, CountsTheWalkDownBeforeItTakesAnEntry) {
-    play({"stage-f-01", run_object_pass, {}, chain + listed(list_2, {first}) + Values{{state, 3}, active(first, 0)}},
+    play({"stage-f-01",
+          run_object_pass,
+          {},
+          chain + listed(list_2, {first}) + Values{{state, 3}, taking_part(first, 0)}},
          {{.name = "the first entry", .accesses = {etc, counted_walk(list_2, outer_pass_cursor), etc}}});
 }
 
-TEST(ObjectPass, TheTriggerRunsOnlyWhileArmed) {
-    const Values armed{{state, 3}, {mem.u32(0x8010912C), 0x8010CDF8}};
-    play({"stage-f-01", run_object_pass, {}, armed},
+TEST(ObjectPass, TheGateRunsTheTriggerWhileItsThreeBytesAreClear) {
+    const Values no_chain_call{{state, 3}, {mem.u32(0x8010912C), 0x8010CDF8}};
+    play({"stage-f-01", run_object_pass, {}, no_chain_call},
          {
-             {"armed", {}, {}, {resident_8002288C, {stage_trigger, main_actor}}},
+             {"all three clear", {}, {}, {resident_8002288C, {stage_trigger, main_actor}}},
              {"the main_actor's +0x17B set", {byte_17B, 1}, {}, {resident_8002288C}},
              {"byte 0x800BF80D set", {progress_800BF80D, -1}, {}, {resident_8002288C}},
              {"byte 0x800BF839 set", {progress_800BF839, 2}, {}, {resident_8002288C}},
          });
     play({"stage-f-01", gate_stage_trigger, {first}, {}}, {
-                                                              {"armed", {}, {}, {{stage_trigger, first}}},
+                                                              {"all three clear", {}, {}, {{stage_trigger, first}}},
                                                               {"+0x17B set", {first.u8(0x17B), 1}, {}, {}},
                                                               {"byte 0x800BF80D set", {progress_800BF80D, 1}, {}, {}},
                                                               {"byte 0x800BF839 set", {progress_800BF839, 1}, {}, {}},
