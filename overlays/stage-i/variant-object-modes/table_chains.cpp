@@ -124,7 +124,7 @@ Answer mode_4_step_body() {
         }
         JOIN(0x80114340, 6);
         CALL(install_table(self, table), 0x80114358, 8);
-        self->state_table_status() = SequenceStatus::started;
+        self->state_table_status() = SequenceStatus::installed;
         self->sub_state() = self->sub_state() + 1;
         CALL(cue_call(), 0x80114378, 2);
         goto leave;
@@ -138,7 +138,7 @@ Answer mode_4_step_body() {
         if (modes_2_and_4_branch == 0) goto start_again;
         BLOCK(0x801143A4, 6);
         CALL(install_table(self, table_8011D190), 0x801143BC, 5);
-        self->state_table_status() = SequenceStatus::started;
+        self->state_table_status() = SequenceStatus::installed;
         self->sub_state() = self->sub_state() + 1;
         goto leave;
 
@@ -214,7 +214,7 @@ Answer variant_6_step() {
     store_chosen_value:
         JOIN(0x801148D8, 4);
         self->chosen_value() = chosen;
-        self->state_table_status() = SequenceStatus::started;
+        self->state_table_status() = SequenceStatus::installed;
         goto leave;
 
     phase_0_running:
@@ -239,7 +239,7 @@ Answer variant_6_step() {
         BLOCK(0x80114930, 8);
         self->sub_state() = 1;
         CALL(install_table(self, table_8011D528), 0x80114950, 2);
-        self->state_table_status() = SequenceStatus::started;
+        self->state_table_status() = SequenceStatus::installed;
         goto leave;
 
     phase_1_running:

@@ -96,7 +96,7 @@ Answer variant_1_step_body() {
     store_choice:
         JOIN(0x80113590, 6);
         self->chosen_value() = choice;
-        self->state_table_status() = SequenceStatus::started;
+        self->state_table_status() = SequenceStatus::installed;
         goto epilogue;
 
     run_table:
@@ -216,7 +216,7 @@ Answer variant_2_step_body() {
     store_choice:
         JOIN(0x801137E8, 8);
         self->chosen_value() = choice;
-        self->state_table_status() = SequenceStatus::started;
+        self->state_table_status() = SequenceStatus::installed;
         goto epilogue;
 
     run_table:
@@ -301,7 +301,7 @@ Answer variant_4_step_body() {
     store_choice:
         JOIN(0x80113B98, 5);
         self->chosen_value() = choice;
-        self->state_table_status() = SequenceStatus::started;
+        self->state_table_status() = SequenceStatus::installed;
         goto epilogue;
 
     run_table:
@@ -322,7 +322,7 @@ Answer variant_4_step_body() {
         BLOCK(0x80113BEC, 8);
         self->sub_state() = running_now;
         CALL(install_table(self, variant_4_mode_1_table), 0x80113C0C, 2);
-        self->state_table_status() = SequenceStatus::started;
+        self->state_table_status() = SequenceStatus::installed;
         goto epilogue;
 
     run_last:
