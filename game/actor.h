@@ -82,6 +82,7 @@ struct ActorFlag {
 /// that read it as the end of the sequence, and `awaited` for those that only wait for it.
 struct SequenceStatus {
     enum : u8 { cleared, started, finished = 255, awaited = 255 };
+    enum : u8 { installed = 1 };  // where 1 follows the installation of a state table
 };
 /// Values of Actor::sequence_marker: stage D's kind routines and their scripts read 255 once the sequence has ended.
 struct SequenceMarker {

@@ -50,11 +50,6 @@ struct KindTableEntry : Record {
 inline constexpr Array<KindTableEntry> set_f_kind_table{0x80137214};
 inline constexpr Array<KindTableEntry> set_f_range_table{0x80137214};  // the range clamp's name for it
 
-/// What stage E's staged interaction object writes into byte +0x70 (Actor::sequence_status) when it starts a sequence,
-/// after handing over a state table; the value has no other role. A later step waits until the byte reads 255
-/// (SequenceStatus::finished).
-inline constexpr u8 sequence_status_1 = 1;  // and sequence_status_2, beside Actor's SequenceStatus
-
 /// (no arguments): appends the GPU primitive that copies one row of 16 palette colours within video memory.
 inline constexpr Routine copy_palette_row{0x80111BE0};
 

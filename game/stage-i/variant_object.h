@@ -55,6 +55,7 @@ struct VariantObject : Actor {
     FIELD(Ptr<Actor>, spawned_companion, 0x10)  // the timed sequence's latest companion, or 0
     FIELD(Ptr<Actor>, record_8007E038, 0x14)    // what resident_8007E038 gave the timed sequence, or 0
     FIELD(u16, pause, 0x40)                     // the pause counter: acts on the call that takes it from 0 to 0xFFFF
+    FIELD(u8, table_status, 0x70)               // 1 after a state table is installed, 255 once its run has ended
     FIELD(u8, chosen_value, 0x7A)               // the value chosen from the progress bytes when a table is installed
     FIELD(u32, word_DC, 0xDC)                   // handed to resident_80051B04
 };

@@ -100,7 +100,7 @@ Answer play_final_stage_body() {
     play:
         JOIN(0x8011A5CC, 2);
         CALL(set_state_table(actor, class_table, chosen), 0x8011A5D4, 3);
-        actor->sequence_status() = sequence_status_1;
+        actor->sequence_status() = SequenceStatus::started;
         goto not_ended;
     not_ended:
         BLOCK(0x8011A608, 1);

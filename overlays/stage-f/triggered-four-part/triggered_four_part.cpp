@@ -171,7 +171,7 @@ Answer behave() {
                     if (self->trigger_flag() == 1) {
                         BLOCK(0x801198F8, 4);
                         CALL(resident_object_set_state_table(self, 0, activation_table), 0x80119908, 6);
-                        self->sequence_status() = sequence_status_2;
+                        self->status_byte_70() = sequence_status_2;
                         self->kind_active_byte() = 2;
                         ++self->activation_step();
                     }
@@ -192,7 +192,7 @@ Answer behave() {
                 play:
                     JOIN(0x8011996C, 2);
                     CALL(resident_80041098(self), 0x80119974, 4);
-                    if (self->sequence_status() == SequenceStatus::finished) {
+                    if (self->status_byte_70() == SequenceStatus::finished) {
                         BLOCK(0x80119984, 2);
                         CALL(resident_80042310(), 0x8011998C, 4);
                         self->sub_state_byte() = done;

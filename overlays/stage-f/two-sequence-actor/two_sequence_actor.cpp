@@ -25,8 +25,7 @@ struct SubState {
 };
 
 constexpr Address second_sequence_80134354 = 0x80134354, second_sequence_80134364 = 0x80134364;
-constexpr u8 set_up_code = 23, trigger_event = 3, sequence_started = sequence_status_2,
-             sequence_ended = SequenceStatus::finished, value_13 = 13;
+constexpr u8 set_up_code = 23, trigger_event = 3, value_13 = 13;
 constexpr s16 facing = 3072, set_up_height = -2720;
 constexpr s32 resident_80041438_a2 = 256;
 
@@ -78,14 +77,14 @@ Answer state_body_routine() {
     mark_started:
         JOIN(0x80121EEC, 4);
         self->sub_state_2_step() = 0;
-        self->sequence_status() = sequence_started;
+        self->sequence_status() = sequence_status_2;
         goto closing_b;
 
     closing_turn:
         BLOCK(0x80121EFC, 3);
         self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x80121F08, 4);
-        if (self->sequence_status() != sequence_ended) goto closing_a;
+        if (self->sequence_status() != SequenceStatus::finished) goto closing_a;
         BLOCK(0x80121F18, 3);
         CALL(resident_80041438(self, facing, resident_80041438_a2), 0x80121F24, 2);
         if (v0 == 0) goto closing_a;
@@ -97,7 +96,7 @@ Answer state_body_routine() {
         BLOCK(0x80121F34, 2);
         self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x80121F3C, 4);
-        if (self->sequence_status() != sequence_ended) goto closing_a;
+        if (self->sequence_status() != SequenceStatus::finished) goto closing_a;
         BLOCK(0x80121F4C, 4);
         step = self->sub_state_2_step();
         if (step == 0) goto start_second;
@@ -122,7 +121,7 @@ Answer state_body_routine() {
     start:
         JOIN(0x80121F94, 3);
         CALL(resident_80040D68(self, word(a1)), 0x80121FA0, 6);
-        self->sequence_status() = sequence_started;
+        self->sequence_status() = sequence_status_2;
         self->sub_state_2_step() = self->sub_state_2_step() + 1;
         goto closing_a;
 

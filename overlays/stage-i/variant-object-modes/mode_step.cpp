@@ -42,7 +42,7 @@ Answer variant_5_step() {
             if (sub_state != running) goto leave;
             BLOCK(0x8011448C, 12);
             CALL(resident_80041098(self), 0x801144BC, 4);
-            status = self->state_table_status();
+            status = self->table_status();
             if (status != SequenceStatus::finished) goto leave;
             BLOCK(0x801144CC, 2);
             successor = Variant5Mode::mode_1;
@@ -75,7 +75,7 @@ Answer variant_5_step() {
             }
             JOIN(0x80114554, 6);
             CALL(install_table(self, table), 0x8011456C, 3);
-            self->state_table_status() = one;
+            self->table_status() = one;
             goto leave;
         }
         CASE(0x80114578, 2) {
@@ -98,7 +98,7 @@ Answer variant_5_step() {
             if (sub_state != running) goto leave;
             BLOCK(0x801145C8, 13);
             CALL(resident_80041098(self), 0x801145FC, 4);
-            status = self->state_table_status();
+            status = self->table_status();
             if (status != SequenceStatus::finished) goto leave;
             BLOCK(0x8011460C, 2);
             successor = Variant5Mode::mode_1;
@@ -168,13 +168,13 @@ Answer variant_5_step() {
         BLOCK(0x8011475C, 8);
         self->sub_state() = running;
         CALL(install_table(self, table), 0x8011477C, 2);
-        self->state_table_status() = one;
+        self->table_status() = one;
         goto leave;
 
     running_into_mode_5:
         BLOCK(0x80114784, 2);
         CALL(resident_80041098(self), 0x8011478C, 4);
-        status = self->state_table_status();
+        status = self->table_status();
         if (status != SequenceStatus::finished) goto leave;
         successor = Variant5Mode::mode_5;
     pass_on:

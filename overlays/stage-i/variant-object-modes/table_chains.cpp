@@ -56,7 +56,7 @@ Answer mode_2_step_body() {
     sub_state_2:
         BLOCK(0x801141F0, 10);
         CALL(resident_80041098(self), 0x80114218, 4);
-        status = self->state_table_status();
+        status = self->table_status();
         if (status != SequenceStatus::finished) goto leave;
         BLOCK(0x80114228, 4);
         if (modes_2_and_4_branch != 0) goto branch_set;
@@ -72,13 +72,13 @@ Answer mode_2_step_body() {
     install:
         JOIN(0x80114268, 5);
         CALL(install_table(self, table), 0x8011427C, 2);
-        self->state_table_status() = one;
+        self->table_status() = one;
         goto leave;
 
     sub_state_3:
         BLOCK(0x80114284, 2);
         CALL(resident_80041098(self), 0x8011428C, 4);
-        status = self->state_table_status();
+        status = self->table_status();
         if (status != SequenceStatus::finished) goto leave;
         BLOCK(0x8011429C, 3);
         self->mode() = Variant5Mode::mode_4;
@@ -124,7 +124,7 @@ Answer mode_4_step_body() {
         }
         JOIN(0x80114340, 6);
         CALL(install_table(self, table), 0x80114358, 8);
-        self->state_table_status() = SequenceStatus::started;
+        self->table_status() = SequenceStatus::installed;
         self->sub_state() = self->sub_state() + 1;
         CALL(cue_call(), 0x80114378, 2);
         goto leave;
@@ -132,20 +132,20 @@ Answer mode_4_step_body() {
     sub_state_1:
         BLOCK(0x80114380, 2);
         CALL(resident_80041098(self), 0x80114388, 4);
-        status = self->state_table_status();
+        status = self->table_status();
         if (status != SequenceStatus::finished) goto leave;
         BLOCK(0x80114398, 3);
         if (modes_2_and_4_branch == 0) goto start_again;
         BLOCK(0x801143A4, 6);
         CALL(install_table(self, table_8011D190), 0x801143BC, 5);
-        self->state_table_status() = SequenceStatus::started;
+        self->table_status() = SequenceStatus::installed;
         self->sub_state() = self->sub_state() + 1;
         goto leave;
 
     sub_state_2:
         BLOCK(0x801143D0, 2);
         CALL(resident_80041098(self), 0x801143D8, 4);
-        status = self->state_table_status();
+        status = self->table_status();
         if (status != SequenceStatus::finished) goto leave;
         BLOCK(0x801143E8, 1);
         self->mode() = Variant5Mode::mode_5;
@@ -214,7 +214,7 @@ Answer variant_6_step() {
     store_chosen_value:
         JOIN(0x801148D8, 4);
         self->chosen_value() = chosen;
-        self->state_table_status() = SequenceStatus::started;
+        self->table_status() = SequenceStatus::installed;
         goto leave;
 
     phase_0_running:
@@ -222,7 +222,7 @@ Answer variant_6_step() {
         if (sub_state != running) goto leave;
         BLOCK(0x801148F0, 2);
         CALL(resident_80041098(self), 0x801148F8, 4);
-        status = self->state_table_status();
+        status = self->table_status();
         if (status != SequenceStatus::finished) goto leave;
         BLOCK(0x80114908, 2);
         self->sub_state() = awaiting_cue;
@@ -239,13 +239,13 @@ Answer variant_6_step() {
         BLOCK(0x80114930, 8);
         self->sub_state() = 1;
         CALL(install_table(self, table_8011D528), 0x80114950, 2);
-        self->state_table_status() = SequenceStatus::started;
+        self->table_status() = SequenceStatus::installed;
         goto leave;
 
     phase_1_running:
         BLOCK(0x80114958, 2);
         CALL(resident_80041098(self), 0x80114960, 4);
-        status = self->state_table_status();
+        status = self->table_status();
         if (status != SequenceStatus::finished) goto leave;
         BLOCK(0x80114970, 4);
         self->sub_state() = self->sub_state() + 1;

@@ -211,7 +211,7 @@ Answer variant_object_behaviour_body() {
                 BLOCK(0x80114DB8, 8);
                 self->sub_state() = running_table;
                 CALL(install_table(self, variant_3_table), 0x80114DD8, 2);
-                self->state_table_status() = sub_state;
+                self->table_status() = sub_state;
                 goto per_frame_steps;
             }
             BLOCK(0x80114D68, 3);
@@ -230,7 +230,7 @@ Answer variant_object_behaviour_body() {
             }
             BLOCK(0x80114DE0, 2);
             CALL(resident_80041098(self), 0x80114DE8, 4);
-            if (self->state_table_status() != SequenceStatus::finished) goto per_frame_steps;
+            if (self->table_status() != SequenceStatus::finished) goto per_frame_steps;
             BLOCK(0x80114DF8, 2);
             self->sub_state() = awaiting_event_3;
             CALL(resident_80042310(), 0x80114E00, 2);

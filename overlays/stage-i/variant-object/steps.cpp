@@ -96,13 +96,13 @@ Answer variant_1_step_body() {
     store_choice:
         JOIN(0x80113590, 6);
         self->chosen_value() = choice;
-        self->state_table_status() = SequenceStatus::started;
+        self->table_status() = SequenceStatus::installed;
         goto epilogue;
 
     run_table:
         BLOCK(0x801135A8, 2);
         CALL(resident_80041098(self), 0x801135B0, 4);
-        if (self->state_table_status() != SequenceStatus::finished) goto epilogue;
+        if (self->table_status() != SequenceStatus::finished) goto epilogue;
         BLOCK(0x801135C0, 2);
         self->sub_state() = awaiting_event_3;
         CALL(resident_80042310(), 0x801135C8, 2);
@@ -216,13 +216,13 @@ Answer variant_2_step_body() {
     store_choice:
         JOIN(0x801137E8, 8);
         self->chosen_value() = choice;
-        self->state_table_status() = SequenceStatus::started;
+        self->table_status() = SequenceStatus::installed;
         goto epilogue;
 
     run_table:
         BLOCK(0x80113808, 2);
         CALL(resident_80041098(self), 0x80113810, 4);
-        if (self->state_table_status() != SequenceStatus::finished) goto epilogue;
+        if (self->table_status() != SequenceStatus::finished) goto epilogue;
         BLOCK(0x80113820, 8);
         self->sub_state() = installing_now;
         self->mode() = awaiting_event;
@@ -301,13 +301,13 @@ Answer variant_4_step_body() {
     store_choice:
         JOIN(0x80113B98, 5);
         self->chosen_value() = choice;
-        self->state_table_status() = SequenceStatus::started;
+        self->table_status() = SequenceStatus::installed;
         goto epilogue;
 
     run_table:
         BLOCK(0x80113BAC, 2);
         CALL(resident_80041098(self), 0x80113BB4, 4);
-        if (self->state_table_status() != SequenceStatus::finished) goto epilogue;
+        if (self->table_status() != SequenceStatus::finished) goto epilogue;
         BLOCK(0x80113BC4, 2);
         self->sub_state() = awaiting_event_3;
         CALL(resident_80042310(), 0x80113BCC, 2);
@@ -322,13 +322,13 @@ Answer variant_4_step_body() {
         BLOCK(0x80113BEC, 8);
         self->sub_state() = running_now;
         CALL(install_table(self, variant_4_mode_1_table), 0x80113C0C, 2);
-        self->state_table_status() = SequenceStatus::started;
+        self->table_status() = SequenceStatus::installed;
         goto epilogue;
 
     run_last:
         BLOCK(0x80113C14, 2);
         CALL(resident_80041098(self), 0x80113C1C, 4);
-        if (self->state_table_status() != SequenceStatus::finished) goto epilogue;
+        if (self->table_status() != SequenceStatus::finished) goto epilogue;
         BLOCK(0x80113C2C, 4);
         self->sub_state() = self->sub_state() + 1;
     epilogue:
