@@ -552,8 +552,8 @@ struct Actor : Record {
     // sequence, and go on once it reads 255, which code outside them writes. Stage Z's two sets of triggered
     // state-table objects call it the state-table status and the table status, and use state_table_status.
     FIELD(u8, sequence_status, 0x70)
-    // the same, where a stage calls it the state-table status (stage K's section controller, stages H and I and stage
-    // A's object sequence with the main actor turn among them)
+    // the same, where a stage calls it the state-table status (stage K's section controller, stage H and stage A's
+    // object sequence with the main actor turn among them)
     FIELD(u8, state_table_status, 0x70)
     FIELD(u8, state_table_marker, 0x70)  // stage H's morph actor's closing step; stage K's state-table marker
     // where its role is not known; stage Q's state-table step, table-dispatched object and event object write 1
@@ -577,7 +577,8 @@ struct Actor : Record {
     FIELD(u8, pacing_byte, 0x70)     // stage G
     FIELD(u8, step_handshake, 0x70)  // stage G
     // stage E's sets D, E and F: a status byte, 1 or 2 once a state table is handed on; stage F's triggered
-    // animation actor: the status byte, 2 when it hands a state table over, 255 at its end
+    // animation actor: the status byte, 2 when it hands a state table over, 255 at its end; stage F's triggered
+    // four-part actor and stage Z's two-stage sequence: the status byte
     FIELD(u8, status_byte_70, 0x70)
     FIELD(u8, table_run_status, 0x70)  // stage A's two-variant actor and event actor: the status of the table run
     FIELD(u8, byte_71, 0x71)           // where only its offset and values are known
