@@ -7,7 +7,7 @@
 namespace stage_z::kind_object {
 namespace {
 
-constexpr Table<u32> set_ups{0x80109F90}, frame_steps{0x80109FB8};
+constexpr Table<u32> set_up_table{0x80109F90}, per_frame_table{0x80109FB8};
 constexpr Ref<KindObject> self{s0};
 
 /// A record of this kind writes 3 to its parent's lifecycle byte when it is released.
@@ -41,7 +41,7 @@ Answer take_random_pose() {
 
     SECTION(0x80132570) {
         BLOCK(0x80132570, 4);
-        self->resource() = pose_resource;
+        self->resource() = resource_800ECF80;
         CALL(resident_rand(), 0x80132580, 6);
         CALL(resident_80077B38(self, table_80140E40, first_pose_number + (random & 3)), 0x80132598, 8);
         clear_for_pose(self);
@@ -60,7 +60,7 @@ Answer set_up() {
         self->lifecycle_byte() = Life::running;
         if (word(kind) >= kind_count) return done();
         BLOCK(0x80132480, 8);
-        JUMP_OUT(set_ups[kind])
+        JUMP_OUT(set_up_table[kind])
         CASE(0x801324A0, 2) CALL(routine::set_up_three_parts(self), 0x801324A8, 2);
         CASE(0x801324B0, 2) CALL(routine::set_up_with_random_angle(self), 0x801324B8, 2);
         CASE(0x801324C0, 3) CALL(routine::set_up_parts_from(self, 0), 0x801324CC, 2);
@@ -82,7 +82,7 @@ Answer run_frame_step() {
         kind = self->kind_byte();
         if (word(kind) >= kind_count) return done();
         BLOCK(0x801325F0, 7);
-        JUMP(frame_steps[kind])
+        JUMP(per_frame_table[kind])
         CASE(0x8013260C, 6) {
             if (progress_800BF816 == 0) return done();
             BLOCK(0x80132624, 4);

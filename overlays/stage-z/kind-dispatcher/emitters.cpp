@@ -184,7 +184,7 @@ Answer emit_while_flagged() {
 /// 0x80. An answer of 0 takes no bit: the store would land in low memory.
 void keep_answered() {
     constexpr Ref<Actor> answered{v0};
-    if (answered) answered->byte_28() |= bit_80;
+    if (answered) answered->byte_28() |= byte_28_top_bit;
     self->parent() = answered;
 }
 

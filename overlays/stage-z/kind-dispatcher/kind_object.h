@@ -38,7 +38,6 @@ inline constexpr int argument_12 = 12, value_85 = 85, value_86 = 86, value_86_pr
 
 /// The least of the four numbers that the random-pose set-up hands resident_80077B38, and where it places the record.
 inline constexpr int first_pose_number = 14, pose_x = 14913, pose_y = -11575, pose_z = 18110;
-inline constexpr Cell<u32> pose_resource = resource_800ECF80;
 
 /// What the random-pose set-up writes into byte +0x0B.
 inline constexpr u8 pose_0B = 16;

@@ -113,7 +113,7 @@ Answer take_random_pose() {
     ROUTINE(0x80132B5C, 8) {
         frame.open();
         self = a0;
-        self->resource() = pose_resource;
+        self->resource() = resource_800ECF80;
         CALL(resident_rand(), 0x80132B7C, 6);
         CALL(resident_80077B38(self, table_80140E40, first_pose_number + (random & 3)), 0x80132B94, 8);
         clear_for_pose(self);

@@ -1,5 +1,5 @@
-// The set-ups of the nine-kind class that build their parts: each takes its parts from resident_8007AAE8, or gives the
-// record back when too few are free.
+// The set-ups of the nine-kind class that build their parts: each takes its parts from resident_8007AAE8, or releases
+// the record when the object stack holds too few.
 #include "overlays/stage-z/kind-dispatcher/kind_object.h"
 
 namespace stage_z::kind_object {
@@ -168,8 +168,8 @@ Answer set_up_with_random_angle() {
     }
 }
 
-/// (record, first entry): three parts at the parent's place, their halves +0x38 to +0x3C at 0x2000, the heading by
-/// the variant.
+/// (record, first entry): the record at its parent's place, its heading by the variant, and three parts with their
+/// halves +0x38 to +0x3C at 0x2000.
 Answer set_up_parts_from() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Int variant{v1}, heading{v0};

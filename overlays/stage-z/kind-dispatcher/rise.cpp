@@ -39,13 +39,13 @@ void rise_and_turn_parts() {
     self->part(1)->angle_z() -= angle_z_step;
 }
 
-/// The count of frames left, as the count-down leaves it for the tests after it.
-constexpr Int frames_left{v0};
+/// The timer's new value, as the count-down leaves it for the tests after it.
+constexpr Int new_timer{v0};
 
 /// Counts a frame off; true when the count comes to `last`.
 bool count_down(s16 last) {
-    frames_left = s16(--self->timer());
-    return frames_left == last;
+    new_timer = s16(--self->timer());
+    return new_timer == last;
 }
 
 Answer rise_and_spread() {
@@ -70,7 +70,7 @@ Answer rise_and_spread() {
                     self->lifecycle_byte() = Life::release;
                 } else {
                     BLOCK(0x801314EC, 2);
-                    if (frames_left == call_at) {
+                    if (new_timer == call_at) {
                         BLOCK(0x801314F4, 3);
                         CALL(resident_80074590(call_80074590_a0, call_80074590_a1, 0), 0x80131500);
                     }
