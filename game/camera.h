@@ -148,7 +148,7 @@ inline constexpr Ptr<Record800E8008> record_800E8008{0x800E8008};
 // `follow_record` to another cell, the scratchpad point at 0x1F8000D0 that stage M calls view_position (transform.h).
 inline constexpr Ptr<Record800E8008> follow_record{0x800E8008};
 inline constexpr Ptr<Record800E8008> camera_record{0x800E8008};        // stage G's camera; stage K's camera and entry
-inline constexpr Ptr<Record800E8008> main_actor_sequence{0x800E8008};  // stage G's five-variant object
+inline constexpr Ptr<Record800E8008> main_actor_sequence{0x800E8008};  // stage G's five-variant object, five-part mover
 inline constexpr Ptr<Record800E8008> stage_z_view_record{0x800E8008};  // stage Z's view-limit routine and placement
 // Stage B's follow routines: the `follow_record` that they take in a0.
 using StageBFollowRecord = Record800E8008;

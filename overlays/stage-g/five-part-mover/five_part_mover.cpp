@@ -87,10 +87,10 @@ Answer five_part_mover_driver() {
             BLOCK(0x8011B6E4, 15);
             variant = self->variant();
             self->kind_active_byte() = 1;
-            self->half_80() = value_300;
-            self->half_82() = value_600;
-            self->half_84() = value_180;
-            self->half_86() = value_360;
+            self->size_value_80() = value_300;
+            self->size_value_82() = value_600;
+            self->size_value_84() = value_180;
+            self->size_value_86() = value_360;
             self->angle_58() = 0;
             self->heading() = 0;
             self->angle_54() = 0;
@@ -204,7 +204,7 @@ Answer variant_0_worker_body() {
         self = a0;
         state = self->state();
         one = 1;
-        main_actor_base = record_800E8008;
+        main_actor_base = main_actor_sequence;
         RUN(0x8011AC6C, 0x8011AC9C, section::choose_tree<section::long_tree_of_four>(state, waiting_60_frames));
         SELECT(verdict())
         WHEN(awaiting_start) {
