@@ -1,5 +1,6 @@
-// The overlay entry and its three-choice menu, whose results 2 and 3 make their progress writes, with the two setters
-// of the same writes; and the two-choice box that puts a question with two answers for an object routine.
+// The overlay entry and its three-choice menu, whose results 2 and 3 make their progress writes, with the two choice
+// setters that make the same writes; and the two-choice box that puts a question with two answers for an object
+// routine.
 #include "game/stage_objects.h"
 #include "overlays/stage-z/area/area.h"
 
