@@ -39,5 +39,6 @@ inline constexpr Routine read_input_direction{0x8010C160};
 inline constexpr Routine spawn_type_0_prop{0x80111E0C};
 /// The progress setters: the progress writes of the entry menu's answers 2 and 3, made without the menu.
 inline constexpr Routine set_answer_2_progress{0x80110A34}, set_answer_3_progress{0x80110A68};
-/// The two-choice prompt, asked again on every call: 0 until an answer is confirmed, then 1 or 2.
-inline constexpr Routine two_choice_prompt{0x80110764};
+/// Stage Z's two-choice box at stage I's address (stage I's two-choice prompt), asked again on every call: 0 until an
+/// answer is confirmed, then 1 or 2.
+inline constexpr Routine two_choice_box{0x80110764};

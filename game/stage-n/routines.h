@@ -59,7 +59,7 @@ inline constexpr psx::Address terrain_draw_list{0x800F2418};
 inline constexpr Routine path_end_reached{0x8010E820};
 /// The two-choice prompt, stage Z's two-choice box at stage N's address: once a frame until it answers 1 or 2 for
 /// the choice made; 0 meanwhile.
-inline constexpr Routine two_choice_prompt{0x80111688};
+inline constexpr Routine two_choice_box{0x80111688};
 
 // In stage N, progress_800BF80D is the run request, run_request (1 aborts the run; 2 and above: no run control), which
 // its path follower reads as one_shot_test; progress_800BF80E, the finish flag, is 1 once the path's end is reached,

@@ -206,7 +206,7 @@ Answer timed_sequence_step_body() {
 
         // State 8: the prompt, until it is answered.
         BLOCK(0x80114104, 2);
-        CALL(two_choice_prompt(), 0x8011410C, 2);
+        CALL(two_choice_box(), 0x8011410C, 2);  // the two-choice prompt
         answer = v0;
         if (answer == no_answer) goto leave;
         BLOCK(0x80114114, 5);

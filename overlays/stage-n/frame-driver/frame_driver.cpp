@@ -352,7 +352,7 @@ Answer drive_frame() {
             goto tail;
         }
         CASE(0x8010969C, 2) {
-            CALL(two_choice_prompt(), 0x801096A4, 4);
+            CALL(two_choice_box(), 0x801096A4, 4);  // the two-choice prompt
             if (v0 == 1) goto choice_1;
             BLOCK(0x801096B4, 3);
             if (v0 != 2) goto tail;

@@ -1,5 +1,6 @@
-// The overlay entry and its three-choice menu, whose results 2 and 3 make their progress writes, with the two setters
-// of the same writes; and the two-choice box that puts a question with two answers for an object routine.
+// The overlay entry and its three-choice menu, whose results 2 and 3 make their progress writes, with the two choice
+// setters that make the same writes; and the two-choice box that puts a question with two answers for an object
+// routine.
 #include "game/stage_objects.h"
 #include "overlays/stage-z/area/area.h"
 
@@ -186,7 +187,7 @@ Answer draw_question() {
 }
 
 /// One frame of the two-choice box. Answers 1 or 2 once an answer is confirmed, and 0 until then.
-Answer two_choice_prompt() {
+Answer two_choice_box() {
     ROUTINE(0x8010A530, 17) {
         buttons = pad_buttons;
         menu_frame.open();
@@ -245,14 +246,16 @@ Answer overlay_entry() {
     }
 }
 
-Answer set_result_2() {
+/// The choice setters: each makes the writes of one of the overlay entry's results 2 and 3, without the bytes
+/// 0x800BF9C3 and 0x800BF9C9.
+Answer result_2_choice_setter() {
     ROUTINE(0x8010A7FC, 10) {
         result_2_writes();
         return ret();
     }
 }
 
-Answer set_result_3() {
+Answer result_3_choice_setter() {
     ROUTINE(0x8010A824, 12) {
         object_gate_byte = object_gate_2;
         progress_800BF80F = byte_80F_value;
@@ -266,10 +269,10 @@ Answer set_result_3() {
 }  // namespace
 
 BODY(stage_z, func_8010A32C, three_choice_menu_body());
-BODY(stage_z, func_8010A530, two_choice_prompt());
+BODY(stage_z, func_8010A530, two_choice_box());
 // Stages I and N: the two-choice prompt.
-BODY(stage_i, func_80110764, two_choice_prompt());
-BODY(stage_n, func_80111688, two_choice_prompt());
+BODY(stage_i, func_80110764, two_choice_box());
+BODY(stage_n, func_80111688, two_choice_box());
 BODY(stage_z, func_8010A704, overlay_entry());
-BODY(stage_z, func_8010A7FC, set_result_2());
-BODY(stage_z, func_8010A824, set_result_3());
+BODY(stage_z, func_8010A7FC, result_2_choice_setter());
+BODY(stage_z, func_8010A824, result_3_choice_setter());

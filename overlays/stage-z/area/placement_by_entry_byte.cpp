@@ -147,7 +147,7 @@ Answer place_and_clear_byte_816() {
         focus_object_ptr = nullptr;
         e = entry_byte;
         main->state() = State::state_0x24;
-        main->byte_07() = 0;
+        main->state_byte_07() = 0;
         PASS(0x80111324, 3, e >= entry_1);
         PASS(0x8011136C, 2, e >= entry_2);
         PASS(0x801113AC, 2, e >= entry_3);
@@ -179,7 +179,7 @@ Answer place_and_clear_byte_816() {
             BLOCK(0x801113B4, 5);
             progress_800BF841 = false;
             main->sub_state() = sub_state_3;
-            main->byte_07() = 1;
+            main->state_byte_07() = 1;
             CALL(resident_80053D90(main), 0x801113C8, 8);
             set_position(main->position(), {14976, -8456, 7281});
         to_resident_routines:

@@ -10,7 +10,7 @@ enum RunStep { starting, running };
 
 constexpr int low_turn_line = 5051, high_turn_line = 5400, low_limit = 4750, high_limit = 5700;
 constexpr int acceleration = 96, braking = 640, speed_limit = 7680;
-constexpr int hop_y_speed = -16512, y_speed_limit = 14976, run_entry = 30, hop_entry = 20, brake_entry = 31,
+constexpr int hop_impulse = -16512, y_speed_limit = 14976, run_entry = 30, hop_entry = 20, brake_entry = 31,
               stop_entry = 36;
 constexpr int stopped_wait = 16, resident_8003116C_a0 = 0, resident_8003116C_a2 = -90;
 constexpr u8 bit_0x80 = 0x80;  // ORed into +0x28 of the record that resident_8003116C answers
@@ -178,7 +178,7 @@ Answer run_on() {
             BLOCK(0x80113830, 2);
             if ((self->hop_countdown() = count - 1) == 0) {
                 BLOCK(0x80113838, 4);
-                self->y_speed() = hop_y_speed;
+                self->y_speed() = hop_impulse;
                 self->y_acceleration() = y_acceleration_value;
                 RUN(0x80113848, 0x80113864, switch_entry_mode_1(self, hop_entry, 4));
                 BLOCK(0x80113874, 3);

@@ -8,8 +8,8 @@ namespace {
 constexpr u8 step_count = 11, after_time_out = 8;
 constexpr Table<u32> steps{0x80109B1C};
 // stage Z: spawn_answering spawns "a new companion".
-constexpr Routine spawn_answering{0x80132874}, two_choice_prompt{0x8010A530}, set_result_2{0x8010A7FC},
-    set_result_3{0x8010A824};
+constexpr Routine spawn_answering{0x80132874}, two_choice_box{0x8010A530}, result_2_choice_setter{0x8010A7FC},
+    result_3_choice_setter{0x8010A824};
 
 /// The main actor's z is kept from staying below this while its +0x2A holds 12.
 constexpr u8 clamp_value_2A = 12;
@@ -209,7 +209,7 @@ Answer run_challenge() {
         // The leave step, after a finish.
         CASE(0x801214E0, 5) {
             next_step();
-            CALL(set_result_3(), 0x801214F4, 2);
+            CALL(result_3_choice_setter(), 0x801214F4, 2);
             goto leave;
         }
         // The prompt pause: once the timer runs out, bit 0x80 of byte 0x800BF80F.
@@ -222,17 +222,17 @@ Answer run_challenge() {
         }
         // The prompt: the first choice sets the challenge again, the second writes 2.
         CASE(0x8012153C, 2) {
-            CALL(two_choice_prompt(), 0x80121544, 3);  // the two-choice prompt
+            CALL(two_choice_box(), 0x80121544, 3);  // the two-choice prompt
             if (!r) goto leave;
             BLOCK(0x80121550, 7);
             next_step();
             if (r == 1) {
                 BLOCK(0x8012156C, 2);
-                CALL(set_result_2(), 0x80121574, 4);
+                CALL(result_2_choice_setter(), 0x80121574, 4);
                 answer = challenge_again;
             } else {
                 BLOCK(0x80121584, 2);
-                CALL(set_result_3(), 0x8012158C, 3);
+                CALL(result_3_choice_setter(), 0x8012158C, 3);
                 answer = time_out_or_second_choice;
             }
             JOIN(0x80121598, 2);

@@ -5,8 +5,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), record_8007E038 = record(2), made = record(3);
 constexpr Address resident_8007E038 = 0x8007E038, spawn_type_0_prop = 0x80111E0C, resident_80074590 = 0x80074590,
-                  two_choice_prompt = 0x80110764, set_answer_2_progress = 0x80110A34,
-                  set_answer_3_progress = 0x80110A68;
+                  two_choice_box = 0x80110764, set_answer_2_progress = 0x80110A34, set_answer_3_progress = 0x80110A68;
 constexpr Place sequence_state = self.u8(7), spawned_companion = self.u32(0x10), record_8007E038_word = self.u32(0x14),
                 pause = self.u16(0x40), event_word = mem.u32(0x800BF85C), countdown_word = mem.u32(0x800BF858),
                 outcome_flag_byte = mem.u8(0x800BF9C3), progress_800BF8FA = mem.u8(0x800BF8FA),
@@ -150,16 +149,16 @@ TEST(TimedSequence, FinishesAtOnceOrAsks) {
               {},
               {},
               only({{pause, 0xFFFF}, {sequence_state, 8}, {progress_800BF80F, 0x82}})},
-             {"no answer yet", {sequence_state, 8}, {two_choice_prompt, 0}, {two_choice_prompt}, only()},
+             {"no answer yet", {sequence_state, 8}, {two_choice_box, 0}, {two_choice_box}, only()},
              {"first answer",
               {{sequence_state, 8}, {outcome_flag_byte, 2}, {item_count, 40}},
-              {two_choice_prompt, 1},
-              {two_choice_prompt, {set_answer_2_progress, with({{sequence_state, 9}})}},
+              {two_choice_box, 1},
+              {two_choice_box, {set_answer_2_progress, with({{sequence_state, 9}})}},
               only({{sequence_state, 9}, {outcome_flag_byte, 128}, {item_count, 0}})},
              {"answer 2",
               {{sequence_state, 8}, {outcome_flag_byte, 2}, {item_count, 40}},
-              {two_choice_prompt, 2},
-              {two_choice_prompt, set_answer_3_progress},
+              {two_choice_box, 2},
+              {two_choice_box, set_answer_3_progress},
               only({sequence_state, 9})},
              {"state 9", {sequence_state, 9}, {}, {}, only()},
          });

@@ -57,10 +57,10 @@ TEST(AreaMenus, TwoChoiceBoxHasTwoAnswersAndTestsNoOtherBit) {
           {"at the second answer", {{buttons, 0x40}, {choice, 1}}, {}, {resident_800793C4, etc}, only(), 0},
           {"bit 0x1000 not tested", {buttons, 0x1000}, {}, {resident_800793C4, etc}, only(), 0},
           {"confirmed", {{buttons, 0x4000}, {choice, 1}}, {}, {}, only(), 2},
-          {.name = "setter of the result 2 writes",
+          {.name = "choice setter of the result 2 writes",
            .stores = {{gate, 2}, {byte_80F, 2}, {byte_80D, 3}, {byte_839, 0}},
            .start = 0x8010A7FC},
-          {.name = "setter of the result 3 writes",
+          {.name = "choice setter of the result 3 writes",
            .stores = {{gate, 2}, {byte_80F, 2}, {byte_839, 3}, {byte_80D, 0}, {half_83A, 0x502}},
            .start = 0x8010A824}});
 }

@@ -14,7 +14,7 @@ constexpr Place countdown = mem.u32(0x800BF858), finish = mem.u8(0x800BF9C9), ch
                 gate = mem.u8(0x1F800137);
 // stage Z: spawn_answering spawns "a new companion".
 constexpr Address resident_8007E038 = 0x8007E038, spawn_answering = 0x80132874, resident_80074590 = 0x80074590,
-                  two_choice_prompt = 0x8010A530, set_result_2 = 0x8010A7FC, set_result_3 = 0x8010A824;
+                  two_choice_box = 0x8010A530, result_2_choice_setter = 0x8010A7FC, result_3_choice_setter = 0x8010A824;
 
 Values at(u32 routine) { return {{step, 3}, {mem.u32(0x80109B1C + 12), routine}}; }
 
@@ -113,22 +113,22 @@ TEST(Challenge, PausesAndPromptsAfterATimeOut) {
            {},
            {},
            only({{frame_timer, 28}, {step, 8}, {cursor, 0}, {byte_80F, 2}})},
-          {"leaving", at(0x801214E0), {}, {{set_result_3, with({step, 4})}}, only({step, 4})},
+          {"leaving", at(0x801214E0), {}, {{result_3_choice_setter, with({step, 4})}}, only({step, 4})},
           {"prompt pause",
            at(0x801214FC) + Values{{frame_timer, 1}, {byte_80F, 2}},
            {},
            {},
            only({{frame_timer, 0}, {step, 4}, {byte_80F, 0x82}})},
-          {"no answer", at(0x8012153C), {}, {two_choice_prompt}, only()},
+          {"no answer", at(0x8012153C), {}, {two_choice_box}, only()},
           {"the first choice",
            at(0x8012153C) + Values{{finish, 255}},
-           {two_choice_prompt, 1},
-           {two_choice_prompt, set_result_2},
+           {two_choice_box, 1},
+           {two_choice_box, result_2_choice_setter},
            only({{step, 4}, {challenge_state, 0x80}, {finish, 0}})},
           {"the second choice",
            at(0x8012153C) + Values{{finish, 255}},
-           {two_choice_prompt, 2},
-           {two_choice_prompt, set_result_3},
+           {two_choice_box, 2},
+           {two_choice_box, result_3_choice_setter},
            only({{step, 4}, {challenge_state, 2}, {finish, 0}})}});
 }
 
