@@ -145,13 +145,14 @@ Answer set_up() {
         counter = counter + 1;
         CALL(resident_8007AAE8(), 0x80118940, 50);
         at<u32>(link) = part;
-        part_at_link(link)->half_06() = d->half_00();
-        part_at_link(link)->half_00() = d->half_02();
-        part_at_link(link)->half_02() = d->half_04();
-        part_at_link(link)->half_04() = d->half_06();
-        part_at_link(link)->half_08() = d->half_08();
-        part_at_link(link)->half_0A() = d->half_0A();
-        part_at_link(link)->angle_0C() = d->half_0C();
+        // Halfwords 0 to 6 are read unsigned, halfword 7 signed.
+        part_at_link(link)->half_06() = u16(d->half_00());
+        part_at_link(link)->half_00() = u16(d->half_02());
+        part_at_link(link)->half_02() = u16(d->half_04());
+        part_at_link(link)->half_04() = u16(d->half_06());
+        part_at_link(link)->half_08() = u16(d->half_08());
+        part_at_link(link)->half_0A() = u16(d->half_0A());
+        part_at_link(link)->angle_0C() = u16(d->half_0C());
         {
             const s32 k = d->half_0E();
             part_at_link(link)->word_40() = at<u32>(r + 4 + 4 * k) + r;

@@ -54,8 +54,8 @@ struct FiveVariantObject : Actor {
 /// bit of progress_800BF901.
 struct SpawnedRecord : Actor {};
 
-// Bytes of the state of play that these objects keep. Variants 0 and 1 start once progress_800BF8BE reads 0xFF; the
-// id choice for the key 0x80 clears bit 0 or bit 1 of progress_800BFA0F.
+// Bytes of progress_flags that these objects read and write. Variants 0 and 1 start once progress_800BF8BE reads 0xFF;
+// the id choice for the key 0x80 clears bit 0 or bit 1 of progress_800BFA0F.
 inline constexpr u8 key_branch_bit = 0x80;  // of progress_phase_byte: set, set 1's states 2 and 3 take the key branch
 
 // Overlay data.

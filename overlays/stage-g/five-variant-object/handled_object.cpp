@@ -6,7 +6,7 @@ namespace stage_g::five_variant_object {
 namespace {
 
 constexpr Ref<Actor> new_object{v0};
-constexpr Int progress{s1};
+constexpr Int base{s1};  // progress_flags: the key byte is its +3, handled_object_ptr its +0x3C
 
 /// Makes the handled object for the key byte, and sets the class record up through resident_object_set_state_table.
 Answer make_handled_object() {
@@ -17,7 +17,7 @@ Answer make_handled_object() {
     ROUTINE(0x80119DEC, 9) {
         frame.open();
         class_record = a0;
-        progress = progress_flags;
+        base = progress_flags;
         CALL(resident_8006FB0C(class_record, stage_g_key_byte), 0x80119E10, 2);
         handled_object_ptr = new_object;
         if (new_object != 0) goto set_up;

@@ -22,7 +22,7 @@ Answer wait_for_key_body() {
     ROUTINE(0x8011A10C, 12) {
         frame.open();
         record = a0;
-        base = progress_800BF870.address;
+        base = area_number.address;  // the base of the progress_flags bytes
         if (progress_phase_byte != 1) goto triggered;
         BLOCK(0x8011A13C, 5);
         record->state() = WorkerState::moving;
