@@ -15,8 +15,9 @@ struct ChainRecord : Actor {
     FIELD(u8, byte_46, 0x46)            // where its role is not known
     FIELD(u8, face_table_index, 0x46)   // stage D's face contact, outside its placement: the face table index
     FIELD(u8, response_selector, 0x46)  // stage H's swing-point contact: shifted right by 1, it selects the response
-    // Where its role is not known. Nonzero: bit 0x08 joins the contact class, the contact mark 0x81 in place of 1, the
-    // larger push, plank or spin speed, or the second of the steps that a hit gives the record met.
+    // Where its role is not known. Nonzero: bit 0x08 joins the contact class or code, the contact mark 0x81 in place
+    // of 1, bit 7 joins the face mark, the larger push, plank, slope or box-object speed, or, for a record of kind 2,
+    // a hit counted on the kind-79 entry met.
     FIELD(u8, byte_5E, 0x5E)
     FIELD(u8, placement_enable, 0x5F)
     FIELD(s16, direction_angle, 0x68)  // 4096 a turn; a placement beside the object uses it plus half a turn
