@@ -20,10 +20,12 @@ struct ChainRecord : Actor {
     // a hit counted on the kind-79 entry met.
     FIELD(u8, byte_5E, 0x5E)
     FIELD(u8, placement_enable, 0x5F)
-    FIELD(s16, direction_angle, 0x68)  // 4096 a turn; a placement beside the object uses it plus half a turn
-    FIELD(s16, push_out_angle, 0x68)   // stage H's swing-point contact
-    FIELD(s16, angle_68, 0x68)         // where its role is not known
-    FIELD(s16, ring_heading, 0x68)     // stage D's two-part contact: the heading that its ring placement uses
+    // stage E's anchor placement: the angle of the record's direction, 4096 a turn; its placement on the circle around
+    // the anchor point uses it plus half a turn
+    FIELD(s16, direction_angle, 0x68)
+    FIELD(s16, push_out_angle, 0x68)  // stage H's swing-point contact
+    FIELD(s16, angle_68, 0x68)        // where its role is not known
+    FIELD(s16, ring_heading, 0x68)    // stage D's face and two-part contacts: the heading that the ring placement uses
 };
 
 /// Both records go to main state 2, and the second takes the first as its parent: the first's +0, +4 and +5 take 2,
