@@ -15,14 +15,18 @@ struct ChainRecord : Actor {
     FIELD(u8, byte_46, 0x46)            // where its role is not known
     FIELD(u8, face_table_index, 0x46)   // stage D's face contact, outside its placement: the face table index
     FIELD(u8, response_selector, 0x46)  // stage H's swing-point contact: shifted right by 1, it selects the response
-    // Where its role is not known. Nonzero: bit 0x08 joins the contact class, the contact mark 0x81 in place of 1, the
-    // larger push, plank or spin speed, or the second of the steps that a hit gives the record met.
+    // Where its role is not known. Nonzero: bit 0x08 joins the contact class or code, the contact mark 0x81 in place
+    // of 1, bit 7 joins the face mark, the larger push, plank, slope or box-object speed, or, for a record of kind 2,
+    // a hit counted on the kind-79 entry met.
     FIELD(u8, byte_5E, 0x5E)
     FIELD(u8, placement_enable, 0x5F)
-    FIELD(s16, direction_angle, 0x68)  // 4096 a turn; a placement beside the object uses it plus half a turn
-    FIELD(s16, push_out_angle, 0x68)   // stage H's swing-point contact
-    FIELD(s16, angle_68, 0x68)         // where its role is not known
-    FIELD(s16, ring_heading, 0x68)     // stage D's two-part contact: the heading that its ring placement uses
+    FIELD(u8, lift_enable, 0x5F)  // stage D's sloped part contact: the value 16 allows the lift onto the slope
+    // stage E's anchor placement: the angle of the record's direction, 4096 a turn; its placement on the circle around
+    // the anchor point uses it plus half a turn
+    FIELD(s16, direction_angle, 0x68)
+    FIELD(s16, push_out_angle, 0x68)  // stage H's swing-point contact
+    FIELD(s16, angle_68, 0x68)        // where its role is not known
+    FIELD(s16, ring_heading, 0x68)    // stage D's face and two-part contacts: the heading that the ring placement uses
 };
 
 /// Both records go to main state 2, and the second takes the first as its parent: the first's +0, +4 and +5 take 2,

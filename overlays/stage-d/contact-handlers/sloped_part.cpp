@@ -13,7 +13,7 @@ constexpr int bit_3_direction = 64;
 constexpr int x_window = 600;
 constexpr int window_add_64 = 64, window_add_128 = 128;
 constexpr int slow_push = 0xA00, fast_push = 0xE00;
-constexpr int lift_allowed = 16;  // ChainRecord::placement_enable: the record may be lifted
+constexpr int lift_allowed = 16;  // in ChainRecord::lift_enable: the record may be lifted onto the slope
 constexpr int lift_a3 = 0x200;
 
 /// The part's class: 0 and 2 are the level classes, 1 and 3 the steep ones.
@@ -147,7 +147,7 @@ Answer meet_sloped_part() {
             if (!within(v, size)) goto finish;
         }
         BLOCK(0x8010FDB4, 4);
-        if (record->placement_enable() != lift_allowed) goto push;
+        if (record->lift_enable() != lift_allowed) goto push;
         BLOCK(0x8010FDC4, 9);
         if (!below_record(record, s16(u16(part->y())) - s16(height))) goto push;
         BLOCK(0x8010FDE8, 4);
@@ -182,7 +182,7 @@ Answer meet_sloped_part() {
             if (!within(v, size)) goto finish;
         }
         BLOCK(0x8010FEB4, 4);
-        if (record->placement_enable() != lift_allowed) goto push;
+        if (record->lift_enable() != lift_allowed) goto push;
         BLOCK(0x8010FEC4, 4);
         if (!below_record(record, s16(u16(part->y())))) goto push;
         BLOCK(0x8010FED4, 2);

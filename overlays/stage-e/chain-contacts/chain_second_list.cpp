@@ -10,6 +10,7 @@ constexpr int table_base_kind = 0x0C, kinds = 90;
 constexpr s32 value_0x8C = 0x8C;  // handler 7: a list record whose y is less than the main actor's less this is passed
 constexpr u8 handler_7_mark = 2, contact_mark = 1;
 constexpr u8 byte_47_value_2 = 2;  // selects the first branch of handler 2
+constexpr u8 byte_5F_0x10 = 0x10;  // handler 2: the chain record's +0x5F at this value has its y rewritten
 constexpr int value_0x1200 = 0x1200, handler_7_argument = 0x80;
 
 constexpr Routine meet_chain_bar{0x8010D568}, place_at_anchor{0x8010DF24}, contact_with_placement{0x8010BCC8};
@@ -66,7 +67,7 @@ Answer chain_meets_second_list() {
                     CALL(resident_80022E04(chain, list_record, list_record->anchor_record()), 0x8010FEA4, 2);
                     if (!answer) goto answer_0;
                     BLOCK(0x8010FEAC, 4);
-                    if (chain->placement_enable() == ChainRecord::placement_enabled) {
+                    if (chain->byte_5F() == byte_5F_0x10) {
                         BLOCK(0x8010FEBC, 10);
                         chain->y() = u16(list_record->anchor_record()->y())
                                      + (u16(list_record->vertical_span()) - u16(list_record->vertical_offset()))

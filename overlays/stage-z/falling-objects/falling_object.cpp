@@ -1,6 +1,6 @@
 // A falling object of the populator: it falls until a flag in its record holds it, with a landing impact when it is
-// held at a speed of 256 or more, and can be broken up by three calls that each take a child record; the drop-in case
-// moves alike.
+// held at a speed of 256 or more; its break-up calls place_record and then spawn_kind_3_or_5 three times, each call
+// taking a child record; the drop-in case moves alike.
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
 
