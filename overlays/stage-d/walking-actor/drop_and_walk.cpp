@@ -86,10 +86,10 @@ Answer drop() {
         CALL(resident_80077B38(self, overlay_data_8014C808, b38_a2), 0x801267CC, 15);
         self->walking_speed() = landed_speed;
         self->kind_active_byte() = ActorFlag::bit_0x01;
-        self->half_80() = 30;
-        self->half_82() = 60;
-        self->half_84() = 60;
-        self->half_86() = 90;
+        self->parameter_set(0) = 30;
+        self->parameter_set(1) = 60;
+        self->parameter_set(2) = 60;
+        self->parameter_set(3) = 90;
         self->state() = walking;
         self->sub_state() = range_check;
     out:

@@ -26,8 +26,10 @@ struct LinkedRecord : Record {
     FIELD(s16, z, 0x34)
 };
 
-/// The actor's parent record: its link table, and the words that the state-3 worker uses.
-struct ActorParent : Actor {
+/// The actor's parent record: the byte that the wait for the parent reads, its link table, and the words that the
+/// state-3 worker uses.
+struct ActorParent : Record {
+    FIELD(u8, byte_5E, 0x5E)                   // the wait for the parent arms the drop once it is 0
     TABLE(Ptr<LinkedRecord>, link_word, 0xC0)  // its link table
     FIELD(u32, counter_word, 0x18)  // the counter: one less as a variant 2 actor leaves its hop in place and as an
                                     // actor ends in its sub-state 3
@@ -48,6 +50,7 @@ struct WalkingActor : Actor {
     FIELD(s16, air_state, 0x64)              // on_ground, rising, falling or air_state_4
     FIELD(s16, side_selector, 0x68)          // side selector: which side of the flag bits it uses
     FIELD(s16, slot, 0x68)                   // the spawners': the slot they give it
+    TABLE(s16, parameter_set, 0x80)          // the four halves from +0x80, written together as the drop ends
 };
 
 /// Values of WalkingActor::air_state.
