@@ -29,11 +29,11 @@ struct LinkedRecord : Record {
 /// The actor's parent record: the byte that the wait for the parent reads, its link table, and the words that the
 /// state-3 worker uses.
 struct ActorParent : Record {
-    FIELD(u8, byte_5E, 0x5E)                   // the wait for the parent arms the drop once it is 0
-    TABLE(Ptr<LinkedRecord>, link_word, 0xC0)  // its link table
     FIELD(u32, counter_word, 0x18)  // the counter: one less as a variant 2 actor leaves its hop in place and as an
                                     // actor ends in its sub-state 3
     FIELD(u32, word_24, 0x24)       // written 120
+    FIELD(u8, byte_5E, 0x5E)        // the wait for the parent arms the drop once it is 0
+    TABLE(Ptr<LinkedRecord>, link_word, 0xC0)  // its link table
 };
 
 struct WalkingActor : Actor {
