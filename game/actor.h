@@ -288,7 +288,7 @@ struct Actor : Record {
     // the flag byte, where a stage calls +0x0B so (A, B's placed actors and kind-13 actor, F, G, K, Z)
     FIELD(u8, flags_0B, 0x0B)
     FIELD(u8, byte_0B, 0x0B)  // where its role is not known
-    // stage D's variant controller, its workers and its outcome actor: the set-up byte
+    // stage D's variant controller, its workers and the walking actor: the set-up byte
     FIELD(u8, set_up_byte, 0x0B)
     FIELD(u8, contact_class, 0x0C)  // stage F's object contact: the contact class
     FIELD(u8, class_0C, 0x0C)   // stage F's hand-over check and stage D's main actor pass and reach search: the class
@@ -514,7 +514,7 @@ struct Actor : Record {
 
     FIELD(u8, byte_5E, 0x5E)   // where a stage gives it no role
     FIELD(u8, selector, 0x5E)  // where it selects the handler, worker, variant or phase
-    // stage D's actor at 0x80126264, its workers and its spawners: the outcome bits, bit 3 once its outcome is recorded
+    // stage D's actor at 0x80126264, its workers and its spawners: the outcome bits; its outcome record sets bit 3
     FIELD(u8, outcome_bits, 0x5E)
     // stage G's progress-chosen classes: chosen at set-up, it selects their tables; stage A's sequenced object and
     // its three-worker handler (whose workers read it as phase_5E), stage D's actors from 8011740C, stage E's lookup

@@ -410,7 +410,7 @@ inline constexpr Cell<u8> progress_800BF8ED{0x800BF8ED}, progress_800BF8EE{0x800
 // Spawn lists leave an entry out once it is done along with another progress byte: progress_800BF915,
 // progress_800BF910 or progress_800BF913.
 inline constexpr Cell<u8> progress_800BF8EF{0x800BF8EF};
-/// Stage D's outcome actor: nonzero has it call resident_80040C00(60), 0 resident_80040B48(61).
+/// Stage D's walking actor: nonzero has it call resident_80040C00(60), 0 resident_80040B48(61).
 inline constexpr Cell<u8> progress_800BF8F1{0x800BF8F1};
 /// Stage D's walking actor: the flag bits of the two sides, raised by one actor and awaited by another;
 /// progress_800BF9F3 holds the slots of its set-up spawner, a nibble a slot.
@@ -727,9 +727,9 @@ inline constexpr Cell<u8> progress_800BF9EE{0x800BF9EE};    // where its role is
 /// set while the linked child's second phase runs, and the windowed actor's hold path sets byte +1 of variant 3 when it
 /// is set.
 inline constexpr Cell<u8> progress_800BF9F0{0x800BF9F0};
-/// Stage D: two 4-bit fields, the high one written by actors of variant 1 and the low one by the others (the outcome
+/// Stage D: two 4-bit fields, the high one written by actors of variant 1 and the low one by the others (the walking
 /// actors' outcome record, the path-bound actors' target bits); a spawner reads either as a count, and the walking
-/// actor's spawner tests bit 2.
+/// actor's spawn selector tests bit 2.
 inline constexpr Cell<u8> progress_800BF9F2{0x800BF9F2};  // by its address alone
 /// Spawners read it a nibble at a time, and actors set bits in it as they pair; an actor takes bit 0x04, or 0x40 when
 /// its +3 is nonzero, as the flag of its set-up.
@@ -1029,7 +1029,7 @@ inline constexpr Cell<u8> opening_allowed{0x800BFAE7};    // stage F: nonzero le
 inline constexpr Cell<u8> progress_800BFAE9{0x800BFAE9};
 inline constexpr Cell<u8> progress_800BFAEA{0x800BFAEA};  // stage F: picks the progress-stage actor's programs
 inline constexpr Cell<u8> progress_800BFAEB{0x800BFAEB};
-/// Stage D's walking actor: the count bytes A and B, whose sum its set-up spawner tests; case_byte_k is read when
+/// Stage D's walking actor: the count bytes A and B, whose sum its spawn selector tests; case_byte_k is read when
 /// they sum to 0.
 inline constexpr Cell<u8> count_byte_a{0x800BFAEC}, count_byte_b{0x800BFAED};
 /// Stage Z's variant flags 1 to 4, tested for nonzero in the order 1, 2, 3, 4, which is not their order in memory.

@@ -51,7 +51,7 @@ Answer drop() {
             self->countdown() = left;
             if (s16(left) >= 0) goto fall;
             BLOCK(0x8012671C, 4);
-            CALL(resident_80077B38(self, overlay_data_8014C808, entry_23), 0x8012672C, 4);
+            CALL(resident_80077B38(self, overlay_data_8014C808, b38_a2), 0x8012672C, 4);
             ++self->sub_state();
             goto fall;
         }
@@ -83,13 +83,13 @@ Answer drop() {
             self->air_state() = air_state_4;
         }
         JOIN(0x801267B8, 5);
-        CALL(resident_80077B38(self, overlay_data_8014C808, entry_23), 0x801267CC, 15);
+        CALL(resident_80077B38(self, overlay_data_8014C808, b38_a2), 0x801267CC, 15);
         self->walking_speed() = landed_speed;
-        self->kind_active_byte() = ActorFlag::active;
-        self->half_80() = 30;
-        self->half_82() = 60;
-        self->half_84() = 60;
-        self->half_86() = 90;
+        self->kind_active_byte() = ActorFlag::bit_0x01;
+        self->parameter_set(0) = 30;
+        self->parameter_set(1) = 60;
+        self->parameter_set(2) = 60;
+        self->parameter_set(3) = 90;
         self->state() = walking;
         self->sub_state() = range_check;
     out:

@@ -11,7 +11,7 @@ constexpr Routine run_set_up{0x80126468};
 // The workers of its states 0 to 3 while it runs.
 constexpr Routine wait_for_parent{0x80127420}, drop{0x801266C8}, walk_and_hop{0x8012681C}, state_3_worker{0x80126F9C};
 
-constexpr u8 outcome_recorded = 8;
+constexpr u8 outcome_bit_8 = 8;
 constexpr s32 c00_argument = 60, b48_argument = 61, outcome_set_argument = 56, no_outcome_argument = 57;
 
 Answer behave() {
@@ -48,7 +48,7 @@ Answer behave() {
         after_the_call:
             BLOCK(0x801263A0, 2);
             if (s32(v0) < 0) {  // a negative answer skips the outcome record
-                v0 = Life::ending;
+                v0 = Life::per_actor_step;
                 goto store_main_state;
             }
             BLOCK(0x801263A8, 4);
@@ -60,7 +60,7 @@ Answer behave() {
             JOIN(0x801263BC, 2);
             CALL(resident_8004D4C4(a0, 1), 0x801263C4, 2);
             CALL(resident_8004B0D8(self), 0x801263CC, 6);
-            outcome = self->outcome_bits() | outcome_recorded;
+            outcome = self->outcome_bits() | outcome_bit_8;
             variant = self->variant();  // read with the outcome, before it is stored
             self->outcome_bits() = outcome;
             if (variant != 1) goto low_nibble;
@@ -75,7 +75,7 @@ Answer behave() {
             JOIN(0x80126414, 9);
             v1 = progress_800BF9F2;
             progress_800BF9F2 = v1 | self->outcome_bits();
-            v0 = Life::ending;
+            v0 = Life::per_actor_step;
         store_main_state:
             JOIN(0x80126438, 1);
             self->main_state() = v0;
@@ -84,7 +84,7 @@ Answer behave() {
             CALL(resident_8007778C(self), 0x80126444, 2);
             goto out;
         }
-        WHEN(Life::ending) {
+        WHEN(Life::per_actor_step) {
             BLOCK(0x8012644C, 2);
             CALL(resident_8007A624(self), 0x80126454);
             goto out;
@@ -134,7 +134,7 @@ constexpr u32 case_count = 6;
 Answer set_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<WalkingActor> self{s0};
-    constexpr Ref<Actor> parent{v1};
+    constexpr Ref<ActorParent> parent{v1};
     constexpr Int variant{v1}, vertical_speed{v1};
 
     ROUTINE(0x80126468, 18) {
@@ -144,9 +144,9 @@ Answer set_up() {
         variant = self->variant();
         self->main_state() = v0 + 1;
         self->set_up_byte() = 16;
-        self->flags_0D() = 0;
+        self->byte_0D() = 0;
         self->half_5A() = 0;
-        self->byte_08() = 0;
+        self->link_word_count() = 0;
         self->resource() = resource_800ECF80;
         if (u32(variant) >= case_count) goto finish;
         BLOCK(0x801264B0, 8);

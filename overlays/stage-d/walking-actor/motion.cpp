@@ -25,8 +25,8 @@ Answer motion_step() {
         JOIN(0x80126ADC, 20);
         s = s16(speed);
         {
-            const s32 x = self->fine_x(), dx = mul(self->motion_x(), s);
-            const s32 z = self->fine_z(), dz = mul(self->motion_z(), s);
+            const s32 x = self->fine_x(), dx = mul(self->direction_x(), s);
+            const s32 z = self->fine_z(), dz = mul(self->direction_z(), s);
             self->fine_x() = x + dx;
             self->fine_z() = z + dz;
         }
@@ -77,7 +77,7 @@ Answer motion_step() {
 
 Answer range_test() {
     constexpr Ref<WalkingActor> self{a0};
-    constexpr Ref<Part> link{v1};
+    constexpr Ref<LinkedRecord> link{v1};
     constexpr Int d{v0};
 
     ROUTINE(0x801274BC, 14) {

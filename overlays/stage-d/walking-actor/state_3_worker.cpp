@@ -13,7 +13,7 @@ enum : u8 { hopping, awaiting_variant_4_bit, spawning, awaiting_sub_state_1_bit 
 constexpr Routine spawn_slot_actor{0x80121918};
 /// (actor): its walk along the direction vector, its rise or fall and, unless it is rising, its ground test.
 constexpr Routine motion_step{0x80126AA8};
-constexpr int value_271 = 271, value_271_a2 = -10, code_62 = 62, countdown_120 = 120;
+constexpr int value_271 = 271, value_271_a2 = -10, code_62 = 62, value_120 = 120;
 constexpr s16 hop_speed = -4096, hop_acceleration = 512, speed_limit = 8192;
 
 Answer state_3_worker() {
@@ -66,8 +66,8 @@ Answer state_3_worker() {
         self->vertical_speed() = hop_speed;
         self->vertical_acceleration() = hop_acceleration;
         left = u16(self->count() - 1);
-        self->motion_x() = 0;
-        self->motion_z() = 0;
+        self->direction_x() = 0;
+        self->direction_z() = 0;
         self->air_state() = landing_one;
         self->count() = left;
         if (u16(left) != 0) goto out;
@@ -137,7 +137,7 @@ Answer state_3_worker() {
         }
         BLOCK(0x80127210, 5);
         byte_2A = main_actor->byte_2A();
-        if (byte_2A == allowing_value) {
+        if (byte_2A == byte_2A_3) {
             BLOCK(0x80127248, 7);
             left = u16(self->count() - 1);
             self->count() = left;
@@ -157,7 +157,7 @@ Answer state_3_worker() {
             goto out;
         }
         BLOCK(0x80127224, 2);
-        if (byte_2A == other_allowing_value) {
+        if (byte_2A == byte_2A_10) {
             BLOCK(0x8012722C, 5);
             if (ref_position->x() <= x_limit) goto out;
         }
@@ -194,7 +194,7 @@ Answer state_3_worker() {
                 BLOCK(0x80127334, 4);
                 if (at<u8>(area_number_address + offset_298) != 0) {
                     BLOCK(0x80127344, 3);
-                    self->parent_record()->word_24() = countdown_120;
+                    self->parent_record()->word_24() = value_120;
                 }
             }
         }

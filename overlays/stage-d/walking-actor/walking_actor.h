@@ -10,7 +10,7 @@
 namespace stage_d::walking_actor {
 
 /// The controller record: the stage controller's own record, which the spawn selector and the spawners are given.
-struct ControllerRecord : Actor {
+struct ControllerRecord : Record {
     FIELD(u32, set_up_flag, 0x14)      // set-up flag: cleared again when main_actor's +0x2A rules creation out
     FIELD(u32, success_counter, 0x18)  // success counter: one more for each nonzero answer of the selector
     FIELD(u32, success_flag, 0x1C)     // success flag of the stage controller, set after each nonzero answer
@@ -18,14 +18,26 @@ struct ControllerRecord : Actor {
     FIELD(u32, countdown_word, 0x24)   // the countdown that the stage controller runs the spawn selector on
 };
 
-/// The actor's parent record, as the state-3 worker uses it.
-struct ActorParent : Actor {
+/// The record that the parent links to under the actor's link index: the set-up copies its halves +0x2C, +0x30 and
+/// +0x34, and the range test reads its x.
+struct LinkedRecord : Record {
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x30)
+    FIELD(s16, z, 0x34)
+};
+
+/// The actor's parent record: the byte that the wait for the parent reads, its link table, and the words that the
+/// state-3 worker uses.
+struct ActorParent : Record {
     FIELD(u32, counter_word, 0x18)  // the counter: one less as a variant 2 actor leaves its hop in place and as an
                                     // actor ends in its sub-state 3
     FIELD(u32, word_24, 0x24)       // written 120
+    FIELD(u8, byte_5E, 0x5E)        // the wait for the parent arms the drop once it is 0
+    TABLE(Ptr<LinkedRecord>, link_word, 0xC0)  // its link table
 };
 
 struct WalkingActor : Actor {
+    FIELD(u8, link_word_count, 0x08)              // cleared by the set-up
     FIELD(Ptr<ActorParent>, parent_record, 0x10)  // its parent
     FIELD(s16, countdown, 0x40)                   // the workers of states 0 to 2
     FIELD(s16, count, 0x40)                       // the state-3 worker
@@ -38,6 +50,7 @@ struct WalkingActor : Actor {
     FIELD(s16, air_state, 0x64)              // on_ground, rising, falling or air_state_4
     FIELD(s16, side_selector, 0x68)          // side selector: which side of the flag bits it uses
     FIELD(s16, slot, 0x68)                   // the spawners': the slot they give it
+    TABLE(s16, parameter_set, 0x80)          // the four halves from +0x80, written together as the drop ends
 };
 
 /// Values of WalkingActor::air_state.
@@ -51,9 +64,11 @@ enum : u8 { variant_2 = 2, variant_3 = 3, variant_4 = 4, variant_5 = 5 };
 
 constexpr int side_flag_bits_offset = 0x82;  // of side_flag_bits from area_number
 constexpr int offset_298 = 0x298;            // of progress_800BFB08
-/// The values of main_actor's +0x2A that allow creation.
+/// The values of main_actor's +0x2A that allow creation, as the spawn selector tests them.
 constexpr u8 allowing_value = 3, other_allowing_value = 10;
-constexpr s16 x_limit = 5900;  // of ref_position's x while +0x2A is other_allowing_value
+/// The same two values, as the state-3 worker tests them: what they mean lies with the code that writes them.
+constexpr u8 byte_2A_3 = 3, byte_2A_10 = 10;
+constexpr s16 x_limit = 5900;  // of ref_position's x while main_actor's +0x2A is 10
 
 /// A record for a new actor, or 0; the allocator is handed the record that the spawner was given.
 inline Call allocate_actor(Ptr<Record> given) { return resident_actor_alloc(given, 0, 2, 20); }
@@ -61,7 +76,7 @@ inline Call allocate_actor(Ptr<Record> given) { return resident_actor_alloc(give
 constexpr u16 half_5C_bit_4 = 0x343F, half_5C_no_bit = 0x347F;
 constexpr u8 outcome_bit_4 = 4;
 
-constexpr int entry_23 = 23, call_152 = 152, call_152_a1 = 18;
+constexpr int b38_a2 = 23, call_152 = 152, call_152_a1 = 18;
 constexpr int ground_test_a2 = 30;
 
 /// (actor): 0 while the linked record is at most 250 ahead in x (or behind), -1 251 to 600 ahead, 1 farther.

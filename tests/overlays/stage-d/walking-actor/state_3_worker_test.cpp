@@ -112,7 +112,7 @@ TEST(WalkingActor, WaitsForTheVariant4BitAndSpawns) {
 
 // The hop in place adds the acceleration to the speed that it read first, the wait for the variant 4 bit reads +0x2A
 // once, and the spawn reads its arguments in turn.
-TEST(WalkingActor, TheWaitForTheVariant4BitReadsInTurn) {
+TEST(WalkingActor, TheState3WorkerReadsInTurn) {
     play({"stage-d-45", 0x80126F9C, {self}, placed},
          {{.name = "rising",
            .given = {{air, 1}, {vspeed, -100}},
