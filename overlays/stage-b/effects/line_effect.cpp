@@ -11,7 +11,9 @@ struct Size : Record {
     FIELD(s16, size, 0)  // 256 draws the points as they are
 };
 
-struct LineEffectRecord : EffectActor {
+struct LineEffectRecord : Record {
+    NESTED(ShortVector, position, 0x2C)  // the effect's position
+    FIELD(s16, depth_bias, 0x32)         // added to each piece's averaged screen depth
     NESTED(Size, size_field, 0x50)
 };
 
