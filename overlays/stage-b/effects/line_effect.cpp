@@ -21,7 +21,8 @@ constexpr s32 size_of_grey_128 = 20;
 
 // ---- drawing ----
 
-/// How far a line effect grows until its grey level is 0, as the multiplier and the shift that divide by that.
+/// How far a line effect grows from size 20 until its grey level is 0, as the multiplier and the shift that divide by
+/// that.
 struct FadeLength {
     s32 multiplier, shift;
 };

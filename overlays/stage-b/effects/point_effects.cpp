@@ -1,4 +1,5 @@
-// Effect actors that carry points: the seven-point burst, the cluster, and the drawer of a record's chain of points.
+// The effect actors that carry points, the seven-point burst and the three-point cluster, and the drawer of a record's
+// chain of points.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "game/effects.h"
