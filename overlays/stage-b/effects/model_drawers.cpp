@@ -27,7 +27,7 @@ struct OwnModelRecord : EffectActor {
     FIELD(u32, model, 0x3C)
     FIELD(u16, half_44, 0x44)
     FIELD(u16, copy_angle, 0x4E)     // stepped by 0x200 for each copy of the drawer that repeats the model
-    NESTED(Record, vector_50, 0x50)  // the second vector of the set-up call
+    NESTED(Record, vector_50, 0x50)  // a1 of the set-up call, the first of its two vectors
     FIELD(s16, half_54, 0x54)        // stored at 0x1F800090
 };
 
