@@ -21,11 +21,13 @@ void set_parameter_word(s32 word) {
 
 // ---- the record's own model ----
 
-/// The record whose own model (+0x3C) two of the drawers draw.
-struct OwnModelRecord : EffectActor {
+/// The actor record whose own model (+0x3C) two of the drawers draw; they pass the address of its position words.
+struct OwnModelRecord : Actor {
     FIELD(u8, byte_29, 0x29)
+    FIELD(s16, half_32, 0x32)
     FIELD(u32, model, 0x3C)
     FIELD(u16, half_44, 0x44)
+    NESTED(Record, vector_48, 0x48)  // a2 of the set-up call, the second of its two vectors
     FIELD(u16, copy_angle, 0x4E)     // stepped by 0x200 for each copy of the drawer that repeats the model
     NESTED(Record, vector_50, 0x50)  // a1 of the set-up call, the first of its two vectors
     FIELD(s16, half_54, 0x54)        // stored at 0x1F800090
@@ -34,7 +36,7 @@ struct OwnModelRecord : EffectActor {
 constexpr Ref<OwnModelRecord> self{s0};
 
 /// The set-up call, resident_80031D24.
-Call set_up_own_model() { return resident_80031D24(self->position(), self->vector_50(), self->triple_48()); }
+Call set_up_own_model() { return resident_80031D24(self->position(), self->vector_50(), self->vector_48()); }
 Call draw_own_model() { return resident_80027768(self->model(), self->half_44(), self->half_32(), self->byte_29()); }
 
 Answer draw_own_model_once() {
@@ -85,8 +87,10 @@ struct DrawnHalves : Record {
     FIELD(s16, half_54, 4)  // read zero-extended
 };
 
-/// The record that the drawers of a fixed model are given.
-struct FixedModelRecord : EffectActor {
+/// The actor record that the drawers of a fixed model are given; they pass the address of its position words.
+struct FixedModelRecord : Actor {
+    FIELD(s16, half_32, 0x32)                // the drawer through resident_800318A0: a2 of resident_80027768
+    NESTED(Record, vector_48, 0x48)          // a2 of the set-up call
     FIELD(s16, half_4E, 0x4E)                // the drawer through resident_800318A0: a1 of resident_80027768
     FIELD(u32, word_50, 0x50)                // the same drawer: stored at 0x1F800090
     NESTED(DrawnHalves, drawn_halves, 0x50)  // the drawers with a stack vector
@@ -113,7 +117,7 @@ Answer draw_model_with_stack_vector(Address model, Address base_vector) {
         v0 = u16(kept_halves->half_54()) >> 3;  // loaded zero-extended
         drawing_word_90 = v1;
         stack_vector[1] = v0;
-        CALL(resident_80031D24(record->position(), stack_vector, record->triple_48()), 0x8013CD50, 6);
+        CALL(resident_80031D24(record->position(), stack_vector, record->vector_48()), 0x8013CD50, 6);
         CALL(resident_80027768(model, 0, value_minus_30, kept_halves->half_52()), 0x8013CD68, 4);
         return drawer_frame.ret();
     }
@@ -129,7 +133,7 @@ Answer draw_fixed_model() {
         frame.open();
         record = a0;
         set_parameter_word(record->word_50());
-        CALL(resident_800318A0(record->position(), resident_800A1CD4, record->triple_48()), 0x8013CF48, 6);
+        CALL(resident_800318A0(record->position(), resident_800A1CD4, record->vector_48()), 0x8013CF48, 6);
         CALL(resident_80027768(fixed_model, record->half_4E(), record->half_32(), 0), 0x8013CF60, 4);
         return frame.ret();
     }
