@@ -11,7 +11,9 @@ struct Size : Record {
     FIELD(s16, size, 0)  // 256 draws the points as they are
 };
 
-struct LineEffectRecord : EffectActor {
+struct LineEffectRecord : Record {
+    NESTED(ShortVector, position, 0x2C)  // the effect's position
+    FIELD(s16, depth_bias, 0x32)         // added to each piece's averaged screen depth
     NESTED(Size, size_field, 0x50)
 };
 
@@ -19,7 +21,8 @@ constexpr s32 size_of_grey_128 = 20;
 
 // ---- drawing ----
 
-/// How far a line effect grows until its grey level is 0, as the multiplier and the shift that divide by that.
+/// How far a line effect grows from size 20 until its grey level is 0, as the multiplier and the shift that divide by
+/// that.
 struct FadeLength {
     s32 multiplier, shift;
 };

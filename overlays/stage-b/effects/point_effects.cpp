@@ -1,4 +1,5 @@
-// Effect actors that carry points: the seven-point burst, the cluster, and the drawer of a record's chain of points.
+// The effect actors that carry points, the seven-point burst and the three-point cluster, and the drawer of a record's
+// chain of points.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "game/effects.h"
@@ -12,10 +13,11 @@ struct EffectPoint : ShortVector {
     FIELD(u16, random_value, 6)  // in a cluster: 128 to 383, stored at set-up and read by none of these
 };
 
+/// The record of the burst and of the cluster.
 struct PointEffect : EffectActor {
     FIELD(u8, spread_counter, 0x07)  // a cluster's
-    FIELD(u32, word_34, 0x34)        // the drawer's second argument of each point's call; 0 draws nothing
-    FIELD(u32, word_38, 0x38)        // copied to word_34 on the run frames that test it; 0 ends the run
+    FIELD(u32, word_34, 0x34)
+    FIELD(u32, word_38, 0x38)  // copied to word_34 on the run frames that test it; 0 ends the run
     FIELD(u16, start_angle, 0x4C)
     FIELD(s16, point_count, 0x4E)
     ARRAY(EffectPoint, point, 0x50)
@@ -71,7 +73,7 @@ Answer run_step() {
         JOIN(0x8013B860, 4);
         if (!copy_word_38(self)) {
             BLOCK(0x8013B870, 3);
-            self->main_state() = Life::ending;
+            self->main_state() = Life::end_3;
             return done();
         }
         BLOCK(0x8013B87C, 3);
@@ -114,7 +116,7 @@ Answer burst_behaviour() {
             if (state == Life::set_up) RUN(0x8013B804, 0x8013B854, set_up());
             RUN(0x8013B860, 0x8013B918, run_step());
         }
-        WHEN(Life::end, Life::ending) {
+        WHEN(Life::end, Life::end_3) {
             BLOCK(0x8013B920, 2);
             CALL(resident_8007A624(self), 0x8013B928);
         }
@@ -227,7 +229,7 @@ Answer cluster_behaviour() {
             if (state == Life::set_up) RUN(0x8013B9B4, 0x8013BA3C, set_up());
             RUN(0x8013BA48, 0x8013BB60, spread());
         }
-        WHEN(Life::end, Life::ending) {
+        WHEN(Life::end, Life::end_3) {
             BLOCK(0x8013BB68, 2);
             CALL(resident_8007A624(self), 0x8013BB70);
         }
@@ -240,7 +242,15 @@ Answer cluster_behaviour() {
 
 namespace point_chain {
 
-constexpr Ref<PointEffect> self{s0};
+/// The record that carries a chain of up to eight points.
+struct PointChainRecord : Record {
+    FIELD(s16, half_32, 0x32)  // a0 of resident_800317CC
+    FIELD(u32, word_34, 0x34)  // the second argument of each point's resident_800328BC call; 0 draws nothing
+    FIELD(s16, point_count, 0x4E)
+    ARRAY(ShortVector, point, 0x50)
+};
+
+constexpr Ref<PointChainRecord> self{s0};
 constexpr Int index{s2};
 
 /// Whether the answer stops the chain; both ways leave the index in v0's high half.
@@ -267,7 +277,7 @@ Answer draw_points() {
     constexpr Address factor_table = 0x8010A49C;
     constexpr u32 most_points = 8;
     constexpr LocalTable<u8> factors{0x10};  // in 256ths
-    constexpr Cursor<EffectPoint> point{s1};
+    constexpr Cursor<ShortVector> point{s1};
     constexpr Int word_34{s4}, stop{v0}, product{a2};
 
     STORES(0x8013C9D4, 0x8013C9E0, 0x8013C9E4, 0x8013C9E8, 0x8013C9EC, 0x8013C9F0, 0x8013C9F4, 0x8013CA0C, 0x8013CA10,
@@ -304,9 +314,9 @@ Answer draw_points() {
             }
             BLOCK(0x8013CA8C, 14);
             {
-                v1 = factors[s16(index)];  // the point's factor before the scale
-                const s32 scale = drawing_word_84;
-                product = mul(scale, word(v1));
+                v1 = factors[s16(index)];  // the point's factor, read before the word at 0x1F800084
+                const s32 value = drawing_word_84;
+                product = mul(value, word(v1));
             }
             v0 = product >> 8;
             set_scale_words(v0);

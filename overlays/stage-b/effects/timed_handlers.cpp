@@ -1,21 +1,20 @@
-// Small timed handlers and the drawer of a fixed model: one whose state 1 counts odd frames up to 25 and then writes 2
-// to a progress_flags byte, and whose state 2 raises the growth by 0xCC a frame up to 4096; and one that raises a level
-// from 20 by its step until the level passes 200.
+// Small timed handlers: one whose state 1 counts odd frames up to 25 and then writes 2 to a progress_flags byte, and
+// whose state 2 raises the growth by 0xCC a frame up to 4096; and one that raises a level from 20 by its step until the
+// level passes 200.
 #include "game/compare_tree.h"
-#include "overlays/stage-b/effects/model_effect.h"
+#include "game/effects.h"
 
 namespace stage_b_effects {
 namespace {
 
+using namespace effects;
+
 struct TimedHandlerRecord : EffectActor {
     FIELD(s16, y_integer, 0x32)  // the integer half of the y word at +0x30
     FIELD(s16, odd_frame_count, 0x4E)
-    FIELD(s16, half_4E, 0x4E)  // the drawer's: passed on as a1 of resident_80027768
     FIELD(u32, growth, 0x50)
-    FIELD(u32, word_50, 0x50)  // the drawer's: stored at 0x1F800090
 };
 
-constexpr Address fixed_model = 0x801435D0;
 constexpr s32 odd_frame_limit = 25, first_y_integer = -50;
 /// What state 1 writes to the progress byte once the count reaches 25.
 constexpr u8 progress_value = 2;
@@ -55,7 +54,7 @@ Answer count_and_grow(Cell<u8> progress) {
             }
             JOIN(0x8013CEB4, 1);
             JOIN(0x8013CEB8, 2);
-            self->byte_01() = true;
+            self->byte_01() = 1;
         }
         WHEN(CountAndGrow::grow) {
             BLOCK(0x8013CEC0, 7);
@@ -64,28 +63,13 @@ Answer count_and_grow(Cell<u8> progress) {
                 self->main_state() = CountAndGrow::end;
             }
             JOIN(0x8013CEE0, 2);
-            self->byte_01() = true;
+            self->byte_01() = 1;
         }
         WHEN(CountAndGrow::end) {
             BLOCK(0x8013CEE8, 2);
             CALL(resident_8007A624(self), 0x8013CEF0);
         }
         BLOCK(0x8013CEF0, 4);
-        return frame.ret();
-    }
-}
-
-Answer draw_fixed_model() {
-    constexpr Frame frame{0x18, 0x10, s0, ra};
-    constexpr Ref<TimedHandlerRecord> self{s0};
-
-    STORES(0x8013CF04, 0x8013CF1C, 0x8013CF44);
-    ROUTINE(0x8013CF00, 18) {
-        frame.open();
-        self = a0;
-        set_parameter_word(self->word_50());
-        CALL(resident_800318A0(self->position(), resident_800A1CD4, self->triple_48()), 0x8013CF48, 6);
-        CALL(resident_80027768(fixed_model, self->half_4E(), self->half_32(), 0), 0x8013CF60, 4);
         return frame.ret();
     }
 }
@@ -131,7 +115,7 @@ Answer step_level() {
                 self->main_state() = Life::end;
             }
         }
-        WHEN(Life::end, Life::ending) {
+        WHEN(Life::end, Life::end_3) {
             BLOCK(0x8013D0DC, 2);
             CALL(resident_8007A624(self), 0x8013D0E4);
         }
@@ -145,5 +129,4 @@ Answer step_level() {
 
 BODY(stage_b, func_8013CE14, stage_b_effects::count_and_grow(progress_800BF917));
 BODY(stage_e, func_8012EB1C, stage_b_effects::count_and_grow(progress_800BF916));
-BODY(stage_b, func_8013CF00, stage_b_effects::draw_fixed_model());
 BODY(stage_b, func_8013D040, stage_b_effects::step_level());

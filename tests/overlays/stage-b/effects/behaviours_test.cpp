@@ -212,13 +212,13 @@ TEST(FallingEffect, FallsPastTheMainActorToTheFloorLevelAndFades) {
          });
 }
 
-TEST(PulseEffects, LowerAndRaiseTheirLevel) {
+TEST(PulseAndStepCounter, LowerAndRaiseTheirLevel) {
     constexpr struct {
         Address start;
         int frames_in, frames_out, step_54, step_4A, last_half_52;
         u32 state_word;
-    } pulses[] = {{pulse_effect, 22, 12, 6, 34, 0, 1}, {step_counter_effect, 43, 12, 9, 0x199, 16, 0xEE000001}};
-    for (const auto& each : pulses) {
+    } routines[] = {{pulse_effect, 22, 12, 6, 34, 0, 1}, {step_counter_effect, 43, 12, 9, 0x199, 16, 0xEE000001}};
+    for (const auto& each : routines) {
         Machine machine("stage-b-01");
         const auto run = [&](int frames) {
             while (frames--) machine.call(each.start, self);
@@ -311,12 +311,6 @@ TEST(RecordSetUps, PlaceARecordAndHandOneOn) {
                                                .stores = {{main_state, 1, marked(0x8013CC0C)},
                                                           {self.u8(6), 9, marked(0x8013CC14)},
                                                           {self.u32(0x1C), 0x80032918, marked(0x8013CC24)}}}});
-    // The second drawer of a fixed model with a stack vector is the first one's code further on, and its marks
-    // move with it.
-    for (const auto& [drawer, mark] : {std::pair{0x8013CCDC, 0x8013CD44}, {0x8013CD78, 0x8013CDE0}}) {
-        play({"stage-b-01", drawer, {self}},
-             {{.name = "parameter word", .stores = {{mem.s32(0x1F800090), any, marked(mark)}}}});
-    }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), packets = record(1), table = record(8);
 constexpr Place parameter_word = mem.s32(0x1F800090);
 
-TEST(EffectModels, AreSetUpAndDrawn) {
+TEST(ModelDrawers, AreSetUpAndDrawn) {
     constexpr Address resident_80031D24 = 0x80031D24, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
     // The far colour is cleared from t0 to t2, and the parameter word stored from v0, the scratchpad's base in v1.
     const auto with_parameter = [&](s32 word) {
@@ -60,6 +60,15 @@ TEST(EffectModels, AreSetUpAndDrawn) {
     EXPECT_EQ(machine[self.u16(0x4E)], 0xE00);
     // The loop's test readies the position for the next copy on both of its ways, so the return leaves it too.
     EXPECT_THAT(machine, Holds({{v0, 0}, {a0, self + 0x2C}}));
+}
+
+TEST(ModelDrawers, MarkTheParameterWordWhereTheirCodeLies) {
+    // The second drawer of a fixed model with a stack vector is the first one's code further on, and its marks
+    // move with it.
+    for (const auto& [drawer, mark] : {std::pair{0x8013CCDC, 0x8013CD44}, {0x8013CD78, 0x8013CDE0}}) {
+        play({"stage-b-01", drawer, {self}},
+             {{.name = "parameter word", .stores = {{parameter_word, any, marked(mark)}}}});
+    }
 }
 
 TEST(PointChain, IsDrawnUntilResident800317CCStopsIt) {
@@ -188,8 +197,8 @@ TEST(LineEffect, IsDrawnAsLinesWithAMovedCopy) {
                            store(packets.u16(0x32), 0),
                            store(packets.u16(0x36), 7),
                            etc}},
-             {.name = "smallest", .given = {size, 0}, .holds = {colour, 0x4A8C8C8C}},
-             {.name = "largest", .given = {size, 221}, .holds = {colour, 0x4A000000}},
+             {.name = "size 0", .given = {size, 0}, .holds = {colour, 0x4A8C8C8C}},
+             {.name = "size 221", .given = {size, 221}, .holds = {colour, 0x4A000000}},
              {.name = "range",
               .answers = {gte::avsz3, {103, 104, 4195, 4196, 0}},
               .holds = {prim_buffer_ptr, packets + 144}},
@@ -203,7 +212,7 @@ TEST(LineEffect, IsDrawnAsLinesWithAMovedCopy) {
               .holds = {{prim_buffer_ptr, packets}, {v1, -100}},
               .result = 0x800C0000},
              // The set-up's bases, the last piece's second point and its flags stay in the registers.
-             {"overflow",
+             {"GTE error flag",
               {},
               {gte::rtpt, sets({gte::flag, 0x80000000})},
               {},

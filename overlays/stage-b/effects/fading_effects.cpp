@@ -1,13 +1,37 @@
-// The shade-cycling and fading effect actor, the falling and fading effect actor, and the drawers of a record's own
-// model.
+// The two fading effect actors: the shade-cycling one and the falling one.
 #include "game/compare_tree.h"
 #include "game/copy.h"
-#include "overlays/stage-b/effects/model_effect.h"
+#include "game/effects.h"
 
 namespace stage_b_effects {
 namespace {
 
-constexpr Ref<ModelEffect> self{s0};
+using namespace effects;
+
+/// What the behaviours keep a register on.
+struct FieldsFrom50 : Record {
+    FIELD(u32, shade_word, 0)  // a byte each, from the lowest
+    FIELD(s16, fade_level, 4)  // the shade-cycling effect's
+    FIELD(s16, half_54, 4)     // the falling effect's: cleared at set-up
+    FIELD(s16, animation_counter, 6)
+    FIELD(s32, shade_source, 8)  // the shade-cycling effect's: bits 8 to 23 are read; another party sets it
+};
+
+struct FadingEffect : EffectActor {
+    FIELD(u8, run_phase, 0x05)        // the falling effect's
+    FIELD(u8, cycle_counter, 0x29)    // the shade-cycling effect's
+    FIELD(u8, byte_29, 0x29)          // the falling effect's: cleared at set-up
+    FIELD(u8, byte_fade_level, 0x2B)  // the falling effect's fade level
+    FIELD(u32, animation_word, 0x3C)  // the falling effect's: taken from its table each run frame
+    FIELD(u32, word_3C, 0x3C)         // the shade-cycling effect's: an address in the overlay's data
+    FIELD(u16, half_44, 0x44)
+    FIELD(s16, half_4A, 0x4A)
+    NESTED(FieldsFrom50, from_50, 0x50)
+};
+
+constexpr u32 packed_bytes(u32 first, u32 second, u32 third) { return first | second << 8 | third << 16; }
+
+constexpr Ref<FadingEffect> self{s0};
 constexpr Ref<FieldsFrom50> from_50{s1};
 
 // ---- the shade-cycling effect: its shade word rebuilt from the shade source, and a fade once another party sets
@@ -21,6 +45,8 @@ struct MainState {
 };
 
 constexpr Address data_address = 0x801433FC;
+/// 204 a frame, a twentieth of 4096.
+constexpr s32 fade_level_step = fixed_one / 20;
 constexpr s32 first_shade = 16, cycle_step = 4, cycle_period = 80;
 
 constexpr u32 shade_for(s32 shade) { return packed_bytes(shade, 5 * shade, shade); }
@@ -43,7 +69,7 @@ Answer run_frame(Int state) {
             BLOCK(0x8013BC24, 9);
             if ((from_50->fade_level() += fade_level_step) >= fixed_one) {
                 BLOCK(0x8013BC48, 2);
-                self->main_state() = Life::ending;
+                self->main_state() = Life::end_state;
                 return done();
             }
         }
@@ -79,7 +105,7 @@ Answer shade_cycling_behaviour() {
         WHEN(Life::running, MainState::fading_run) {
             RUN(0x8013BC18, 0x8013BCAC, run_frame(state));
         }
-        WHEN(Life::ending) {
+        WHEN(Life::end_state) {
             BLOCK(0x8013BCB4, 2);
             CALL(resident_8007A624(self), 0x8013BCBC);
         }
@@ -95,7 +121,7 @@ Answer shade_cycling_behaviour() {
 
 namespace falling {
 
-enum State { to_main_actor, to_floor_level, fading };
+enum RunPhase { to_main_actor, to_floor_level, fading };
 
 /// Variant 0 writes the main actor's bytes +1 and +7, raises the periodic effect and makes the wrap call.
 constexpr int variant_0 = 0, variant_2 = 2;
@@ -106,7 +132,7 @@ constexpr s32 animation_length = 10, call_0x88 = 0x88;
 constexpr s32 fall_speed = 64, floor_level = -11596;
 constexpr s32 first_fade_level = 0x30, fade_step = 4, last_fade_level = 8;
 constexpr s32 effect_0x506 = 0x506, common_8003116C_a2 = -50, effect_period = 8;
-/// The set-up values of +0x4A, from which the main actor's +0x140 is taken: the other variants' and variant 2's.
+/// The set-up values of +0x4A, from which the main actor's +0x140 is taken: variants 0, 1 and 3's and variant 2's.
 constexpr s32 set_up_value_C00 = 0xC00, set_up_value_E00 = 0xE00;
 
 constexpr LocalTable<u32> animation_words{0x10};
@@ -166,7 +192,7 @@ Answer fall_to_main_actor() {
         BLOCK(0x8013BE6C, 4);
         if (is_variant_0()) {
             BLOCK(0x8013BE7C, 2);
-            main_actor->byte_01() = false;
+            main_actor->byte_01() = 0;
             main_actor->byte_07() = byte_07_value_1;
         }
         JOIN(0x8013BE84, 5);
@@ -212,7 +238,7 @@ Answer fade() {
     }
 }
 
-Answer fall() {
+Answer run_frame() {
     constexpr Int state{v1};
 
     SECTION(0x8013BE0C) {
@@ -267,9 +293,9 @@ Answer falling_fade_behaviour() {
             RUN(0x8013BD7C, 0x8013BE04, set_up());
         }
         WHEN(Life::running) {
-            RUN(0x8013BE0C, 0x8013C028, fall());
+            RUN(0x8013BE0C, 0x8013C028, run_frame());
         }
-        WHEN(Life::end, Life::ending) {
+        WHEN(Life::end, Life::end_3) {
             BLOCK(0x8013C030, 2);
             CALL(resident_8007A624(self), 0x8013C038);
         }
@@ -280,54 +306,8 @@ Answer falling_fade_behaviour() {
 
 }  // namespace falling
 
-// ---- drawers ----
-
-Call set_up_own_model() { return model_set_up(self->position(), self->from_50(), self->triple_48()); }
-Call draw_own_model() { return resident_80027768(self->model(), self->half_44(), self->half_32(), self->byte_29()); }
-
-Answer draw_own_model_once() {
-    constexpr Frame frame{0x18, 0x10, s0, ra};
-
-    STORES(0x8013CBA0, 0x8013CBB8, 0x8013CBDC);
-    ROUTINE(0x8013CB9C, 17) {
-        frame.open();
-        self = a0;
-        set_parameter_word(self->from_50()->half_54());
-        CALL(set_up_own_model(), 0x8013CBE0, 6);
-        CALL(draw_own_model(), 0x8013CBF8, 4);
-        return frame.ret();
-    }
-}
-
-/// Eight copies, copy_angle stepped by an eighth of a turn after each.
-Answer draw_eight_copies() {
-    constexpr Frame frame{0x20, 0x10, s0, ra, s1};
-    constexpr Int copy_counter{s1};
-
-    STORES(0x8013CB0C, 0x8013CB24, 0x8013CB28, 0x8013CB40, 0x8013CB78);
-    ROUTINE(0x8013CB08, 16) {
-        frame.open();
-        self = a0;
-        set_parameter_word(self->from_50()->half_54());
-        copy_counter = 0;
-        do {
-            JOIN(0x8013CB48, 3);
-            CALL(set_up_own_model(), 0x8013CB54, 6);
-            ++copy_counter;
-            CALL(draw_own_model(), 0x8013CB6C, 7);
-            self->copy_angle() += eighth_turn;
-            // The loop test's delay slot readies the next copy's position, and the return leaves it.
-            a0 = word(self->position());
-        } while ((v0 = copy_counter < full_turn / eighth_turn) != 0);  // the test stays in v0 for the next set-up call
-        BLOCK(0x8013CB88, 5);
-        return frame.ret();
-    }
-}
-
 }  // namespace
 }  // namespace stage_b_effects
 
 BODY(stage_b, func_8013BB98, stage_b_effects::shade_cycling::shade_cycling_behaviour());
 BODY(stage_b, func_8013BCD0, stage_b_effects::falling::falling_fade_behaviour());
-BODY(stage_b, func_8013CB08, stage_b_effects::draw_eight_copies());
-BODY(stage_b, func_8013CB9C, stage_b_effects::draw_own_model_once());

@@ -1,13 +1,14 @@
-// The shrink-and-regrow pulse effect actor and the small timed handler of the same shape: a level lowered while above 0
-// and raised back to 0x1000 while +0x4A and counters advance, and the drawer of a fixed model with a stack vector.
+// The shrink-and-regrow pulse effect actor and the small timed handler of the same shape, the step counter routine: a
+// level lowered while above 0 and raised back to 0x1000 while +0x4A and counters advance.
 #include "game/compare_tree.h"
-#include "game/copy.h"
-#include "overlays/stage-b/effects/model_effect.h"
+#include "game/effects.h"
 
 namespace stage_b_effects {
 namespace {
 
-struct PulseLevels : Record {
+using namespace effects;
+
+struct LevelFields : Record {
     FIELD(s16, level, 0)         // 0x1000 at the start of the run
     FIELD(s16, step_counter, 2)  // the step counter routine's name
     FIELD(s16, frame_timer, 4)   // the pulse's name
@@ -16,20 +17,13 @@ struct PulseLevels : Record {
     FIELD(s16, half_54, 4)       // in the start that both routines share
 };
 
-/// The halves at +0x50 of the record that the drawer of a fixed model with a stack vector is given.
-struct DrawnHalves : Record {
-    FIELD(s16, half_50, 0)
-    FIELD(s16, half_52, 2)
-    FIELD(s16, half_54, 4)  // read zero-extended
-};
-
-struct PulseEffect : EffectActor {
+/// The record of the pulse effect and of the step counter routine: both keep a level at +0x50.
+struct LevelEffect : EffectActor {
     FIELD(u8, byte_29, 0x29)
-    FIELD(s16, turn_value, 0x4A)
+    FIELD(s16, turn_value, 0x4A)  // the pulse's
     FIELD(u8, run_phase, 0x05)
     FIELD(s16, half_4A, 0x4A)  // the step counter routine's
-    NESTED(PulseLevels, levels, 0x50)
-    NESTED(DrawnHalves, drawn_halves, 0x50)  // the drawer's
+    NESTED(LevelFields, levels, 0x50)
 };
 
 enum PulsePhase { starting, shrinking, regrowing };  // the pulse effect's run phases
@@ -37,8 +31,8 @@ enum Phase { phase_0, phase_1, phase_2 };            // the step counter routine
 constexpr s32 level_step = fixed_one / 10;
 
 constexpr Frame frame{0x18, 0x10, ra};
-constexpr Ref<PulseEffect> self{a0};
-constexpr Ref<PulseLevels> levels{a2};
+constexpr Ref<LevelEffect> self{a0};
+constexpr Ref<LevelFields> levels{a2};
 constexpr Int main_state{v1}, p{a1}, run_phase{a1}, level{v1};  // p: the pulse effect's run phase
 
 void clear_byte_and_halves() {
@@ -132,7 +126,7 @@ Answer pulse_effect() {
         WHEN(Life::running) {
             RUN(0x8013C0AC, 0x8013C16C, run_pulse());
         }
-        WHEN(Life::end, Life::ending) {
+        WHEN(Life::end, Life::end_3) {
             BLOCK(0x8013C174, 2);
             CALL(resident_8007A624(self), 0x8013C17C);
         }
@@ -198,7 +192,7 @@ Answer step_counter_effect() {
         WHEN(Life::running) {
             RUN(0x8013C1F0, 0x8013C2CC, run_step_counter_effect());
         }
-        WHEN(Life::end, Life::ending) {
+        WHEN(Life::end, Life::end_3) {
             BLOCK(0x8013C2D4, 2);
             CALL(resident_8007A624(self), 0x8013C2DC);
         }
@@ -207,36 +201,8 @@ Answer step_counter_effect() {
     }
 }
 
-/// `base_vector` holds three bytes in overlay data; byte 1 is replaced by +0x54 shifted right by 3.
-Answer draw_model_with_stack_vector(Address model, Address base_vector) {
-    constexpr Frame drawer_frame{0x20, 0x18, s0, ra};
-    constexpr LocalTable<u8> stack_vector{0x10};
-    constexpr Ref<DrawnHalves> kept_halves{s0};
-    constexpr s32 value_minus_30 = -30;
-
-    STORES(0x8013CCEC, 0x8013CCF8, 0x8013CD0C, 0x8013CD10, 0x8013CD14, 0x8013CD44, 0x8013CD4C);
-    ROUTINE(0x8013CCDC, 29) {
-        drawer_frame.open();
-        kept_halves = self->drawn_halves();
-        a3 = scratchpad;
-        t3 = base_vector;
-        copy_cells<u8>(word(stack_vector), base_vector, 3);
-        t0 = t1 = t2 = 0;  // the far colour's, left for the set-up call
-        set_far_colour_black();
-        v1 = kept_halves->half_50();            // both are read before either is stored
-        v0 = u16(kept_halves->half_54()) >> 3;  // loaded zero-extended
-        drawing_word_90 = v1;
-        stack_vector[1] = v0;
-        CALL(model_set_up(self->position(), stack_vector, self->triple_48()), 0x8013CD50, 6);
-        CALL(resident_80027768(model, 0, value_minus_30, kept_halves->half_52()), 0x8013CD68, 4);
-        return drawer_frame.ret();
-    }
-}
-
 }  // namespace
 }  // namespace stage_b_effects
 
 BODY(stage_b, func_8013C050, stage_b_effects::pulse_effect());
 BODY(stage_b, func_8013C18C, stage_b_effects::step_counter_effect());
-BODY(stage_b, func_8013CCDC, stage_b_effects::draw_model_with_stack_vector(0x80143660, 0x8010A4CC));
-BODY(stage_b, func_8013CD78, stage_b_effects::draw_model_with_stack_vector(0x80143930, 0x8010A4D0));

@@ -4,8 +4,10 @@
 
 namespace {
 
-struct PlacedRecord : EffectActor {
+/// The record that resident_800310F4 gives: a code byte and an s16 x, y and z.
+struct PlacedRecord : Record {
     FIELD(u8, code, 0x03)
+    NESTED(ShortVector, position, 0x2C)
 };
 
 /// Takes the code, x, y and z. Returns the record, or 0.
@@ -31,16 +33,15 @@ Answer place_resident_record() {
 }
 
 Answer hand_to_resident_behaviour() {
-    constexpr Routine behaviour = resident_80032918;
     constexpr int sub_state_9 = 9;
-    constexpr Ref<EffectActor> record{a0};
+    constexpr Ref<Actor> record{a0};
 
     STORES(0x8013CC0C, 0x8013CC14, 0x8013CC24);
     ROUTINE(0x8013CC08, 8) {
         record->main_state() = Life::state_1;
         record->sub_state() = sub_state_9;
-        record->behaviour() = behaviour;
-        return ret(behaviour);
+        record->behaviour() = resident_80032918;
+        return ret(resident_80032918);
     }
 }
 
