@@ -257,7 +257,7 @@ Answer two_variant_worker_1_body() {
 }
 
 /// The record that the progress-bit cue is given: only its +0x47 is read.
-struct BitNumberRecord : Actor {
+struct BitNumberRecord : Record {
     FIELD(u8, bit_number, 0x47)
 };
 
