@@ -76,7 +76,7 @@ Answer start_table_801478E4(Ref<Actor> self, u32 last_count = 2) {
 
 // ---- the five-step sequence ----
 
-Answer run_five_step_sequence() {
+Answer five_step_sequence_body() {
     constexpr Table<u32> steps{0x8010A394};
     constexpr int step_count = 5;
     constexpr Ref<ProgressDrivenObject> self{s0};
@@ -282,7 +282,7 @@ Answer behaviour() {
             self->trigger_byte() = 0;
             if (progress_800BF922 != progress_255) self->run_gate() = false;
         }
-        WHEN(HandlerState::resident_step) {
+        WHEN(Life::resident_step) {
             BLOCK(0x8013AE2C, 2);
             CALL(resident_8007A624(self), 0x8013AE34);
         }
@@ -379,7 +379,7 @@ Answer play_sequence_on_trigger() {
 
 }  // namespace
 
-BODY(stage_a, func_8013A7D4, run_five_step_sequence());
+BODY(stage_a, func_8013A7D4, five_step_sequence_body());
 BODY(stage_a, func_8013A9F8, behaviour());
 BODY(stage_a, func_8013AF48, play_sequence_once());
 BODY(stage_a, func_8013B058, play_sequence_and_answer());

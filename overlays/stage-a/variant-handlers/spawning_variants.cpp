@@ -49,9 +49,9 @@ void place_in_mode_0() {
 
 void place_between() {
     if (!companion) return;
-    companion->x() = (object->record_p()->world_x() + object->record_q()->world_x()) / 2;
-    companion->y() = (object->record_p()->world_y() + object->record_q()->world_y()) / 2;
-    companion->z() = (object->record_p()->world_z() + object->record_q()->world_z()) / 2;
+    companion->x() = (object->record_p()->word_2C() + object->record_q()->word_2C()) / 2;
+    companion->y() = (object->record_p()->word_30() + object->record_q()->word_30()) / 2;
+    companion->z() = (object->record_p()->word_34() + object->record_q()->word_34()) / 2;
     companion->heading() = (object->heading() - quarter_turn) & angle_mask;
 }
 
@@ -160,7 +160,7 @@ Answer run_variant_0_phase() {
         }
         WHEN(phase_2) {
             BLOCK(0x8013A004, 1);
-            object->main_state() = HandlerState::resident_step;
+            object->main_state() = Life::resident_step;
         }
         return done();
     }
@@ -324,7 +324,7 @@ Answer behaviour() {
             BLOCK(0x8013A550, 2);
             self->trigger_byte() = 0;
         }
-        WHEN(HandlerState::resident_step) {
+        WHEN(Life::resident_step) {
             BLOCK(0x8013A558, 2);
             CALL(resident_8007A624(self), 0x8013A560);
         }

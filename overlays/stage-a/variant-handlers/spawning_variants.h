@@ -5,12 +5,17 @@
 
 namespace stage_a::variant_handlers {
 
+/// The records P and Q between which mode 1 places the companion: it averages their words +0x2C, +0x30 and +0x34.
+struct AveragedRecord : Record {
+    FIELD(s32, word_2C, 0x2C)
+    FIELD(s32, word_30, 0x30)
+    FIELD(s32, word_34, 0x34)
+};
+
 struct SpawningObject : Actor {
     FIELD(u8, placement_mode, 0x5F)
-    // Mode 1 places the companion between the records P and Q; Part is the declaration that reaches their words
-    // +0x2C, +0x30 and +0x34.
-    FIELD(Ptr<Part>, record_p, 0xD0)
-    FIELD(Ptr<Part>, record_q, 0xDC)
+    FIELD(Ptr<AveragedRecord>, record_p, 0xD0)
+    FIELD(Ptr<AveragedRecord>, record_q, 0xDC)
 };
 
 /// Values of placement_mode: where the worker puts the companion record on every call.

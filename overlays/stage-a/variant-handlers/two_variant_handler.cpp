@@ -22,6 +22,12 @@ constexpr Address step_0_table = 0x80146EA8;
 
 constexpr Routine two_variant_worker_0{0x8013924C}, two_variant_worker_1{0x80139458};
 
+/// After the trigger: step 0 of sub-state 1.
+void enter_steps(Ptr<Actor> self) {
+    self->variant_worker_step() = step_0;
+    self->worker_sub_state() = WorkerSubState::steps;
+}
+
 // ---- the worker for variant 0 ----
 
 constexpr Address table_80146EB8 = 0x80146EB8, table_80146EE0 = 0x80146EE0, table_80146F78 = 0x80146F78;
@@ -104,7 +110,7 @@ Answer two_variant_worker_0_body() {
             BLOCK(0x801392A8, 2);
             CALL(call_8007778C_if_active(self), 0x801392B0, 4);
             RUN(0x801392C0, 0x801392D8, start_on_trigger(self, resident_800A3D90));
-            if (passed()) enter_phases(self);
+            if (passed()) enter_steps(self);
         }
         WHEN(WorkerSubState::steps) {
             RUN(0x801392F0, 0x80139300, call_80041098_setting_run_gate(self));
@@ -224,7 +230,7 @@ Answer two_variant_worker_1_body() {
             BLOCK(0x801394A0, 2);
             CALL(resident_8007778C(self), 0x801394A8, 4);
             RUN(0x801394B8, 0x801394D0, start_on_trigger(self, resident_800A3D70));
-            if (passed()) enter_phases(self);
+            if (passed()) enter_steps(self);
         }
         WHEN(WorkerSubState::steps) {
             BLOCK(0x801394E8, 4);
@@ -251,7 +257,7 @@ Answer two_variant_worker_1_body() {
 }
 
 /// The record that the progress-bit cue is given: only its +0x47 is read.
-struct BitNumberRecord : Actor {
+struct BitNumberRecord : Record {
     FIELD(u8, bit_number, 0x47)
 };
 

@@ -13,12 +13,6 @@
 
 namespace stage_a::variant_handlers {
 
-/// Main state 3 of the progress-driven and spawning handlers, the resident step (the other handlers of the folder
-/// call it the common step).
-struct HandlerState {
-    enum : u8 { resident_step = 3 };
-};
-
 /// Values of `worker_sub_state` (+5): 0 waits for the trigger, 1 runs the phases (the two-variant
 /// handler's workers call them steps).
 struct WorkerSubState {

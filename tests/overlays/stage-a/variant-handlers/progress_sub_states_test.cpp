@@ -7,13 +7,17 @@ constexpr Address behaviour = 0x8013A9F8, five_step_sequence = 0x8013A7D4;
 constexpr Place progress_800BF922 = mem.u8(0x800BF922), progress_800BFB04 = mem.u8(0x800BFB04),
                 object_gate_byte = mem.u8(0x1F800137), word_800BF854 = mem.u32(0x800BF854);
 
+// +6: the handler's phase in its sub-states 1 to 3, the five-step sequence's step, and the sub-state of the
+// state-table sequence routines; byte_06 where rows serve more than one of them.
+constexpr Place byte_06 = self.u8(6), step_06 = self.u8(6), sub_state_06 = self.u8(6);
+
 const Values bit_0x200_of_89E = {mem.u16(0x800BF89E), 0x200}, bit_4_of_881 = {mem.u8(0x800BF881), 4};
 
 Calls opens(Address table) {
     return {{resident_80042354, 1, 2}, {resident_object_set_state_table, self, table_80148790, table}};
 }
-Values ended(int at) { return {{phase, at}, {wait_byte, 255}}; }
-Values started(int at) { return {{phase, at}, {wait_byte, 1}}; }
+Values ended(int at) { return {{byte_06, at}, {wait_byte, 255}}; }
+Values started(int at) { return {{byte_06, at}, {wait_byte, 1}}; }
 
 TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
     const Values after_set_up = {set_up, {self.u8(0x29), 0}, {heading, 2048}, {halves_80, {80, 160, 192, 342}}};
@@ -82,7 +86,7 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
           {self},
           {{mem.u32(0x8010A394), {0x8013A814, 0x8013A858, 0x8013A8E8, 0x8013A97C, 0x8013A9B8}}, ended(1)}},
          {{.name = "step 1",
-           .stores = {{phase, 2, marked(0x8013A87C)},
+           .stores = {{step_06, 2, marked(0x8013A87C)},
                       {self.u8(0xBF), 0, marked(0x8013A8E4)},
                       {wait_byte, 1, marked(0x8013A978)}}}});
 }
@@ -124,11 +128,11 @@ TEST(ProgressDrivenObject, RunsTheFiveStepSequence) {
               ended(3),
               {},
               {resident_80041098, resident_80042310},
-              only({{phase, 4}, {object_gate_byte, 2}}),
+              only({{step_06, 4}, {object_gate_byte, 2}}),
               0},
-             {"+0x1EE not 3", {{phase, 4}, {byte_1EE, 2}}, {}, {}, only(), 0},
-             {"writes 0x800BF854", {{phase, 4}, {byte_1EE, 3}}, {}, {}, only({{phase, 5}, {word_800BF854, 1}}), 0},
-             {"step 5", {phase, 5}, {}, {}, only(), 0},
+             {"+0x1EE not 3", {{step_06, 4}, {byte_1EE, 2}}, {}, {}, only(), 0},
+             {"writes 0x800BF854", {{step_06, 4}, {byte_1EE, 3}}, {}, {}, only({{step_06, 5}, {word_800BF854, 1}}), 0},
+             {"step 5", {step_06, 5}, {}, {}, only(), 0},
          });
 }
 
@@ -139,20 +143,20 @@ TEST(ProgressDrivenObject, RunsSubStatesOneToThreeWithinItsBehaviourAndAlone) {
         {"table 0x8014767C", {}, {}, opens(0x8014767C), only(started(1))},
         {"table 0x80147694", bit_0x200_of_89E, {}, opens(0x80147694), only(started(1))},
         {"+0x70 not 255", started(1), {}, {resident_80041098}, only()},
-        {"writes 0x800BF854", ended(1), {}, closes, only({{phase, 2}, {object_gate_byte, 2}, {word_800BF854, 1}})},
+        {"writes 0x800BF854", ended(1), {}, closes, only({{byte_06, 2}, {object_gate_byte, 2}, {word_800BF854, 1}})},
     };
     const Rows sub_state_2_rows = {
         {"0x800BF80F set", {progress_800BF80F, 1}, {}, {}, only()},
         {"starts its table", {}, {}, opens(0x801478E4), only(started(1))},
         {"+0x70 not 255", started(1), {}, {resident_80041098}, only()},
-        {"ends", ended(1), {}, closes, {phase, 0}},
+        {"ends", ended(1), {}, closes, {byte_06, 0}},
     };
     const Rows sub_state_3_rows = {
         {"trigger byte not 3", {}, {}, {}, only()},
         {"table 0x8014791C", {trigger_byte, 3}, {}, opens(0x8014791C), started(1)},
         {"table 0x80147924", {{trigger_byte, 3}, {mem.u8(0x800BF928), 255}}, {}, opens(0x80147924), started(1)},
         {"+0x70 not 255", started(1), {}, {resident_80041098}, only()},
-        {"ends", ended(1), {}, closes, only({phase, 0})},
+        {"ends", ended(1), {}, closes, only({byte_06, 0})},
     };
     int sub_state_number = 1;
     for (const auto& [alone, rows] :
@@ -174,11 +178,11 @@ TEST(VariantHandlerRoutines, MarkTheStoresOfTheSequenceAndHopRoutines) {
     play({"stage-a", 0x8013AF48, {self}},
          {
              {.name = "starts its table",
-              .stores = {{phase, 1, marked(0x8013AF9C)}, {wait_byte, 1, marked(0x8013B000)}}},
+              .stores = {{sub_state_06, 1, marked(0x8013AF9C)}, {wait_byte, 1, marked(0x8013B000)}}},
              // the word is written in the block that the last call returns to, which runs on into the exit
              {.name = "writes 0x800BF854",
               .given = ended(1),
-              .stores = {{phase, 2, marked(0x8013B02C)},
+              .stores = {{sub_state_06, 2, marked(0x8013B02C)},
                          {object_gate_byte, 2, marked(0x8013B038)},
                          {word_800BF854, 1, marked(0x8013B040)}}},
          });
@@ -186,15 +190,15 @@ TEST(VariantHandlerRoutines, MarkTheStoresOfTheSequenceAndHopRoutines) {
          {
              // +0x70 is written in the last block of the start, after the call
              {.name = "starts its table",
-              .stores = {{phase, 1, marked(0x8013B0AC)}, {wait_byte, 1, marked(0x8013B0D0)}}},
-             {.name = "ends", .given = ended(1), .stores = {{phase, 0, marked(0x8013B0F0)}}},
+              .stores = {{sub_state_06, 1, marked(0x8013B0AC)}, {wait_byte, 1, marked(0x8013B0D0)}}},
+             {.name = "ends", .given = ended(1), .stores = {{sub_state_06, 0, marked(0x8013B0F0)}}},
          });
     play({"stage-a", 0x8013B110, {self}},
          {
              {.name = "starts its table",
               .given = {trigger_byte, 3},
-              .stores = {{phase, 1, marked(0x8013B15C)}, {wait_byte, 1, marked(0x8013B1A8)}}},
-             {.name = "ends", .given = ended(1), .stores = {{phase, 0, marked(0x8013B1C8)}}},
+              .stores = {{sub_state_06, 1, marked(0x8013B15C)}, {wait_byte, 1, marked(0x8013B1A8)}}},
+             {.name = "ends", .given = ended(1), .stores = {{sub_state_06, 0, marked(0x8013B1C8)}}},
          });
     constexpr Place vertical_speed = self.s16(0x4A), gravity = self.s16(0x50);
     play({"stage-a", 0x8013A6A8, {self}}, {

@@ -3,9 +3,10 @@
 namespace test::variant_handlers {
 namespace {
 
-constexpr Place speed = self.s16(0x44), half_48 = self.s16(0x48), vertical_speed = self.s16(0x4A),
-                timer = self.s16(0x40);
+constexpr Place speed = self.s16(0x44), vertical_speed = self.s16(0x4A), timer = self.s16(0x40);
 constexpr Address resident_8006CBA8 = 0x8006CBA8;
+// +0x48, +0x4A, +0x4C: the per-call steps of the hop to the fixed point, the rest position of the jitter sequences
+constexpr Place per_call_steps = self.s16(0x48), rest_position = self.s16(0x48);
 
 TEST(HoldSteps, StoreTheProgressWordAndHoldTheMainActor) {
     constexpr Place progress_word = mem.u32(0x800BF860), scratch_1F800190 = mem.u16(0x1F800190);
@@ -263,10 +264,10 @@ TEST(SequenceSteps, HopToTheFixedPoint) {
               {{step, 2}, at_point(other, 14219, -8944, 7766)},
               {},
               {},
-              only({{timer, 30}, {self.s16(0x50), -12288}, {half_48, {256, -8, 512}}, {step, 3}}),
+              only({{timer, 30}, {self.s16(0x50), -12288}, {per_call_steps, {256, -8, 512}}, {step, 3}}),
               0},
              {"moves",
-              {{step, 3}, {timer, 2}, {half_48, {256, 512, 768, 0, -1280}}},
+              {{step, 3}, {timer, 2}, {per_call_steps, {256, 512, 768, 0, -1280}}},
               {},
               {},
               only({at_point(other, 1, -3, 3), {timer, 1}, {self.s16(0x50), -448}}),
@@ -378,7 +379,7 @@ TEST(JitterSequences, ReadTheStepFirstAndPlaceTheRecordFieldByField) {
     play({"stage-a", 0x8013BFE4, {self}, given},
          {{.name = "finishes",
            .given = {{step, 2}, {finish_byte, 1}},
-           .accesses = {load(step), load(mem.u32(0x800BF844)), etc, load(finish_byte), load(half_48),
+           .accesses = {load(step), load(mem.u32(0x800BF844)), etc, load(finish_byte), load(rest_position),
                         store(other.s16(0x2E)), load(self.s16(0x4A)), store(other.s16(0x32)), load(self.s16(0x4C)),
                         store(other.s16(0x36)), etc}}});
     play({"stage-a", 0x8013C170, {self}, given},
@@ -392,7 +393,7 @@ TEST(JitterSequences, JitterTheRecordAt0x800BF844) {
     constexpr Place counter = self.s16(0x72), half_04 = record_2.u16(4);
     const Values given = {{mem.u32(0x800BF844), other},
                           {self.u32(0x38), record_2},
-                          {half_48, {100, 200, 300}},
+                          {rest_position, {100, 200, 300}},
                           {other.u32(0xC0), record_3}};
     const Values jittered = at_point(other, 107, 192, 306);
     const Answers randoms = {resident_rand, {16, 15, 1}};
@@ -405,7 +406,7 @@ TEST(JitterSequences, JitterTheRecordAt0x800BF844) {
               {},
               {},
               only({at_point(other, 6800, -4702, 11500),
-                    {half_48, {6800, -4702, 11500}},
+                    {rest_position, {6800, -4702, 11500}},
                     {other.u8(5), {1, 0}},
                     {other.u8(0x5E), 0},
                     {other.s16(0x60), 0}}),
