@@ -21,7 +21,8 @@ constexpr u8 resident_80051B70_a1 = 12, swinging_a2 = 52, per_frame_a2 = 51;
 constexpr u8 link_byte_3F = 236;
 constexpr u8 bit_0x04 = 0x04;  // of the flag bits +0x0D, set at set-up
 constexpr s16 speed_54_start = 24, speed_58_start = 32;
-constexpr s16 half_80_value = 100, half_82_value = 200, half_84_value = 60, half_86_value = 120;  // the four halfwords
+// the four size values from +0x80
+constexpr s16 size_value_80_start = 100, size_value_82_start = 200, size_value_84_start = 60, size_value_86_start = 120;
 constexpr s16 bound_54 = 96, minus_y_bound_54 = 128, swing_out_bound = 224;
 /// The swing limits and the timer: with a count of 1, and with any other count.
 constexpr s16 count_1_lower = -224, count_1_upper = 192, other_lower = -280, other_upper = 224;
@@ -71,10 +72,10 @@ void set_up_swing() {
     self->flags_0D() = flags | bit_0x04;
     link->byte_3F() = link_byte_3F;
     self->kind_active_byte() = 1;
-    self->half_80() = half_80_value;
-    self->half_82() = half_82_value;
-    self->half_84() = half_84_value;
-    self->half_86() = half_86_value;
+    self->size_value_80() = size_value_80_start;
+    self->size_value_82() = size_value_82_start;
+    self->size_value_84() = size_value_84_start;
+    self->size_value_86() = size_value_86_start;
     self->speed_54() = speed_54_start;
     v0 = speed_58_start;
     self->angle_54() = 0;

@@ -131,7 +131,7 @@ Answer variant_object_behaviour_body() {
             goto finish;
         }
         CASE(0x80114BF0, 4) {
-            // Plays the state table at 0x80129A7C to its end.
+            // Starts the state table at 0x80129A7C and runs it until it has ended.
             value = self->sub_state();
             v0 = 1;
             if (value == table_starting) goto start_table_block;

@@ -76,7 +76,7 @@ struct TableAnswers {
     bool ended_answers_one;
 };
 
-/// Plays a state table to its end, then ends the object.
+/// Starts a state table and runs it until it has ended, then ends the record's active life.
 Answer run_table(TableAnswers how) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int sub_state{v1}, status{v1};
@@ -88,7 +88,7 @@ Answer run_table(TableAnswers how) {
         v0 = 1;
         if (sub_state == table_starting) goto start;
         BLOCK(0x80114FB8, 2);
-        if (sub_state == table_running) goto play;
+        if (sub_state == table_running) goto run_on;
         BLOCK(0x80114FC0, 2);
         v0 = how.started_or_other;
         if (how.ended_answers_one) return frame.ret();
@@ -101,7 +101,7 @@ Answer run_table(TableAnswers how) {
         v0 = how.started_or_other;
         if (how.ended_answers_one) return frame.ret();
         goto leave;
-    play:
+    run_on:
         BLOCK(0x80114FEC, 2);
         CALL(resident_80041098(self), 0x80114FF4, 4);
         status = self->byte_70();

@@ -85,7 +85,7 @@ Answer launch_and_fade() {
             // Wait: for the progress byte.
             if (progress_800BFA03 == wait_released) {
                 BLOCK(0x80114864, 5);
-                self->byte_0D() = 3;
+                self->flags_0D() = 3;
                 self->state() = fade;
             }
             goto height;

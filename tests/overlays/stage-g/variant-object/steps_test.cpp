@@ -205,7 +205,7 @@ TEST(StageGVariantFrameSteps, StateTableStepAndItsStageQCopy) {
                   {{resident_object_set_state_table, self, 0, form.table, with({sub_state, 1})}},
                   only({{sub_state, 1}, {byte_70, 1}}),
                   form.started_or_other},
-                 {"plays on",
+                 {"runs on",
                   {{sub_state, 1}, {byte_70, 254}},
                   {},
                   {{resident_80041098, self}},
