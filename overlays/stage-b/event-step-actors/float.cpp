@@ -30,9 +30,9 @@ void start_climb() {
     self->byte_5E() = 1;
     self->angle() = 0;
     set_xyz_halves(self->scale(), 0);
-    self->part_record()->half_38() = fixed_one / 2;
-    self->part_record()->half_3A() = fixed_one / 2;
-    self->part_record()->half_3C() = fixed_one / 2;
+    self->part_record()->half_38() = 2048;
+    self->part_record()->half_3A() = 2048;
+    self->part_record()->half_3C() = 2048;
 }
 
 /// Each product reads the direction, then the sway factor that was just stored, then the position.
@@ -155,7 +155,7 @@ Answer swing_body() {
 
 // ---- its life ----
 
-/// Nothing checks that a part record is free. RUN(first, first + 0x84, ...).
+/// It writes through the record that resident_8007AAE8 answers without a test. RUN(first, first + 0x84, ...).
 Answer set_up_part_record() {
     SECTION(0) {
         CALL(resident_8007AAE8(), 0x00, 33);
@@ -165,11 +165,11 @@ Answer set_up_part_record() {
         self->part_record()->half_02() = 0;
         self->part_record()->half_04() = 0;
         self->part_record()->half_08() = 0;
-        self->part_record()->half_0A() = quarter_turn;
+        self->part_record()->half_0A() = 1024;
         self->part_record()->half_0C() = 0;
-        self->part_record()->half_38() = fixed_one;
-        self->part_record()->half_3A() = fixed_one;
-        self->part_record()->half_3C() = fixed_one;
+        self->part_record()->half_38() = 4096;
+        self->part_record()->half_3A() = 4096;
+        self->part_record()->half_3C() = 4096;
         CALL(resident_80051B04(self->part_record(), set_up_argument, value_32), 0x84, 3);
         v0 = 2;
         self->byte_08() = v0;

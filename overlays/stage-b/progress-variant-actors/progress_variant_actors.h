@@ -88,7 +88,7 @@ enum LifecycleRead { lifecycle_read_first, lifecycle_read_last };
 inline void start_running(s32 size_86, LifecycleRead read) {
     u8 life = 0;
     if (read == lifecycle_read_first) life = actor->main_state();
-    actor->byte_0B() = flags_0B_bit_6;
+    actor->byte_0B() = 64;
     actor->kind_active_byte() = kind_active_9;
     set_size_values(actor, 120, 240, 122, size_86);
     actor->event() = 0;
