@@ -140,7 +140,7 @@ Answer activation_object() {
 
     wait_for_button:
         BLOCK(0x80110308, 8);
-        if (!(pad_buttons & button_mask_174)) goto finish;
+        if (!(pad_buttons & action_button_mask)) goto finish;
         BLOCK(0x80110328, 2);
         self->step_05() = threshold_test;
         goto finish;

@@ -96,7 +96,7 @@ Answer cue_by_fade_direction() {
 
 /// Cues a colour by a point's distance, along the main actor's heading, which it turns into a direction itself.
 /// Leaves the point's vertical term in v0.
-Answer cue_by_heading() {
+Answer distance_depth_cue() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Int x{s1}, y{s4}, z{s2}, colour_word{s3}, minus_cos{s0}, vertical_term{v0};
     constexpr Ref<MainActor> actor{s0};
@@ -124,6 +124,6 @@ Answer cue_by_heading() {
 }  // namespace
 }  // namespace stage_i::depth_cued_models
 
-BODY(stage_i, func_801160A4, depth_cued_models::cue_by_heading());
+BODY(stage_i, func_801160A4, depth_cued_models::distance_depth_cue());
 BODY(stage_i, func_8011626C, depth_cued_models::cue_by_fade_direction());
 BODY(stage_i, func_80116AE8, depth_cued_models::cue_by_depth_index());

@@ -28,8 +28,10 @@ constexpr u8 arrived = 0x02;
 /// Follower::mode: 1 selects the amplitude +0x6C, any other value +0x58 with the scratchpad's 0x1F8000EE.
 constexpr u8 amplitude_mode = 1;
 
-/// The record that the follower follows.
-struct Reference : Actor {
+/// The record that the follower follows, in a1: a guest record whose other fields these steps do not touch.
+struct Reference : Record {
+    FIELD(s16, speed, 0x44)
+    FIELD(s16, heading, 0x56)        // 4096 units per turn
     FIELD(s16, turn_divisor, 0x15E)  // the larger, the slower the follower turns after it
     FIELD(u8, byte_17A, 0x17A)       // while it is nonzero, the second case does not step
 };

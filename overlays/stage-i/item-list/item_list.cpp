@@ -25,7 +25,7 @@ constexpr u16 drawn_half = 0x1300;
 constexpr u32 item_colour_word = 0x2C808080;  // GPU command 0x2C, colour 0x80, 0x80, 0x80
 
 constexpr Routine in_range_and_cone{0x8010FDD8};
-constexpr Routine cue_by_heading{0x801160A4};  // (x, y, z, address of the colour word): depth-cues the word
+constexpr Routine distance_depth_cue{0x801160A4};  // (x, y, z, address of the colour word): depth-cues the word
 
 /// a0: the item-list actor. Sets the actor up on its first run, and marks the items in range and cone on every run.
 Answer item_list_behaviour() {
@@ -205,7 +205,7 @@ Answer draw_items() {
         actor->byte_0D() = drawing_0D;
         actor->colour_word() = item_colour_word;
         actor->fine_z() = z << 16;
-        CALL(cue_by_heading(x, y, z, actor + 0x18), 0x8010FD54, 8);
+        CALL(distance_depth_cue(x, y, z, actor + 0x18), 0x8010FD54, 8);
         actor->cleared_5C() = 0;
         actor->resource() = resource_800ECF80;
         if (item->kind() != counted_item) goto other_kind;

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address cue_by_depth_index = 0x80116AE8, cue_by_fade_direction = 0x8011626C, cue_by_heading = 0x801160A4;
+constexpr Address cue_by_depth_index = 0x80116AE8, cue_by_fade_direction = 0x8011626C, distance_depth_cue = 0x801160A4;
 constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Record colour = record(0);
 constexpr Place word = colour.u32(0), ref_position = mem.s16(0x1F800160), fade_direction = mem.s16(0x1F8000C0),
@@ -80,9 +80,9 @@ TEST(ColourCues, CueByDistanceAlongTheStoredDirection) {
 
 TEST(ColourCues, CueByDistanceAlongTheMainActorsHeading) {
     // The direction in the scratchpad is not the one used.
-    play({"stage-i-01", cue_by_heading, {0, 0, 0, colour}, {{word, 0x2C808080}, {fade_direction, {1234, 777}}}},
+    play({"stage-i-01", distance_depth_cue, {0, 0, 0, colour}, {{word, 0x2C808080}, {fade_direction, {1234, 777}}}},
          distance_rows({heading, 0}, {heading, 1024}));
-    play({"stage-i-01", cue_by_heading, {0, 256, 0, colour}, {heading, 512}},
+    play({"stage-i-01", distance_depth_cue, {0, 256, 0, colour}, {heading, 512}},
          {{.name = "heading read for each call",
            .calls = {{resident_cos, 512, with({ra, 0x801160E0})}, {resident_sin, 512, with({ra, 0x801160EC})}}}});
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), list = record(1);
 constexpr Address in_range_and_cone = 0x8010FDD8, resident_80077EFC = 0x80077EFC, resident_8007A624 = 0x8007A624,
-                  resident_800781E0 = 0x800781E0, resident_80077FB0 = 0x80077FB0, cue_by_heading = 0x801160A4,
+                  resident_800781E0 = 0x800781E0, resident_80077FB0 = 0x80077FB0, distance_depth_cue = 0x801160A4,
                   resident_80077B38 = 0x80077B38, resident_8003C2D4 = 0x8003C2D4;
 constexpr Place state = self.u8(4), entry_count = self.s16(0x6A), draw_mask = self.u32(0x70),
                 taken_mask = self.u32(0x74);
@@ -112,7 +112,7 @@ TEST(StageIItemList, DrawsTheMarkedItemsNotTaken) {
     const Values scene = Values{{entry_count, 3}, {self.u32(0x6C), list}, {mem.u32(0x800ECF80), 0x7010}}
                          + placed(0, 0, -5, 6, 7) + placed(1, 1, 8, -9, 10) + placed(2, 0, 11, 12, -13);
     auto item = [](s16 x, s16 y, s16 z, int table_index) {
-        return Calls{{cue_by_heading, x, y, z, self + 0x18, with({self.u32(0x18), 0x2C808080})},
+        return Calls{{distance_depth_cue, x, y, z, self + 0x18, with({self.u32(0x18), 0x2C808080})},
                      {resident_80077B38, self, 0x8011FC38, table_index, with({self.u32(0x3C), 0x7010})},
                      {resident_8003C2D4, self}};
     };
