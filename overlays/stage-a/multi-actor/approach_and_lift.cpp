@@ -146,7 +146,8 @@ Answer run_lift() {
             }
         }
         JOIN(0x80126D58, 4);
-        IF ((sub_state_again = self->sub_state_05()) != step_0, AND(0x80126D68, 5, scratch_1F80017C % tick_period == 0))
+        IF ((sub_state_again = self->sub_state_05()) != step_0,
+            AND(0x80126D68, 5, scratchpad_counter % tick_period == 0))
             RUN(0x80126D7C, 0x80126E04, four_effect_record_spawns());
         JOIN(0x80126E08, 3);
         CALL(notify(self), 0x80126E14, 4);

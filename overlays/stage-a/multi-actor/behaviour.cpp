@@ -229,7 +229,7 @@ Answer multi_actor_behaviour() {
         a0 = Life::running;
         v0 = main_state < Life::idle;
         RUN(0x801280F4, 0x80128120, section::pass_tree_of_four(main_state));
-        if (main_state >= Life::idle) v0 = Life::ending;
+        if (main_state >= Life::idle) v0 = Life::state_3;
         SELECT(main_state)
         WHEN(Life::set_up) {
             RUN(0x80128128, 0x8012864C, set_up_variant());
@@ -237,7 +237,7 @@ Answer multi_actor_behaviour() {
         WHEN(Life::running) {
             RUN(0x80128678, 0x80128BD4, run_variant());
         }
-        WHEN(Life::ending) {
+        WHEN(Life::state_3) {
             BLOCK(0x80128BDC, 2);
             CALL(resident_8007A624(self), 0x80128BE4);
         }

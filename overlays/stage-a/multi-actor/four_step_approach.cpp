@@ -6,7 +6,7 @@
 namespace multi_actor {
 namespace {
 
-enum State { waiting, at_first_point, aiming, moving };
+enum Step { waiting, at_first_point, aiming, moving };
 
 constexpr int value_129 = 129, value_132 = 132;  // of progress_800BFA42
 constexpr FixedPoint first_point{12928, -4992, 4352};

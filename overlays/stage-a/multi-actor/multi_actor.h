@@ -67,9 +67,10 @@ struct HandShake50 {
     enum : u8 { bursts_done = 10, grey_rise = 20, grey_fall, grey_done, lowering_start = 30, lowering_done };
 };
 
-/// Bits of progress_800BFA3F. The wait and jump's record_bit, which gates its linked record, is the ramp's bit_0x80.
+/// Bits of progress_800BFA3F. The wait and jump's record_bit, which gates its linked record, is the ramp's bit_0x80;
+/// jump_end_bit is set at the end of the jump.
 struct Flag3F {
-    enum : u8 { bit_0 = 1, bit_1 = 2, end_bit = 4, record_bit = 0x80, bit_0x80 = 0x80 };
+    enum : u8 { bit_0 = 1, bit_1 = 2, jump_end_bit = 4, record_bit = 0x80, bit_0x80 = 0x80 };
 };
 
 // The second part record, whose +0x08 the lowering steps take down.
@@ -143,7 +144,7 @@ inline void preset_resident_actor(Ptr<Actor> made, Ptr<Actor> source) {
     const s32 half_offset = source->half_84() / 2;
     made->y() = source->y() - half_offset;
     const s32 z = source->z();
-    made->variant() = byte_3_value;
+    made->byte_03() = byte_3_value;
     made->z() = z;
 }
 

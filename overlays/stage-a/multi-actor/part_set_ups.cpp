@@ -6,7 +6,7 @@ namespace multi_actor {
 namespace {
 
 struct PartSetUp {
-    Array<PartPlacement> placements;
+    Array<PartPlacement> entries;
     s32 first_part_a2;  // resident_80051B04's a2 for the first part, one more for each next
     u8 byte_3F;         // for each part's +0x3F, with bit 0x04 of +0x0D; 0: neither
 };
@@ -20,7 +20,7 @@ constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
 constexpr Ref<MultiActor> self{s3};
 constexpr Int result{v0};
 
-bool has_room() {
+bool entries_available() {
     self->part_count() = part_total;
     return object_stack_count >= part_total;
 }
@@ -33,19 +33,19 @@ void write_bytes_9_0D_0B(PartSetUp kind) {
 
 /// Fills a part that was just linked: the first value through the new record in hand, each later one through the
 /// link read afresh.
-void place_new_part(Ptr<Actor> shifted, Ptr<Part> made, Ptr<PartPlacement> placement) {
-    made->half_06() = placement->half_00();
+void fill_new_part(Ptr<Actor> shifted, Ptr<Part> made, Ptr<PartPlacement> entry) {
+    made->half_06() = entry->half_00();
     {
         const Ptr<Part> part = shifted->part(0);
-        part->half_00() = placement->half_02();
+        part->half_00() = entry->half_02();
     }
     {
         const Ptr<Part> part = shifted->part(0);
-        part->half_02() = placement->half_04();
+        part->half_02() = entry->half_04();
     }
     {
         const Ptr<Part> part = shifted->part(0);
-        part->half_04() = placement->half_06();
+        part->half_04() = entry->half_06();
     }
     shifted->part(0)->half_08() = 0;
     shifted->part(0)->half_0A() = 0;
@@ -56,7 +56,7 @@ void place_new_part(Ptr<Actor> shifted, Ptr<Part> made, Ptr<PartPlacement> place
 /// value or 5 without; last at 0x84.
 Answer build_parts(PartSetUp kind) {
     constexpr Ref<Actor> shifted{s0};  // moves along the part table, so that its part 0 is the one in hand
-    constexpr Cursor<PartPlacement> placement{s1};
+    constexpr Cursor<PartPlacement> entry{s1};
     constexpr Int built{s2}, new_part{v0}, count{v1};
 
     SECTION(0) {
@@ -65,14 +65,14 @@ Answer build_parts(PartSetUp kind) {
         write_bytes_9_0D_0B(kind);
         if (count == 0) return done();
         BLOCK(0x00, 3);
-        placement = kind.placements[0];
+        entry = kind.entries[0];
         shifted = self;
         do {
             JOIN(0x0C, 2);
             CALL(resident_8007AAE8(), 0x14, 28);
             shifted->part(0) = new_part;
-            place_new_part(shifted, new_part.as<Part>(), placement);
-            ++placement;
+            fill_new_part(shifted, new_part.as<Part>(), entry);
+            ++entry;
             CALL(resident_80051B04(shifted->part(0), part_argument, kind.first_part_a2 + built++), 0x84,
                  kind.byte_3F ? 8 : 5);
             if (kind.byte_3F) shifted->part(0)->byte_3F() = kind.byte_3F;
@@ -89,7 +89,7 @@ Answer set_up_two_parts_by_922() {
     ROUTINE(0x801279DC, 15) {
         frame.open();
         self = a0;
-        if (!has_room()) {
+        if (!entries_available()) {
             BLOCK(0x80127A18, 2);
             result = set_main_state_3(self);
         } else {
@@ -116,7 +116,7 @@ Answer set_up_two_parts() {
     ROUTINE(0x80127B34, 15) {
         frame.open();
         self = a0;
-        if (!has_room()) {
+        if (!entries_available()) {
             BLOCK(0x80127B70, 2);
             result = set_main_state_3(self);
         } else {

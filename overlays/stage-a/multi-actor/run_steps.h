@@ -13,7 +13,7 @@ inline Call call_800778E4_with_y_difference(Ptr<Actor> record, s32 y) {
     return resident_800778E4(record, s16(y - record->y()));
 }
 
-// ---- the parent's two records, until progress_800BFA4E reads 1 ----
+// ---- the two records of the record at +0x10, until progress_800BFA4E reads 1 ----
 
 inline constexpr int progress_4E_end = 1;  // of progress_800BFA4E
 
@@ -28,21 +28,21 @@ enum class Climb { other_state, waiting_or_climbing, begun, ended };
 
 /// Blocks 2, 2, 5, 3, 9; last at 0x30.
 inline Answer climb_when_due(Ref<MultiActor> self) {
-    constexpr int waiting = 0, running = 1, y_step = 16, last_y = 500;
+    constexpr int waiting = 0, climbing = 1, y_step = 16, last_y = 500;
     constexpr Int state{v1};
 
     SECTION(0) {
         state = self->state();
         PASS(0x00, 2, state != waiting);
-        PASS(0x08, 2, state > running);
+        PASS(0x08, 2, state > climbing);
         if (state == waiting) {
             BLOCK(0x10, 5);
             if (progress_800BFA3B != HandShake3B::climb_start) return done(Climb::waiting_or_climbing);
             BLOCK(0x24, 3);
-            self->state() = running;
+            self->state() = climbing;
             return done(Climb::begun);
         }
-        if (state != running) return done(Climb::other_state);
+        if (state != climbing) return done(Climb::other_state);
         BLOCK(0x30, 9);
         return done((self->y() += y_step) < last_y ? Climb::waiting_or_climbing : Climb::ended);
     }

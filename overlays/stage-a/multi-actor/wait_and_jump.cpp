@@ -232,7 +232,7 @@ Answer run_wait_and_jump() {
             if (!jump_step()) goto tail;
             BLOCK(0x80127764, 4);
             CALL(resident_80074590(call_a0, call_a1, 0), 0x80127774, 15);
-            progress_800BFA3F |= Flag3F::end_bit;
+            progress_800BFA3F |= Flag3F::jump_end_bit;
             place(self, fixed_point);
             self->case_index_05() = case_index_10;
         }

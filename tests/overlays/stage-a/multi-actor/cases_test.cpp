@@ -208,7 +208,7 @@ TEST(MultiActorRun, NotifiesItself) {
                                {"below", {{mem.u16(0x1F8000E2), 50}, {y, 100}}, {}, {{resident_800778E4, self, -50}}}};
     play_both(0x801286A8, 0x80128C40, y_difference);
     play({"stage-a", 0x80128CE4, {self}}, y_difference);
-    play_both(0x80128840, 0x801292F4, {{"marked", {}, {}, {}, only({notify_byte, 1}), 1}});
+    play_both(0x80128840, 0x801292F4, {{"notify byte set", {}, {}, {}, only({notify_byte, 1}), 1}});
     play_both(0x801288B8, 0x80129374, {{"tested", {}, {resident_8007778C, 5}, {{resident_8007778C, self}}, only(), 5}});
     play_both(0x80128B80, 0x80129760, {{"always", {}, {}, notified}});
     play_both(0x80128804, 0x80129268,

@@ -37,7 +37,7 @@ TEST(MultiActorSpawners, FillTheNewRecord) {
                  {{other.u32(0x1C), 0x8004C930},
                   {other.s16(0x2E), 5},
                   {other.s16(0x32), 101},
-                  {variant, 39},
+                  {other.u8(3), 39},
                   {other.s16(0x36), 7}});
 }
 
