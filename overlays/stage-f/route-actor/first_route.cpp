@@ -1,6 +1,6 @@
 // The route actor's first route, eleven steps through a table: it flies to route point 0 and sinks below it, flies to
-// point 1, boards the carrier that announces itself and rides on its tilt, jumps to point 2, bounces three times and
-// switches itself to the second route.
+// point 1, boards the carrier whose address the carrier announcement holds and rides on its tilt, jumps to point 2,
+// bounces three times and switches itself to the second route.
 #include "game/camera.h"
 #include "overlays/stage-f/route-actor/route_actor.h"
 
@@ -136,7 +136,7 @@ Answer run_first() {
             goto finish;
         }
         CASE(0x80118738, 5) {
-            // Boards the carrier once it has announced itself.
+            // Boards the carrier once the carrier announcement holds an address.
             carrier = carrier_announcement;
             if (carrier == 0) goto finish;
             BLOCK(0x8011874C, 3);

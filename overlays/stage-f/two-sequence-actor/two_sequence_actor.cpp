@@ -29,10 +29,10 @@ constexpr u8 set_up_code = 23, trigger_event = 3, value_13 = 13;
 constexpr s16 facing = 3072, set_up_height = -2720;
 constexpr s32 resident_80041438_a2 = 256;
 
-constexpr Routine state_body{0x80121E3C};
+constexpr Routine state_body_routine{0x80121E3C};
 
 /// One active frame: the trigger, the sequences and the closing turn.
-Answer state_body_routine() {
+Answer state_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TwoSequenceActor> self{s1};
     constexpr Int one{s2}, step{s0}, sub_state{v1}, test{v0}, choice{v1};
@@ -188,7 +188,7 @@ Answer two_sequence_actor() {
 
     active:
         BLOCK(0x801220B8, 2);
-        CALL(state_body(self), 0x801220C0, 4);
+        CALL(state_body_routine(self), 0x801220C0, 4);
         if (self->request_byte() != 0) {
             BLOCK(0x801220D0, 2);
             CALL(resident_800518FC(self), 0x801220D8);
@@ -209,5 +209,5 @@ Answer two_sequence_actor() {
 }  // namespace
 }  // namespace stage_f_two_sequence
 
-BODY(stage_f, func_80121E3C, stage_f_two_sequence::state_body_routine());
+BODY(stage_f, func_80121E3C, stage_f_two_sequence::state_body());
 BODY(stage_f, func_80121FF8, stage_f_two_sequence::two_sequence_actor());
