@@ -9,7 +9,8 @@ namespace {
 
 Answer four_variant_actor_behaviour() {
     constexpr Frame frame{40, 24, s1, ra, s2, s0};
-    constexpr Ref<FourVariantActor> self{s1}, parent{s2}, companion{v1};
+    constexpr Ref<FourVariantActor> self{s1}, companion{v1};
+    constexpr Ref<Actor> parent{s2};
     constexpr Int state{v1}, variant{v1}, sub_state{s0}, flag{v0};
 
     ROUTINE(0x8010CA1C, 10) {

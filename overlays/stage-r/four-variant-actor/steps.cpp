@@ -97,7 +97,8 @@ Answer set_up_follower() {
 /// The phase follower's frame. v0: 1, the value of its flag +0x01.
 Answer run_follower() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
-    constexpr Ref<FourVariantActor> self{s0}, parent{s2};
+    constexpr Ref<FourVariantActor> self{s0};
+    constexpr Ref<Actor> parent{s2};
     constexpr Int sub_state{s1};
 
     ROUTINE(0x8010CF94, 11) {

@@ -7,7 +7,7 @@ namespace {
 
 using namespace pass_walks;
 
-/// The third kind table: the routines of the stand-alone kind walk, by kind.
+/// The third kind table: the blocks of the stand-alone kind walk, by kind less 12.
 constexpr Table<u32> third_kind_table{0x80109060};
 
 /// a0: the actor. `side_test` is the overlay's own contact and side test.

@@ -16,7 +16,7 @@ constexpr s32 distance = 12160;
 /// 2^40 / 640, rounded up: the high word of a product with it, shifted right by 8, divides by the cell size.
 constexpr u32 cell_reciprocal = 0x66666667;
 
-/// (list, three corners): stage R's cover, which adds the cells that a triangle covers to the list.
+/// (list, three corners): stage R's cover, which adds to the list the entries of the grid cells that a triangle covers.
 constexpr Routine cover_triangle{0x8010B420};
 
 /// The triangle's corners P0 (the apex), P1 and P2: first their coordinates, then their cells.

@@ -7,14 +7,20 @@
 
 namespace stage_r::staged_event_actor {
 
+/// The actor that a state-table sequence plays on: the staged event actor, or whatever actor a state-table handler is
+/// given.
+struct SequenceActor : Actor {
+    // sub_state is the sub-state of the sequence (SubState).
+    FIELD(u8, trigger,
+          0x2B)  // `sequence_trigger` starts a sequence; the sequences only read it, the staged event actor clears it
+    // table_progress, the table progress byte: `table_installed`, then `table_ended` once it has run out.
+};
+
 /// An actor that plays state tables, one sequence after another as its event goes on by stages.
-struct StagedEventActor : Actor {
-    // sub_state is the sub-state of the sequence that it plays (SubState).
+struct StagedEventActor : SequenceActor {
     FIELD(u8, lifecycle, 0x04)     // a Life value
     FIELD(u8, stage, 0x05)         // picks the stage handler while bit 23 or 24 of the main actor's +0x17C is set
-    FIELD(u8, trigger, 0x2B)       // `sequence_trigger` starts a sequence; the actor itself only clears it
     FIELD(u8, outcome_byte, 0xBF)  // 1: the second table of a two-phase sequence is the all-six table
-    // table_progress, the table progress byte: `table_installed`, then `table_ended` once it has run out.
 };
 
 /// Values of the sequence's sub-state, sub_state.

@@ -10,7 +10,7 @@ namespace {
 /// never clears it.
 Answer play_single_sequence(Address table) {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<StagedEventActor> self{s0};
+    constexpr Ref<SequenceActor> self{s0};
     constexpr Int sub_state{v1}, one{v0}, answer{v0};
 
     ROUTINE(0x8010C320, 8) {

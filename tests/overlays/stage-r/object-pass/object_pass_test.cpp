@@ -3,23 +3,24 @@
 namespace test::passes {
 namespace {
 
-constexpr Record actor{0x800E7E80}, chain_one = record(20), chain_two = record(21), chain_three = record(22);
+constexpr Record main_actor{0x800E7E80}, chain_one = record(20), chain_two = record(21), chain_three = record(22);
 constexpr Address run_object_pass = 0x801096B4, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
                   resident_80022554 = 0x80022554, test_contact_and_side = 0x801090C4, resident_800205CC = 0x800205CC,
                   resident_80021394 = 0x80021394, resident_80022C78 = 0x80022C78,
                   by_kind[] = {0x8001FAE0, 0x80020868, 0x8002311C, 0x80023764};
-constexpr Place state = actor.u8(0), word_158 = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
+constexpr Place state = main_actor.u8(0), word_158 = main_actor.u32(0x158), primary_object_ptr = mem.u32(0x800F2738);
 
 const Values step_table{mem.u32(0x80108FA0), {0x80109710, 0x801097F0, 0x80109968, nowhere, 0x80109710}};
 // Kinds 12 to 16 lead to the four calls and to the block without one, in both of the pass's tables.
 const Values kind_tables{{mem.u32(0x80108FC0), {0x8010979C, 0x801097AC, 0x801097BC, 0x801097CC, 0x801097D4}},
                          {mem.u32(0x80109010), {0x8010991C, 0x8010992C, 0x8010993C, 0x8010994C, 0x80109954}}};
 
-const Calls call_8002288C{{resident_8002288C, actor, with({{ra, 0x801096E0}})}};
-const Calls pairings{{resident_80022554, with({{ra, 0x80109970}})},
-                     {0x801095A0, with({{ra, 0x80109A4C}})},
-                     {0x80109238, with({{ra, 0x80109A54}})},
-                     {0x8010945C, with({{ra, 0x80109A5C}})}};
+const Calls call_8002288C{{resident_8002288C, main_actor, with({{ra, 0x801096E0}})}};
+// Every state ends with these calls: resident_80022554, then the three routines that pair the records of two groups.
+const Calls from_80022554{{resident_80022554, with({{ra, 0x80109970}})},
+                          {0x801095A0, with({{ra, 0x80109A4C}})},
+                          {0x80109238, with({{ra, 0x80109A54}})},
+                          {0x8010945C, with({{ra, 0x80109A5C}})}};
 
 /// The calls of a kind walk for records of kinds 12 to 15, with the return addresses of the first walk or the second.
 Calls kind_calls(std::initializer_list<Record> records, bool second) {
@@ -27,7 +28,7 @@ Calls kind_calls(std::initializer_list<Record> records, bool second) {
     int i = 0;
     for (Record record : records) {
         const Address back = (second ? 0x80109924 : 0x801097A4) + 0x10 * i;
-        calls = calls + Calls{{by_kind[i++], actor, record, with({{ra, back}})}};
+        calls = calls + Calls{{by_kind[i++], main_actor, record, with({{ra, back}})}};
     }
     return calls;
 }
@@ -36,34 +37,38 @@ TEST(StageRObjectPass, TheStateChoosesTheWalks) {
     const Values given = step_table + kind_tables + listed(list_1, {first}) + active(first, 12)
                          + listed(list_0, {second}) + active(second, 8);
     const Calls first_walk = kind_calls({first}, false);
-    const Calls contact_walks = Calls{{resident_80022760, actor, with({{ra, 0x801097F8}})},
-                                      {resident_800205CC, actor, second, with({{ra, 0x8010987C}})}}
+    const Calls contact_walks = Calls{{resident_80022760, main_actor, with({{ra, 0x801097F8}})},
+                                      {resident_800205CC, main_actor, second, with({{ra, 0x8010987C}})}}
                                 + kind_calls({first}, true);
     play({"stage-r", run_object_pass, {}, given},
          {
-             {"the first kind walk", {state, 0}, {}, call_8002288C + first_walk + pairings, {{object_pass_cursor, 0}}},
-             {"resident_80022760 and the contact walk", {state, 1}, {}, call_8002288C + contact_walks + pairings},
-             {"the pairings alone",
+             {"the first kind walk",
+              {state, 0},
+              {},
+              call_8002288C + first_walk + from_80022554,
+              {{object_pass_cursor, 0}}},
+             {"resident_80022760 and the contact walk", {state, 1}, {}, call_8002288C + contact_walks + from_80022554},
+             {"resident_80022554 and the pairings alone",
               {{state, 2}, {object_pass_cursor, 0x55}},
               {},
-              call_8002288C + pairings,
+              call_8002288C + from_80022554,
               {{object_pass_cursor, 0x55}}},
              {.name = "a foreign word", .given = {state, 3}, .calls = call_8002288C, .exit = nowhere},
-             {"state 8 takes the contact walk", {state, 8}, {}, call_8002288C + contact_walks + pairings},
-             {"and so does 255", {state, 255}, {}, call_8002288C + contact_walks + pairings},
-             {"no kind walk while +0x158 is 2 or more", {{state, 0}, {word_158, 2}}, {}, call_8002288C + pairings},
+             {"state 8 takes the contact walk", {state, 8}, {}, call_8002288C + contact_walks + from_80022554},
+             {"and so does 255", {state, 255}, {}, call_8002288C + contact_walks + from_80022554},
+             {"no kind walk while +0x158 is 2 or more", {{state, 0}, {word_158, 2}}, {}, call_8002288C + from_80022554},
              {"but the contact-test walk",
               {{state, 1}, {word_158, 0x80000000}},
               {},
-              call_8002288C + Calls{resident_80022760, resident_800205CC} + pairings},
-             {"1 at +0x158 is below 2", {{state, 0}, {word_158, 1}}, {}, call_8002288C + first_walk + pairings},
+              call_8002288C + Calls{resident_80022760, resident_800205CC} + from_80022554},
+             {"1 at +0x158 is below 2", {{state, 0}, {word_158, 1}}, {}, call_8002288C + first_walk + from_80022554},
          });
     // resident_8002288C may change the state before it is read.
     play({"stage-r", run_object_pass, {}, given + Values{state, 2}},
          {{"the state as resident_8002288C leaves it",
            {},
            {resident_8002288C, [](Machine& m) { m.set(state, 0); }},
-           call_8002288C + first_walk + pairings}});
+           call_8002288C + first_walk + from_80022554}});
 }
 
 TEST(StageRObjectPass, TheKindTablesPickTheResidentRoutine) {
@@ -78,19 +83,19 @@ TEST(StageRObjectPass, TheKindTablesPickTheResidentRoutine) {
         const Calls walk = kind_calls({first, second, third, fourth}, second_walk);
         play({"stage-r", run_object_pass, {}, given + Values{state, second_walk ? 1 : 0}},
              {
-                 {"each kind", {}, {}, before + walk + pairings, {{object_pass_cursor, 0}}},
+                 {"each kind", {}, {}, before + walk + from_80022554, {{object_pass_cursor, 0}}},
                  {"a routine that ends the walk",
                   {},
                   {by_kind[0], [](Machine& m) { m.set(object_pass_cursor, 0); }},
-                  before + Calls{by_kind[0]} + pairings},
+                  before + Calls{by_kind[0]} + from_80022554},
                  {"one that leaves fewer entries",
                   {},
                   {by_kind[0], [](Machine& m) { m.set(object_pass_cursor, 2); }},
-                  before + Calls{by_kind[0], by_kind[1]} + pairings},
+                  before + Calls{by_kind[0], by_kind[1]} + from_80022554},
                  {"an empty list",
                   {{mem.u8(list_1.count), 0}, {object_pass_cursor, 0x55}},
                   {},
-                  before + pairings,
+                  before + from_80022554,
                   {{object_pass_cursor, 0}}},
              });
     }
@@ -113,12 +118,13 @@ TEST(StageRObjectPass, TheContactWalkSendsByte0COf9ToTheSideTest) {
              {"byte +0x0C of 9 whatever its kind, then kind 8",
               {},
               {},
-              Calls{resident_8002288C, resident_80022760} + contact_calls(actor, 0x8010985C, 0x8010987C) + pairings,
+              Calls{resident_8002288C, resident_80022760} + contact_calls(main_actor, 0x8010985C, 0x8010987C)
+                  + from_80022554,
               {{object_pass_cursor, 0}}},
              {"the side test ends the walk",
               {},
               {test_contact_and_side, [](Machine& m) { m.set(object_pass_cursor, 0); }},
-              Calls{resident_8002288C, resident_80022760, test_contact_and_side} + pairings},
+              Calls{resident_8002288C, resident_80022760, test_contact_and_side} + from_80022554},
          });
     const Record other = record(8);
     play({"stage-r", 0x80109C7C, {other}, contact_lists},
@@ -140,7 +146,7 @@ TEST(StageRObjectPass, TheContactWalkSendsByte0COf9ToTheSideTest) {
 }
 
 // The chain: the first record and the third meet the kind-8 record; the second is marked, and still links on.
-const Values chain = {{chain_head, chain_one},
+const Values chain = {{primary_object_ptr, chain_one},
                       {chain_one.u32(0x24), chain_two},
                       {chain_two.u32(0x24), chain_three},
                       {chain_two.u8(0x2B), 1},
@@ -156,7 +162,7 @@ Calls chain_calls(Address back) {
             {resident_80021394, chain_three, first, 256}};
 }
 
-const Values gate_off{{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 0}, {chain_head, 0xBAD00000}};
+const Values gate_off{{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 0}, {primary_object_ptr, 0xBAD00000}};
 
 TEST(StageRObjectPass, TheChainMeetsDescriptor1sList) {
     play({"stage-r", run_object_pass, {}, step_table + chain + Values{state, 2}},
@@ -173,10 +179,10 @@ TEST(StageRObjectPass, TheChainMeetsDescriptor1sList) {
              {"an empty list behind a nonzero gate",
               {{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 1}},
               {},
-              call_8002288C + pairings},
+              call_8002288C + from_80022554},
              // A chain record outside guest memory would fail the run if it were read.
-             {"a zero gate", gate_off, {}, call_8002288C + pairings},
-             {"no chain", {chain_head, 0}, {}, call_8002288C + pairings},
+             {"a zero gate", gate_off, {}, call_8002288C + from_80022554},
+             {"no chain", {primary_object_ptr, 0}, {}, call_8002288C + from_80022554},
          });
     for (const auto& [modules, entry] :
          {std::pair{"stage-r", 0x80109E40}, {"stage-t-01 stage-t-02", 0x80109D6C}, {"stage-u", 0x8010A0AC}})
@@ -188,23 +194,34 @@ TEST(StageRObjectPass, TheChainMeetsDescriptor1sList) {
 }
 
 TEST(StageRObjectPass, TheHeightClampHoldsTheMainActorsYAtOrBelowTheLimit) {
-    const Values clamp_on{{mem.u8(0x800BF816), 1}, {mem.u16(0x800BF812), 100}, {actor.s16(0x62), 30}};
-    const Place y = actor.s16(0x32);
+    const Values clamp_on{{mem.u8(0x800BF816), 1}, {mem.u16(0x800BF812), 100}, {main_actor.s16(0x62), 30}};
+    const Place y = main_actor.s16(0x32);
     play({"stage-r", run_object_pass, {}, step_table + clamp_on + Values{state, 2}},
          {
              {"on the limit",
               {y, 70},
               {},
-              call_8002288C + pairings + Calls{{resident_80022C78, actor, 100}},
+              call_8002288C + from_80022554 + Calls{{resident_80022C78, main_actor, 100}},
               only({y, 70})},
-             {"past it", {y, 95}, {}, call_8002288C + pairings + Calls{{resident_80022C78, actor, with({{y, 70}})}}},
-             {"one under it", {y, 69}, {}, call_8002288C + pairings, only()},
-             {"bit 0 of +0x145 switches it off", {{y, 95}, {actor.u8(0x145), 1}}, {}, call_8002288C + pairings, only()},
-             {"a zero byte at 0x800BF816", {{y, 95}, {mem.u8(0x800BF816), 0}}, {}, call_8002288C + pairings, only()},
-             {"a limit below the range",
-              {{mem.u16(0x800BF812), 0x8000}, {actor.s16(0x62), 1}, {y, -0x8000}},
+             {"past it",
+              {y, 95},
               {},
-              call_8002288C + pairings + Calls{resident_80022C78},
+              call_8002288C + from_80022554 + Calls{{resident_80022C78, main_actor, with({{y, 70}})}}},
+             {"one under it", {y, 69}, {}, call_8002288C + from_80022554, only()},
+             {"bit 0 of +0x145 switches it off",
+              {{y, 95}, {main_actor.u8(0x145), 1}},
+              {},
+              call_8002288C + from_80022554,
+              only()},
+             {"a zero byte at 0x800BF816",
+              {{y, 95}, {mem.u8(0x800BF816), 0}},
+              {},
+              call_8002288C + from_80022554,
+              only()},
+             {"a limit below the range",
+              {{mem.u16(0x800BF812), 0x8000}, {main_actor.s16(0x62), 1}, {y, -0x8000}},
+              {},
+              call_8002288C + from_80022554 + Calls{resident_80022C78},
               only({y, 0x7FFF})},
          });
 }
@@ -227,18 +244,18 @@ TEST(StageRObjectPass, TheStandAloneKindWalkHasTheThirdKindTable) {
 TEST(StageRObjectPass, TheEntriesGoOnFromTheTableWords) {
     constexpr Address back = 0x80109000;
     const Values frame_open =
-        kind_tables + listed(list_1, {first}) + active(first, 12) + Values{{s3, actor}, {stack.u32(36), back}};
+        kind_tables + listed(list_1, {first}) + active(first, 12) + Values{{s3, main_actor}, {stack.u32(36), back}};
     play({"stage-r", 0x80109710, {}, frame_open},
          {
-             {.name = "the first kind walk", .calls = kind_calls({first}, false) + pairings, .exit = back},
+             {.name = "the first kind walk", .calls = kind_calls({first}, false) + from_80022554, .exit = back},
              {.name = "resident_80022760 and the walks after it",
-              .calls = Calls{resident_80022760} + kind_calls({first}, true) + pairings,
+              .calls = Calls{resident_80022760} + kind_calls({first}, true) + from_80022554,
               .exit = back,
               .start = 0x801097F0},
-             {.name = "the pairings", .calls = pairings, .exit = back, .start = 0x80109968},
+             {.name = "resident_80022554 and the pairings", .calls = from_80022554, .exit = back, .start = 0x80109968},
              {.name = "the table's block without a call",
               .given = Values{{s0, list_1.entries + 4}, {a1, first}, {object_pass_cursor, 0}},
-              .calls = pairings,
+              .calls = from_80022554,
               .exit = back,
               .start = 0x801097D4},
          });

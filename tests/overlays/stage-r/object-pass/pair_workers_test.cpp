@@ -9,7 +9,7 @@ constexpr Address test_contact_and_side = 0x801090C4, resident_8002300C = 0x8002
 constexpr Record actor = acting, record_ = first;
 constexpr Place contact_mark = record_.u8(0x2B), contact_distance = mem.u16(0x1F80008C),
                 side_heading = mem.u16(0x1F80018C), side_code = mem.u16(0x1F80018E),
-                progress_800BF840 = mem.u8(0x800BF840), object_gate_byte = mem.u8(0x1F800137),
+                progress_side_code = mem.u8(0x800BF840), object_gate_byte = mem.u8(0x1F800137),
                 actor_angle = actor.u16(0x140);
 
 // Reaches 10 and 20, and a distance of 500.
@@ -24,8 +24,8 @@ Row toward(const char* name, s32 direction, Values holds) {
 }
 
 TEST(StageRContactAndSideTest, MarksTheRecordAndWritesTheSideOfEitherWindow) {
-    const Values minus_window{{side_code, 0x4100}, {progress_800BF840, 0x42}, {side_heading, 0}, {contact_mark, 1}},
-        plus_window{{side_heading, 2048}, {side_code, 0x4200}, {progress_800BF840, 0x43}, {contact_mark, 1}};
+    const Values minus_window{{side_code, 0x4100}, {progress_side_code, 0x42}, {side_heading, 0}, {contact_mark, 1}},
+        plus_window{{side_heading, 2048}, {side_code, 0x4200}, {progress_side_code, 0x43}, {contact_mark, 1}};
     play({"stage-r", test_contact_and_side, {actor, record_}, out_of_reach},
          {
              {"bit 0x0200 of +0x17E", {actor.u16(0x17E), 0x0200}, {}, {}, only(), 0x0200},
@@ -39,10 +39,10 @@ TEST(StageRContactAndSideTest, MarksTheRecordAndWritesTheSideOfEitherWindow) {
              toward("256 from the plus window's centre", 2048 + 256, {contact_mark, 1}),
              {.name = "the stores in order, in the plus window",
               .answers = {{resident_8002300C, 1}, {resident_atan2, 2048}},
-              .stores = {{contact_mark, 1}, {side_heading, 2048}, {side_code, 0x4200}, {progress_800BF840, 0x43}}},
+              .stores = {{contact_mark, 1}, {side_heading, 2048}, {side_code, 0x4200}, {progress_side_code, 0x43}}},
              {.name = "and in the minus window, the heading last",
               .answers = {{resident_8002300C, 1}, {resident_atan2, 0}},
-              .stores = {{contact_mark, 1}, {side_code, 0x4100}, {progress_800BF840, 0x42}, {side_heading, 0}}},
+              .stores = {{contact_mark, 1}, {side_code, 0x4100}, {progress_side_code, 0x42}, {side_heading, 0}}},
              {"the gate skips the side test",
               {object_gate_byte, 1},
               {resident_8002300C, 1},
@@ -66,7 +66,7 @@ TEST(StageRContactAndSideTest, MarksTheRecordAndWritesTheSideOfEitherWindow) {
     // An angle of 0 puts the minus window's centre at -1024, which wraps to 3072.
     play({"stage-r", test_contact_and_side, {actor, record_}, out_of_reach + Values{actor_angle, 0}},
          {toward("across the wrap", 3072 + 255,
-                 {{side_code, 0x4100}, {progress_800BF840, 0x42}, {side_heading, 0xFC00}, {contact_mark, 1}})});
+                 {{side_code, 0x4100}, {progress_side_code, 0x42}, {side_heading, 0xFC00}, {contact_mark, 1}})});
 }
 
 TEST(StageRContactAndSideTest, TheDirectionIsMeasuredOnTheWrappedHalves) {
