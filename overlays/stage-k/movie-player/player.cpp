@@ -63,7 +63,7 @@ Call start_run_length_data() {
     return resident_8009C784(data, 0);
 }
 
-/// Every string address is formed from the same base, which the decode wait keeps in s2.
+/// The upper half from which the time-out string's address is formed; the decode wait keeps it in s2.
 Address string_base_of(Address string) { return (string + 0x8000) & 0xFFFF0000; }
 
 void end_movie() {
@@ -197,7 +197,7 @@ constexpr Copy in_stage{.step_offset = 0x4E,
 /// step table as the stage's do.
 constexpr Copy in_flow_variant{.step_offset = 0x4A,
                                .movie_step_table = 0x801062C4,
-                               .movies = {0x80107718},
+                               .movies = {0x80107718},  // its stream table, by the stream number in +0x69
                                .no_first_frame = 0x80106264,
                                .no_next_frame = 0x8010627C,
                                .decoder_timed_out = 0x801062A8,

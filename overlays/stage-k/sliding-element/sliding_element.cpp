@@ -7,7 +7,8 @@
 namespace stage_k::sliding_element {
 namespace {
 
-struct SlidingElement : Actor {
+/// The actor record that the element belongs to: the element's step, position and level are three of its fields.
+struct ElementOwner : Actor {
     FIELD(u8, element_step, 0x07)  // the index into step_table
     FIELD(s16, element_position, 0x60)
     FIELD(s16, element_level, 0x62)
@@ -37,7 +38,7 @@ constexpr s16 start_position = 320, end_position = 248, position_half_2 = 184;
 constexpr s32 least_slide = 2;
 constexpr s16 full_level = 127, fade_decrement = 8, faded_level = 16;  // a level below it ends the fade
 
-constexpr Ref<SlidingElement> self{s0};
+constexpr Ref<ElementOwner> self{s0};
 constexpr LocalRecord<LevelBlock> level_block{16};
 constexpr LocalRecord<PositionBlock> position_block{24};
 

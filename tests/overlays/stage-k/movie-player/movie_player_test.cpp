@@ -27,6 +27,7 @@ constexpr Player stage_k{"stage-k",  0x80112660, mode_record.u16(0x4E),
                          0x801091E0, 0x8011A6AC, 0x80112AE0,
                          0x80112BA0, 0x80112C40, 0x801129D4,
                          0x80109180, 0x80109198, 0x801091C4};
+// The second build reads its stream table, by the stream number, where the stage reads its movie table.
 constexpr Player flow_variant{"flow-variant", 0x80106F80, mode_record.u16(0x4A),
                               0x801062C4,     0x80107718, 0x80107400,
                               0x801074BC,     0x8010755C, 0x801072F4,
