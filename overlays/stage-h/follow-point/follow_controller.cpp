@@ -16,7 +16,8 @@ struct FollowController : RequestingRecord {
 };
 
 enum FollowState : u8 { start, wait, follow, timed_return };
-/// Values of follow_mode_byte in the follow state; 3 and above follow the target record itself.
+/// Values of follow_mode_byte in the follow state; 3 and above hand resident_8006E3F4 the target record's position
+/// block in place of the current actor's.
 enum FollowMode : u8 { not_following, follow_step, mode_2 };
 
 constexpr u8 following_bit = 0x80;
@@ -105,14 +106,14 @@ Answer run_follow_controller() {
         other_modes:
             BLOCK(0x8010BF94, 2);
             s0 = scratchpad;  // the delay slot's, which the resident calls of both ways find
-            if (mode != state) goto follow_target_record;
+            if (mode != state) goto target_position_block;
             BLOCK(0x8010BF9C, 5);
             position_record = current_actor_ptr;
             CALL(resident_8006E3F4(self, position_record->position()), 0x8010BFB0, 5);
             a0 = follow_point;
             target = follow_target_ptr;
             goto fill_triple;
-        follow_target_record:
+        target_position_block:
             BLOCK(0x8010BFC4, 4);
             position_record = follow_target_ptr;
             CALL(resident_8006E3F4(self, position_record->position()), 0x8010BFD4, 3);

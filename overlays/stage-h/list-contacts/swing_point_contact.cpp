@@ -1,6 +1,6 @@
-// A record against the swing point of an object of kind 7: the point lies 110 units from the object's reference record
-// at that record's swing angle, in the vertical plane along the object's heading. Within reach and height the record
-// gets the side push along the object's heading, or the point's high-side or low-side outcome.
+// A record against the swing point of an object of kind 7: the point lies 110 units from the reference point of the
+// object's reference record, at that record's swing angle, in the vertical plane along the object's heading. Within
+// reach and height the record gets the side push along the object's heading, or the high-side or low-side outcome.
 #include "game/game.h"
 #include "overlays/stage-h/list-contacts/list_objects.h"
 

@@ -8,7 +8,7 @@ constexpr Address take_level = 0x80112CB4, choose_pose = 0x80112BE8, send_code =
                   resident_80051B04 = 0x80051B04, spawn_stage_object = 0x8010DD30, resident_atan2 = 0x80085690,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Place level = self.u8(3), stage_h_level = mem.u8(0x800BF88C), state_actor_code = mem.s16(0x1F800264),
-                pose = mem.s16(0x1F800268);
+                aiming_pose_index = mem.s16(0x1F800268);
 
 TEST(AimingPoseSteps, TheLevelIsZeroFromNineOn) {
     play({"stage-h-01", take_level, {self}}, {
@@ -70,8 +70,8 @@ TEST(AimingPoseSteps, TheProgressValuePicksTheCode) {
 TEST(AimingPoseSteps, TheSpawnTakesThePoseAndFacingFlag) {
     play({"stage-h-01", spawn_in_pose, {self}, {{level, 4}, {self.u8(0xBE), 1}}},
          {
-             {"pose 6 with facing flag 1", {pose, 6}, {}, {{spawn_stage_object, self, 7, 4}}, only()},
-             {"a negative pose", {pose, -2}, {}, {{spawn_stage_object, self, -1, 4}}, only()},
+             {"pose 6 with facing flag 1", {aiming_pose_index, 6}, {}, {{spawn_stage_object, self, 7, 4}}, only()},
+             {"a negative pose", {aiming_pose_index, -2}, {}, {{spawn_stage_object, self, -1, 4}}, only()},
          });
 }
 

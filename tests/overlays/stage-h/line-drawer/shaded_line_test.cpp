@@ -6,8 +6,9 @@ namespace {
 constexpr Address draw_shaded_line = 0x80112D10, resident_800329E0 = 0x800329E0, resident_80083DE0 = 0x80083DE0;
 constexpr Record vertex_a = record(0), vertex_b = record(1), packet = record(2), ordering_table = record(20);
 constexpr Record line_shade_table{0x8012085C};
-constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_base_ptr = mem.u32(0x800ED8C8), work = mem.s32(0x1F800080),
-                midpoint = mem.s16(0x1F8000C0), midpoint_on_screen = mem.u32(0x1F800084);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_base_ptr = mem.u32(0x800ED8C8),
+                line_work_word = mem.s32(0x1F800080), midpoint_vertex = mem.s16(0x1F8000C0),
+                midpoint_on_screen = mem.u32(0x1F800084);
 
 const Values scene = {
     {prim_buffer_ptr, packet},
@@ -18,7 +19,7 @@ const Values scene = {
      {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F}},
     {ordering_table.u32(4 * 100), 0x00ABCDEF}};
 /// A line that is not drawn leaves only these.
-const Values midpoint_and_end = {{midpoint, {-2, 10, 15}}, {packet.u32(36), 0x55555555}};
+const Values midpoint_and_end = {{midpoint_vertex, {-2, 10, 15}}, {packet.u32(36), 0x55555555}};
 
 Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
 Values in_slot(int slot) { return {{ordering_table.u32(4 * slot), packet + 80}, {prim_buffer_ptr, packet + 92}}; }
@@ -34,7 +35,7 @@ TEST(ShadedLine, DrawsTwoLinesAfterTheirMode) {
              {.name = "the lines, a pixel apart, and the mode first in the slot",
               .calls = {{resident_800329E0, 6}, {resident_80083DE0, packet + 80, 0, 1, 117, 0}},
               .holds = only({midpoint_and_end,
-                             {work, 100},
+                             {line_work_word, 100},
                              {midpoint_on_screen, xy(111, 61)},
                              {packet.u32(0),
                               {0x09ABCDEF, 0x5E161616, xy(100, 50), 0x1A1A1A, xy(105, 55), 0x1E1E1E, xy(115, 16414),
@@ -54,10 +55,14 @@ TEST(ShadedLine, SkipsWhatItCannotPlace) {
              {.name = "a projection error",
               .answers = {gte::rtpt, sets({gte::flag, 0x80000000})},
               .calls = {{resident_800329E0, 6}},
-              .holds = only({midpoint_and_end, {work, 0x80000000}}),
+              .holds = only({midpoint_and_end, {line_work_word, 0x80000000}}),
               .commands = {gte::rtpt}},
-             {"OTZ 3", {}, {gte::avsz3, 3}, {{resident_800329E0, 6}}, only({midpoint_and_end, {work, -1}})},
-             {"OTZ 4096", {}, {gte::avsz3, 4096}, {{resident_800329E0, 6}}, only({midpoint_and_end, {work, -1}})},
+             {"OTZ 3", {}, {gte::avsz3, 3}, {{resident_800329E0, 6}}, only({midpoint_and_end, {line_work_word, -1}})},
+             {"OTZ 4096",
+              {},
+              {gte::avsz3, 4096},
+              {{resident_800329E0, 6}},
+              only({midpoint_and_end, {line_work_word, -1}})},
              {.name = "OTZ 4: slot 4", .answers = {gte::avsz3, 4}, .holds = in_slot(4)},
              {.name = "OTZ 1024: slot 1024", .answers = {gte::avsz3, 1024}, .holds = in_slot(1024)},
              {.name = "OTZ 2048: slot 1536", .answers = {gte::avsz3, 2048}, .holds = in_slot(1536)},
