@@ -68,7 +68,7 @@ struct ParentPlacedEffect : EffectRecord {
 
 /// An actor that one of these draw routines draws, from the model data that the actor keeps.
 struct DrawnActor : Actor {
-    FIELD(s16, scale_factor_54, 0x54)  // only the scaling draw reads them, as (base × factor) >> 8
+    FIELD(s16, scale_factor_54, 0x54)  // the two scale factors of the scaling draw, as (base × factor) >> 8
     FIELD(s16, scale_factor_56, 0x56)
     FIELD(u32, model, 0x78)  // 0: nothing to draw
 };
