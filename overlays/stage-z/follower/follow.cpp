@@ -177,7 +177,7 @@ Answer follow_phase_body() {
         self->kind_active_byte() = leap_active_byte;
         self->phase() = leaping;
         self->byte_05() = 0;
-        self->byte_2A() = zone_selector;
+        self->byte_2A() = scratch_1F800207;
         goto leave;
     keep_following:
         BLOCK(0x8011E42C, 5);

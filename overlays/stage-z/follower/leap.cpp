@@ -45,7 +45,7 @@ Answer start() {
 
     SECTION(0x8011E51C) {
         BLOCK(0x8011E51C, 9);
-        self->byte_2A() = zone_selector;
+        self->byte_2A() = scratch_1F800207;
         if (progress_800BF839 != 0) {
             BLOCK(0x8011E540, 5);
             self->direction() = 1 - main_actor->byte_147();

@@ -8,8 +8,8 @@ namespace {
 struct GroundContactRecord : Actor {
     FIELD(u8, contact_flags, 0x29)
     FIELD(Address, motion_table, 0x7C)
-    FIELD(u8, byte_BE, 0xBE)
-    FIELD(s16, half_60, 0x60)  // copied to the heading by the set-up
+    FIELD(u8, direction_byte_BE, 0xBE)  // the direction byte
+    FIELD(s16, half_60, 0x60)           // copied to the heading by the set-up
 };
 
 constexpr u8 contact_found = 0x40, suppresses_test = 0x80;  // bits of contact_flags
@@ -59,7 +59,7 @@ Answer set_up_on_first_frame_body() {
             self->angle_58() = 0;
             self->angle_54() = 0;
             self->extents(3) = 160;
-            self->byte_BE() = 0;
+            self->direction_byte_BE() = 0;
             self->contact_flags() = 0;
             self->byte_5F() = 0;
             self->heading() = heading;

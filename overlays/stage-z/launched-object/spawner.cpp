@@ -23,7 +23,7 @@ constexpr int byte_02_value = 33, resident_80074590_a0 = 141;
 constexpr s32 rounding = 128, sixteenths = 0xF00;
 constexpr Routine launched_object_behaviour{0x801160CC};
 
-/// Answers the new object, or 0 when no record is free.
+/// Answers the new object, or 0 when the allocation fails.
 Answer stage_z_spawn_launched_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<LaunchParent> parent{s2};

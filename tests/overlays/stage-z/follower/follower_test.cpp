@@ -111,16 +111,17 @@ TEST(Follower, SetsUpWaitsAndJoins) {
 }
 
 TEST(Follower, FollowsUntilItLeapsOrIsHandedOver) {
-    constexpr Place byte_839 = mem.u8(0x800BF839), byte_80D = mem.u8(0x800BF80D), byte_207 = mem.u8(0x1F800207);
-    play({"stage-z-01", 0x8011E3AC, {self}, {{byte_207, 7}, {list_place, 1}}},
+    constexpr Place progress_800BF839 = mem.u8(0x800BF839), progress_800BF80D = mem.u8(0x800BF80D),
+                    scratch_1F800207 = mem.u8(0x1F800207);
+    play({"stage-z-01", 0x8011E3AC, {self}, {{scratch_1F800207, 7}, {list_place, 1}}},
          {{"follows", {main_byte_01, 1}, {}, {{resident_80077E7C, self}, {0x8011E000, self}}, only({byte_01, 1})},
           {"leaps while byte 0x800BF839 is set",
-           {byte_839, 1},
+           {progress_800BF839, 1},
            {},
            {{0x8011E000, self}},
            only({{self.u8(0), 3}, {phase, 2}, {selector_05, 0}, {self.u8(0x2A), 7}})},
           {"leaps while byte 0x800BF80D is set",
-           {byte_80D, -1},
+           {progress_800BF80D, -1},
            {},
            {etc},
            only({{self.u8(0), 3}, {phase, 2}, {selector_05, 0}, {self.u8(0x2A), 7}})},
@@ -224,12 +225,16 @@ TEST(Follower, LeapsAndBounces) {
     constexpr Place leap_stage = self.u8(5), speed = self.s16(0x44), vertical_speed = self.s16(0x4A),
                     vertical_acceleration = self.s16(0x50), heading = self.u16(0x56), second_angle = self.u16(0x58),
                     timer = self.s16(0x40), direction = self.u8(0xBE);
-    constexpr Place byte_839 = mem.u8(0x800BF839), main_147 = mem.u8(0x800E7FC7), angle = mem.u16(0x1F8001A0),
-                    scratch_1F8001A2 = mem.u16(0x1F8001A2), byte_207 = mem.u8(0x1F800207);
+    constexpr Place progress_800BF839 = mem.u8(0x800BF839), main_147 = mem.u8(0x800E7FC7),
+                    scratch_1F8001A0 = mem.u16(0x1F8001A0), scratch_1F8001A2 = mem.u16(0x1F8001A2),
+                    scratch_1F800207 = mem.u8(0x1F800207);
     constexpr Address resident_rand = 0x8009A450, resident_80041AC0 = 0x80041AC0, contact_stack_push = 0x8010E5C4,
                       resident_80049674 = 0x80049674, resident_8004954C = 0x8004954C, resident_80041A1C = 0x80041A1C;
     play(
-        {"stage-z-01", 0x8011E4C4, {self}, {{angle, 0x900}, {scratch_1F8001A2, 0x100}, {byte_207, 9}, {variant, 1}}},
+        {"stage-z-01",
+         0x8011E4C4,
+         {self},
+         {{scratch_1F8001A0, 0x900}, {scratch_1F8001A2, 0x100}, {scratch_1F800207, 9}, {variant, 1}}},
         {{.name = "sets off at random",
           .given = {{frame_flags_29, 1}, {frame_flags_5F, 3}},
           .answers = {resident_rand, 0},
@@ -253,14 +258,14 @@ TEST(Follower, LeapsAndBounces) {
                      {leap_stage, 1},
                      {frame_flags_29, 0},
                      {frame_flags_5F, 0}},
-          .accesses = {etc, resident_80041AC0, load(angle), load(direction), store(heading, 0x100), etc}},
+          .accesses = {etc, resident_80041AC0, load(scratch_1F8001A0), load(direction), store(heading, 0x100), etc}},
          {"sets off by main actor byte +0x147 at 2",
-          {{byte_839, 1}, {main_147, 2}, {variant, 0}},
+          {{progress_800BF839, 1}, {main_147, 2}, {variant, 0}},
           {},
           {resident_8007778C, resident_80041AC0, resident_80074590, resident_80041768, resident_800518FC},
           {{direction, 0xFF}, {heading, 0x100}, {speed, -2432}, {vertical_speed, -9216}}},
          {"sets off by main actor byte +0x147 at 1",
-          {{byte_839, 1}, {main_147, 1}, {variant, 2}},
+          {{progress_800BF839, 1}, {main_147, 1}, {variant, 2}},
           {},
           {etc},
           {{direction, 0}, {heading, 0x900}, {speed, 4736}, {vertical_speed, -7168}}},

@@ -11,7 +11,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC
                   resident_8007A624 = 0x8007A624, resident_800313A0 = 0x800313A0, resident_8003116C = 0x8003116C;
 constexpr Place lifecycle = self.u8(4), worker_selector = self.u8(5), motion_countdown = self.u8(6),
                 byte_01 = self.u8(1), byte_5F = self.u8(0x5F), word_60 = self.u32(0x60), word_64 = self.u32(0x64),
-                gate = mem.u8(0x1F800137);
+                object_gate_byte = mem.u8(0x1F800137);
 
 TEST(LaunchedObject, SetsUpAndEnds) {
     play({"stage-z", launched_object_behaviour, {self}, {mem.u32(0x8013F608), 0xABCD}},
@@ -44,8 +44,12 @@ TEST(LaunchedObject, MovesUntilItsCountdownRunsOut) {
     const Values moved{{word_60, 0x80150000}, {motion_countdown, 59}, {self.u32(0x2C), {0xFF00, 0x200, 0x80000000}}};
     play(
         {"stage-z", launched_object_behaviour, {self}, moving},
-        {{"gate byte set, resident_8007778C answers 0", {gate, 1}, {}, {{resident_8007778C, self}}, only()},
-         {"gate byte set", {gate, 1}, {{resident_8007778C, 1}}, {resident_8007778C, {resident_800518FC, self}}, only()},
+        {{"gate byte set, resident_8007778C answers 0", {object_gate_byte, 1}, {}, {{resident_8007778C, self}}, only()},
+         {"gate byte set",
+          {object_gate_byte, 1},
+          {{resident_8007778C, 1}},
+          {resident_8007778C, {resident_800518FC, self}},
+          only()},
          {"moves",
           {},
           {},

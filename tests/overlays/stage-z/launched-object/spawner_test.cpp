@@ -22,7 +22,7 @@ TEST(LaunchedObjectSpawner, PlacesAndLaunchesTheObject) {
                         {made.u16(0x54), {0, 0x400}}, {made.u16(0x2E), 0x5678}, {made.u16(0x32), 0x9ABC},
                         {made.u16(0x36), 0x0001}};
     play({"stage-z", stage_z_spawn_launched_object, {parent, 0, 4}, scene},
-         {{"no record", {}, {resident_actor_alloc_alt, 0}, {{resident_actor_alloc_alt, 2, 2, 0}}, only(), 0},
+         {{"the allocation fails", {}, {resident_actor_alloc_alt, 0}, {{resident_actor_alloc_alt, 2, 2, 0}}, only(), 0},
           {"angle 0, along x",
            {},
            circle(0, 4096, 4096, 0),
