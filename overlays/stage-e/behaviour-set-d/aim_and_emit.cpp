@@ -132,7 +132,7 @@ Answer aim_and_emit_body() {
             self->aim_step() = 255;
             JOIN(0x8011CC94, 3);
             self->state() = waking;
-            self->sub_state() = choosing;
+            self->sub_state() = 0;  // the wake-up sequence's sub-state 0
             goto done;
         }
         END_JUMP_WITH_WORD

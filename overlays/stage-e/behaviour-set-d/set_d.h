@@ -55,7 +55,9 @@ struct SetDObject : Actor {
     FIELD(s16, holding, 0x72)              // nonzero: the driver keeps the partner on part 3
     FIELD(u16, watch_word, 0x74)           // the partner step's
     NESTED(Matrix, transform_block, 0x98)  // the object's own: the parent block of the parts whose parent index is -1
-    FIELD(u8, committed, 0xBF)             // commitment: set once the partner is released; no break-off any more
+    // the commitment: while it is 0 the engagement checks for a break-off; set as the engagement lets the partner
+    // go, cleared by its reset
+    FIELD(u8, committed, 0xBF)
 };
 
 // Overlay data that the game loads with the overlay.
@@ -80,7 +82,7 @@ struct Entry {
         entry_3,
         entry_4,
         entry_9 = 9,    // by the thrown-off flight
-        entry_10 = 10,  // a completed variant's, at set-up and when the engagement records the completion
+        entry_10 = 10,  // a completed variant's at set-up, and the engagement's last step's unless it starts over
         entry_15 = 15,  // the aim cycle's last closing entry, and the entry-15 worker's
         entry_16 = 16,  // once the partner is drawn in, by the aim step: below 3
         entry_17 = 17,  // and 3 or more

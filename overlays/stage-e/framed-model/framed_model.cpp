@@ -17,7 +17,8 @@ constexpr Address model_face_list = 0x80137E24;
 constexpr Table<u32> sprite_frame_table{0x80138790}, sprite_frame_table_8{0x801387A8};
 constexpr u8 second_sprite_variant = 8;
 constexpr s32 frame_u_step = 32, vertex_scale = 8, depth_bias = 100;
-constexpr u32 semi_transparent_quad = 0x3E000000, colour_bits = 0x00FFFFFF, page_bits = 0x007FFFFF;
+constexpr u32 semi_transparent_quad = 0x3E000000, colour_bits = 0x00FFFFFF;
+constexpr u32 uv_and_page_bits = 0x007FFFFF;  // of vertex 1's texture word: its u, v and texture page
 
 constexpr Ref<FramedModelActor> self{s4};
 constexpr Cursor<QuadPacket> packet{s2};
@@ -50,7 +51,7 @@ void fill_packet() {
     packet->vertex(0)->colour() = (face->colour(0) & colour_bits) | semi_transparent_quad;
     packet->vertex(0)->texture() = with_u_offset(face->texture0());
     packet->vertex(1)->colour() = face->colour(1);
-    packet->vertex(1)->texture() = with_u_offset(face->texture1() & page_bits);
+    packet->vertex(1)->texture() = with_u_offset(face->texture1() & uv_and_page_bits);
     packet->vertex(2)->colour() = face->colour(2);
     packet->vertex(2)->texture() = with_u_offset(face->texture23());
     packet->vertex(3)->colour() = face->colour(3);

@@ -19,7 +19,7 @@ constexpr Routine step_staging{0x80111D74};
 struct StagedActor : Actor {
     FIELD(u8, sub_state_byte, 0x05)  // the sub-state of the staging, a SubState
     FIELD(Ptr<Actor>, linked, 0x14)
-    FIELD(u8, byte_5E, 0x5E)  // nonzero: neither the set-up call nor the staging runs
+    FIELD(u8, spawn_parameter, 0x5E)  // the spawn parameter; nonzero: neither the set-up call nor the staging runs
 };
 
 /// One step of the staging, which the actor's run state calls.
@@ -101,7 +101,7 @@ Answer behave() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80111F20, 4);
-            if (self->byte_5E() == 0) {
+            if (self->spawn_parameter() == 0) {
                 BLOCK(0x80111F30, 2);
                 CALL(resident_8004BEF4(self), 0x80111F38);
             }
@@ -110,7 +110,7 @@ Answer behave() {
         }
         WHEN(Life::running) {
             BLOCK(0x80111F4C, 4);
-            if (self->byte_5E() != 0) goto finish;
+            if (self->spawn_parameter() != 0) goto finish;
             BLOCK(0x80111F5C, 2);
             CALL(step_staging(self), 0x80111F64, 2);
         }

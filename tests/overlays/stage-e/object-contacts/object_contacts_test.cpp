@@ -10,7 +10,7 @@ constexpr Address meet_then_store_6A = 0x801103C0, meet_object_by_byte_47 = 0x80
 constexpr Address meet_at_placement = 0x8010C008, resident_80022E04 = 0x80022E04, resident_8001E860 = 0x8001E860,
                   resident_80020F7C = 0x80020F7C, resident_80022F04 = 0x80022F04, resident_8001DC9C = 0x8001DC9C,
                   resident_8001F650 = 0x8001F650;
-constexpr Place cursor = mem.u8(0x1F800182), progress_800BF80D = mem.u8(0x800BF80D),
+constexpr Place object_pass_cursor = mem.u8(0x1F800182), progress_800BF80D = mem.u8(0x800BF80D),
                 progress_800BFE56 = mem.u16(0x800BFE56);
 
 TEST(StageEObjectContacts, SetOnTopStoresItsHalfword6A) {
@@ -29,13 +29,9 @@ TEST(StageEObjectContacts, SetOnTopStoresItsHalfword6A) {
 }
 
 TEST(StageEObjectContacts, XMeetsOByItsByte47) {
-    const Values given{{object.u32(0xC0), anchor},
-                       {anchor.u16(0x30), 500},
-                       {object.u16(0x84), 20},
-                       {object.u16(0x86), 70},
-                       {actor.u16(0x84), 8},
-                       {actor.u16(0x32), 3},
-                       {cursor, 4}};
+    const Values given{{object.u32(0xC0), anchor}, {anchor.u16(0x30), 500}, {object.u16(0x84), 20},
+                       {object.u16(0x86), 70},     {actor.u16(0x84), 8},    {actor.u16(0x32), 3},
+                       {object_pass_cursor, 4}};
     const Values byte_47_is_2{object.u8(0x47), 2};
     play({"stage-e-05", meet_object_by_byte_47, {actor, object}, given},
          {
@@ -43,12 +39,12 @@ TEST(StageEObjectContacts, XMeetsOByItsByte47) {
               {byte_47_is_2, {actor.u8(0x5F), 0x10}},
               {resident_80022E04, 1},
               {{resident_80022E04, actor, object, anchor}, {resident_8001E860, actor, object, anchor, 0x1200}},
-              only({{actor.u16(0x32), 558}, {cursor, 0}})},
+              only({{actor.u16(0x32), 558}, {object_pass_cursor, 0}})},
              {"others only make the resident call",
               byte_47_is_2,
               {resident_80022E04, 1},
               {{resident_80022E04}, {resident_8001E860, actor, object, anchor, 0x1200}},
-              only({cursor, 0})},
+              only({object_pass_cursor, 0})},
              {"a refusal leaves the pass going", byte_47_is_2, {}, {{resident_80022E04}}, only()},
              {"an object whose +0x47 is not 2", {}, {}, {{resident_80020F7C, actor, object, anchor, 0x1200}}, only()},
              {"is passed over by an actor of kind 0 when it is the main actor's +0x158",
@@ -66,19 +62,22 @@ TEST(StageEObjectContacts, XMeetsOByItsByte47) {
 
 TEST(StageEObjectContacts, AReactionWithinTheWindow) {
     // The window test: (X+0x84 + dy + 0x78) as a halfword may not exceed X+0x86 + 0x78, with dy = X's y less O's.
-    const Values given{
-        {actor.u16(0x32), 1000}, {object.u16(0x32), 1000}, {actor.u16(0x84), 0}, {actor.s16(0x86), 50}, {cursor, 3}};
+    const Values given{{actor.u16(0x32), 1000},
+                       {object.u16(0x32), 1000},
+                       {actor.u16(0x84), 0},
+                       {actor.s16(0x86), 50},
+                       {object_pass_cursor, 3}};
     play({"stage-e-05", react_within_window, {actor, object}, given, {resident_80022F04, 1}},
          {
              {"bit 0x80 of the answer stores 2 into +0x2B",
               {},
               {resident_8001DC9C, 0x80},
               {{resident_80022F04, actor, object}, {resident_8001DC9C, actor, object, 0, 1}},
-              only({{actor.u8(0x2B), 2}, {cursor, 0}})},
+              only({{actor.u8(0x2B), 2}, {object_pass_cursor, 0}})},
              {.name = "another only ends the pass",
               .answers = {resident_8001DC9C, 0x7F},
               .calls = {{resident_80022F04}, {resident_8001DC9C}},
-              .holds = only({cursor, 0}),
+              .holds = only({object_pass_cursor, 0}),
               // dy, then the offset, then the height
               .accesses = {resident_80022F04, load(actor.u16(0x32)), load(object.u16(0x32)), load(actor.u16(0x84)),
                            load(actor.s16(0x86)), resident_8001DC9C, etc}},
@@ -86,13 +85,13 @@ TEST(StageEObjectContacts, AReactionWithinTheWindow) {
               {actor.u16(0x32), 1050},
               {},
               {{resident_80022F04}, {resident_8001DC9C}},
-              only({cursor, 0})},
+              only({object_pass_cursor, 0})},
              {"dy past the height", {actor.u16(0x32), 1051}, {}, {{resident_80022F04}}, only()},
              {"dy at -0x78",
               {actor.u16(0x32), 1000 - 0x78},
               {},
               {{resident_80022F04}, {resident_8001DC9C}},
-              only({cursor, 0})},
+              only({object_pass_cursor, 0})},
              {"dy past -0x78: the sum wraps", {actor.u16(0x32), 1000 - 0x79}, {}, {{resident_80022F04}}, only()},
              {"whatever the height",
               {{actor.u16(0x32), 1000 - 0x79}, {actor.s16(0x86), 0x7F00}},
