@@ -14,6 +14,8 @@ namespace {
 constexpr u8 clock_runs = 1;
 /// The linked path actor's +4 with which the hop machine may run, and the least +5 with which it does.
 constexpr u8 linked_byte_4_value = 1, least_linked_byte_5 = 6;
+/// What the linked path actor's +4 takes on an abort.
+constexpr u8 linked_byte_4_on_abort = 2;
 /// The finish sequence's step after an abort, the one that a finished run starts from, and the one that step 4
 /// goes back to when the result byte is 3.
 constexpr u8 abort_step = 0, finished_run_step = 4, back_to_step = 1;
@@ -230,7 +232,7 @@ Answer drive_frame() {
         prompt_cursor = 0;
         main->main_state() = finishing;
         main->step_index() = abort_step;
-        linked->main_state() = finishing;
+        linked->main_state() = linked_byte_4_on_abort;
         linked->state() = 0;
         main->touched_markers() = 0;
         goto frame_end;

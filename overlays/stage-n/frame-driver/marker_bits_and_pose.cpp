@@ -10,6 +10,11 @@ namespace {
 constexpr u32 counted_markers = 7;
 constexpr s32 call_8004D4F4_a0 = 54;
 
+/// Any actor record, as the pose change sees it: +0x46 holds the pose id last handed on.
+struct PosedActor : Actor {
+    FIELD(u8, pose, 0x46)
+};
+
 /// Reports how many markers the run touched and merges them into the markers that are no longer placed. A run that
 /// touched none, by the count, merges nothing.
 Answer hand_on_touched_markers() {
@@ -49,7 +54,7 @@ Answer hand_on_touched_markers() {
 /// is nonzero. Answers 1, or 0 when the pose was already recorded.
 Answer change_pose() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Ref<RunningActor> self{s0};  // an actor record: RunningActor's fields reach its +0x46
+    constexpr Ref<PosedActor> self{s0};
     constexpr Int pose{s1}, extra{s2};
 
     ROUTINE(0x80109C48, 12) {
