@@ -12,10 +12,10 @@
 namespace stage_g::contact_reactions {
 namespace {
 
-/// The contact handler of each segment type, as blocks of the walk below.
-constexpr Table<u32> segment_handlers{0x801093AC};
+/// The segment-type table: for each segment type, the block of the walk below that runs its contact handler.
+constexpr Table<u32> segment_type_table{0x801093AC};
 
-/// Bits of the record's flag word +0x17E: 0x200 ends the mark before its test, and either bit ends the claim.
+/// The record's flag bits +0x17E: 0x200 ends the mark before its test, and either bit ends the claim.
 constexpr u16 flag_bit_0x200 = 0x200, flag_bits_0x8200 = 0x8200;
 
 /// What the other record becomes on contact, in its flag byte and its main state. v0 answers it whether or not the
@@ -133,13 +133,13 @@ Answer walk_segments() {
         index = 0;
         if ((v0 = object->segment_count()) == 0) goto finish;
         BLOCK(0x801129A8, 3);
-        table = segment_handlers.address, slot = object;
+        table = segment_type_table.address, slot = object;
         do {
             JOIN(0x801129B4, 7);
             segment = slot->segment();
             if ((type = segment->segment_type()) >= segment_types) goto passed_over;
             BLOCK(0x801129D0, 5);
-            JUMP_OUT(segment_handlers[type])
+            JUMP_OUT(segment_type_table[type])
             CASE(0x801129E4, 3) {
                 CALL(carry_along_x_with_state_switch(record, object, segment), 0x801129F0, 2);
                 ++slot;

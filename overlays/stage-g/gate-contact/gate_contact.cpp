@@ -13,9 +13,9 @@ struct ParentRecord : Actor {
     FIELD(u8, byte_08, 0x08)
 };
 
-// The two ways of setting the gate byte: a mover of type 0 or 1 marks the object's byte +0x29; one of type 2 whose
-// parent's byte +0x08 is 2 takes a sub-state and two fixed values instead. Bit 0x80 of progress_800BF9C7 blocks the
-// type-0/1 way; progress_800BF8C0 at 0xFF blocks the type-2 way.
+// The two ways of setting the gate byte: a mover of type 0 or 1 marks the object's contact flag +0x29; one of type 2
+// whose parent's byte +0x08 is 2 takes a sub-state and two fixed values instead. Bit 0x80 of progress_800BF9C7 blocks
+// the type-0/1 way; progress_800BF8C0 at 0xFF blocks the type-2 way.
 
 constexpr u8 type_2 = 2, bit_0x80 = 0x80, parent_value_2 = 2;
 constexpr s32 x_window = 150;
@@ -70,7 +70,7 @@ Answer set_gate_on_contact() {
 
     mark_object:
         BLOCK(0x80110644, 1);
-        object->byte_29() = 1;
+        object->contact_flag_29() = 1;
     push_out:
         JOIN(0x80110648, 7);
         {

@@ -7,7 +7,7 @@ constexpr Record mover = record(0), object = record(1), parent = record(2);
 constexpr Address set_gate_on_contact = 0x8011053C, resident_8002300C = 0x8002300C, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50;
 constexpr Place type = mover.u8(5), sub_state = mover.u8(6), mover_x = mover.s16(0x2E), mover_z = mover.s16(0x36),
-                object_flags = object.u8(0), object_byte_29 = object.u8(0x29), object_x = object.s16(0x2E),
+                object_flags = object.u8(0), object_contact_flag = object.u8(0x29), object_x = object.s16(0x2E),
                 object_z = object.s16(0x36), object_gate_byte = mem.u8(0x1F800137), angle = mem.u32(0x1F80009C),
                 distance = mem.u16(0x1F80008C), progress_800BF9C7 = mem.u8(0x800BF9C7),
                 progress_800BF8C0 = mem.u8(0x800BF8C0);
@@ -31,15 +31,15 @@ TEST(StageGGateContact, SetsTheGateAndPushesTheMoverOut) {
              {},
              {},
              contact_and_push,
-             only(pushed + Values{{object_gate_byte, 2}, {object_byte_29, 1}}),
+             only(pushed + Values{{object_gate_byte, 2}, {object_contact_flag, 1}}),
              any,
-             {{object_gate_byte, 2}, {object_byte_29, 1}, {mover_x, 1050}, {mover_z, 520}}},
+             {{object_gate_byte, 2}, {object_contact_flag, 1}, {mover_x, 1050}, {mover_z, 520}}},
             {"type 1, x 150 less than the object's",
              {{type, 1}, {mover_x, 850}},
              {},
              {etc},
-             {{object_gate_byte, 2}, {object_byte_29, 1}}},
-            {"150 more", {mover_x, 1150}, {}, {etc}, {{object_gate_byte, 2}, {object_byte_29, 1}}},
+             {{object_gate_byte, 2}, {object_contact_flag, 1}}},
+            {"150 more", {mover_x, 1150}, {}, {etc}, {{object_gate_byte, 2}, {object_contact_flag, 1}}},
             {"151 away: only the push", {mover_x, 1151}, {}, contact_and_push, only(pushed)},
             {"the x window wraps", {{mover_x, -32700}, {object_x, 32700}}, {}, {etc}, {{object_gate_byte, 2}}},
             {"the type-0/1 way blocked",
@@ -78,7 +78,7 @@ TEST(StageGGateContact, SetsTheGateAndPushesTheMoverOut) {
              {distance, 51},
              {},
              {{resident_8002300C, mover, object, 60}},
-             only({{object_gate_byte, 2}, {object_byte_29, 1}})},
+             only({{object_gate_byte, 2}, {object_contact_flag, 1}})},
             {"the reaches just meet it", {distance, 50}, {}, {etc}, {pushed}},
         });
 }
@@ -120,7 +120,7 @@ TEST(StageGGateContact, StageG16EntersAtItsBlocks) {
          {
              {.name = "at the gate test",
               .calls = {resident_cos, resident_sin},
-              .holds = {{object_gate_byte, 2}, {object_byte_29, 1}, {mover_x, 1050}},
+              .holds = {{object_gate_byte, 2}, {object_contact_flag, 1}, {mover_x, 1050}},
               .start = 0x80110584},
              {.name = "at the type test",
               .given = {type, 2},

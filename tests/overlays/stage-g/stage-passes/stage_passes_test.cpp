@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Record main{0x800E7E80}, object_4 = record(4), fourth = record(5), fifth = record(6), sixth = record(7);
+constexpr Record main{0x800E7E80}, fourth = record(4), fifth = record(5), sixth = record(6), seventh = record(7);
 constexpr Address dispatch_stage = 0x801122A4, resident_8002288C = 0x8002288C, resident_80022060 = 0x80022060,
                   claim_side_point = 0x80111D24, mark_partner_and_post_request = 0x801106F0, meet_kind_8 = 0x80110370,
                   meet_second_list = 0x80111974, box_test = 0x8010FAB0, pair_with_first_lists = 0x80112140,
@@ -38,14 +38,13 @@ TEST(StageGDispatcher, TheStateChoosesWhetherTheObjectPassCaseRuns) {
 TEST(StageGDispatcher, TheMainActorMeetsTheThirdAndFirstLists) {
     // The third list: kind 3 and kind 5 are met, kind 6 is not, and a flag byte of 3 is not exactly 1. The first
     // list: the byte +0x0C of 9 whatever its kind, kind 8, and kind 8 that is not active.
-    const Values lists =
-        listed(list_2, {first, second, third, object_4}) + listed(list_0, {fourth, fifth, sixth})
-        + Values{active(first, 3),  active(second, 5),    active(third, 6),  {object_4.u8(0), {3, 0, 0}},
-                 {fourth.u8(0), 1}, {fourth.u8(0x0C), 9}, {fourth.u8(2), 8}, {fifth.u8(0), 3},
-                 {fifth.u8(2), 8},  {sixth.u8(2), 8},     {state, 0}};
+    const Values lists = listed(list_2, {first, second, third, fourth}) + listed(list_0, {fifth, sixth, seventh})
+                         + Values{active(first, 3), active(second, 5),   active(third, 6), {fourth.u8(0), {3, 0, 0}},
+                                  {fifth.u8(0), 1}, {fifth.u8(0x0C), 9}, {fifth.u8(2), 8}, {sixth.u8(0), 3},
+                                  {sixth.u8(2), 8}, {seventh.u8(2), 8},  {state, 0}};
     const Calls main_actor{{resident_8002288C, main},        {resident_80022060, main, first},
-                           {claim_side_point, main, second}, {mark_partner_and_post_request, main, fourth},
-                           {meet_kind_8, main, fifth},       {meet_second_list, main}};
+                           {claim_side_point, main, second}, {mark_partner_and_post_request, main, fifth},
+                           {meet_kind_8, main, sixth},       {meet_second_list, main}};
     play({"stage-g-01 stage-g-08", dispatch_stage, {}, states + lists},
          {
              {"every pass",
@@ -94,7 +93,7 @@ TEST(StageGDispatcher, ItsWalksTakeEachEntryBeforeTheyCountItDown) {
     const auto takes = [](ListPlace list, Place cursor) {
         return Accesses{store(cursor, 1), load(list.entries.u32(0)), load(cursor, 1), store(cursor, 0)};
     };
-    const Values lists = listed(list_2, {first}) + listed(list_0, {fourth}) + Values{state, 0};
+    const Values lists = listed(list_2, {first}) + listed(list_0, {fifth}) + Values{state, 0};
     play({"stage-g-01", dispatch_stage, {}, states + lists},
          {{.name = "the three walks",
            .accesses = {etc, takes(list_2, object_pass_cursor), etc, takes(list_0, object_pass_cursor), etc,
@@ -102,9 +101,9 @@ TEST(StageGDispatcher, ItsWalksTakeEachEntryBeforeTheyCountItDown) {
 }
 
 TEST(StageGDispatcher, TheKindPassTakesKinds0And4And5) {
-    const Values given_lists = listed(list_2, {first, second, third, object_4, fourth})
-                               + Values{active(first, 0),    active(second, 4), active(third, 5),
-                                        active(object_4, 1), active(fourth, 6), {state, 8}};
+    const Values given_lists = listed(list_2, {first, second, third, fourth, fifth})
+                               + Values{active(first, 0),  active(second, 4), active(third, 5),
+                                        active(fourth, 1), active(fifth, 6),  {state, 8}};
     play({"stage-g-01", dispatch_stage, {}, states + given_lists},
          {
              {"kinds 0, 4 and 5",
@@ -232,9 +231,9 @@ TEST(StageGRecordSteps, TheRecordsPassesTakeEachEntryBeforeTheyCountItDown) {
 
 TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
     const Values lists =
-        listed(list_2, {first, second, third, object_4})
+        listed(list_2, {first, second, third, fourth})
         + Values{
-            active(first, 4), active(second, 5), active(third, 7), {object_4.u8(0), {5, 0, 5}}, {acting.s16(0x16E), 1}};
+            active(first, 4), active(second, 5), active(third, 7), {fourth.u8(0), {5, 0, 5}}, {acting.s16(0x16E), 1}};
     play({"stage-g-01 stage-g-08", contact_pass, {acting}, lists},
          {
              {"kinds below 5 and kind 5",
