@@ -1,5 +1,4 @@
-// The record of the kind-table objects, whose fields the objects of other stages that run the same sequences share,
-// and the values of handshake_byte.
+// The record of stage A's kind-table objects and the values of handshake_byte.
 #pragma once
 
 #include "game/game.h"
@@ -19,22 +18,16 @@ struct KindTableObject : Actor {
     FIELD(u8, kind_byte, 0x03)      // indexes every per-kind table
     FIELD(u8, byte_46, 0x46)        // where its role is not known
     FIELD(s16, half_50, 0x50)       // where its role is not known
-    FIELD(s16, heading_copy, 0x5A)  // stages A and Z: the copy of the heading taken at set-up
+    FIELD(s16, heading_copy, 0x5A)  // the copy of the heading +0x56 taken at set-up
     FIELD(u8, phase, 0x5E)
     FIELD(u8, sequence_parameter, 0x5F)  // stage A: 0 or 1; each flip of a sequence makes it 1 minus itself
-    FIELD(u8, byte_5F, 0x5F)             // where its role is not known
-    FIELD(s16, offset_x, 0x60)           // the set-up's point less the object's position
-    FIELD(s16, half_60, 0x60)            // where its role is not known
+    FIELD(s16, offset_x, 0x60)           // the placement entry's point less the object's position
     FIELD(s16, offset_y, 0x62)
-    FIELD(s16, half_62, 0x62)  // where its role is not known
     FIELD(s16, offset_z, 0x64)
-    FIELD(s16, half_64, 0x64)  // where its role is not known
     FIELD(s16, variant_half, 0x66)
     FIELD(s16, own_half, 0x68)  // 1 while the object runs a half of the sequence that it started itself
     FIELD(s16, home_x, 0x88)
-    FIELD(s16, saved_x, 0x88)  // stage Z's nine-kind object: the saved position
     FIELD(s16, home_z, 0x8C)
-    FIELD(s16, saved_z, 0x8C)    // stage Z's nine-kind object
     FIELD(u8, claim_call, 0xBF)  // nonzero: each claim also calls resident_80074590
     FIELD(u8, byte_BF, 0xBF)     // where its role is not known
 };

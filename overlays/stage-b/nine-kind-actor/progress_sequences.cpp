@@ -1,7 +1,7 @@
 // The multi-part actor with its progress sequence on part 1, and the nine-kind actor's shorter sequence on the same
 // resident routines and progress byte.
 #include "game/compare_tree.h"
-#include "game/kind_table_object.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-b/nine-kind-actor/nine_kind_actor.h"
 
 namespace stage_b_nine_kind_actor {

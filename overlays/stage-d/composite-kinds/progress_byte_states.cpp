@@ -1,7 +1,7 @@
 // The state routine that the composite driver runs in three of its cases, on the values of the progress byte
 // 0x800BF818: it waits for those values, counts calls, and moves on when the resident routines that it runs on the
 // actor answer nonzero.
-#include "game/kind_table_object.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
 namespace stage_d::composite_kinds {

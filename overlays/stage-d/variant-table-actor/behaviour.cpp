@@ -1,6 +1,5 @@
 // The variant-table actor's behaviour routine: set-up from the variant's rows of the overlay's tables, then on
 // every call a head call, the variant's run case and a tail that clears its bytes +0x29 and +0x2B.
-#include "game/kind_table_object.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
 

@@ -1,6 +1,6 @@
 // The variant-table actor's four-step sequence: an optional start phase, a wait on its and the main actor's flag bytes,
 // and a wait for resident_80072E60 before the four closing writes.
-#include "game/kind_table_object.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
 
 namespace stage_d::variant_table_actor {

@@ -3,7 +3,6 @@
 // resident_80040B48(69) or resident_80074590(23, 0, 15), a wait for resident_80042728 and a wait for resident_80072E60
 // before the four closing writes; beside it an animation of the state table at 0x8014AA00 runs with its point saved and
 // put back.
-#include "game/kind_table_object.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
 

@@ -1,6 +1,6 @@
 // Phase 0 of the phased worker: once the main actor's +0x2A matches and its +5 is 0, it raises object_gate_byte for a
 // nine-run countdown, then writes the main actor's state bytes and lowers the gate. A progress bit skips the phase.
-#include "game/kind_table_object.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-e/phased-worker/phased_worker.h"
 
 namespace stage_e::phased_worker {

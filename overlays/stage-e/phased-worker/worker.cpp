@@ -1,6 +1,6 @@
 // The phased worker itself: phases 0 and 1 are routines of their own; phase 2 raises object_gate_byte and calls
 // resident_80073328 until it reports completion, each time the main actor's +0x2A matches its own with its +5 at 0.
-#include "game/kind_table_object.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-e/phased-worker/phased_worker.h"
 
 namespace stage_e::phased_worker {

@@ -1,6 +1,6 @@
 // The swing machine of a segmented object's moving segment: it waits for the stage's event phases and for nonzero
 // answers of resident routines, and swings the segment a quarter turn out from its rest angle and back.
-#include "game/kind_table_object.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-g/segmented-objects/segmented_object.h"
 
 namespace stage_g::segmented_objects {

@@ -2,11 +2,11 @@
 // 0, then waits in step 3 for main_actor's u16 +0x6A (0x20 in its high byte, none of its low five bits) with its u8
 // +0x17B at 0, which makes the progress writes, or for the byte at 0x800BFA28 at 2; the +6 and +7 machines drive parts
 // 2 and 3 once progress_800BF818 is 1 and progress_800BF850 selects them.
-#include "game/kind_table_object.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-i/multi-part-object/multi_part_object.h"
 
 namespace stage_i::multi_part_object {

@@ -4,11 +4,11 @@
 // 8; one makes the follower call, resident_8004BD64 with the parent's words +0xD8 and +0xCC; two gated ones make that
 // call until the event step reaches their threshold; and the sinking prop counts down from event step 3, lowers its z
 // half by 10 on each run and calls resident_80074590 at the counts 14 and 40 of its run counter.
-#include "game/kind_table_object.h"
 #include "game/progress.h"
 #include "game/services.h"
 #include "game/stage-i/props.h"
 #include "game/stage-i/routines.h"
+#include "game/stage_objects.h"
 
 namespace stage_i::prop_updates {
 namespace {

@@ -1,12 +1,12 @@
 // The behaviour of stage I's props: the set-up and the update of each type, picked through tables in the overlay's
 // data. Most updates wait for the event step and then move the prop, or end it.
 #include "game/compare_tree.h"
-#include "game/kind_table_object.h"
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
 #include "game/stage-i/props.h"
 #include "game/stage-i/routines.h"
+#include "game/stage_objects.h"
 
 namespace stage_i_props {
 namespace {

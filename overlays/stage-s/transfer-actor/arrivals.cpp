@@ -1,8 +1,8 @@
 // The arrival of the main actor at the transfer actor that a departure named: place it there, hold, wait for the
 // resident program, wait for the release, and clear the pending transfer.
 #include "game/compare_tree.h"
-#include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"
+#include "game/stage_objects.h"
 
 namespace stage_s::transfer_actor {
 namespace {

@@ -2,7 +2,6 @@
 // it to another actor. It asks for a notice, holds, waits on the resident program, waits until both the actor and the
 // main actor have their flag byte +0x29 set while the main actor's +0x17B is 0, gates the objects and gives a cue,
 // waits on the resident program again, and then writes the progress values that request the stage exit.
-#include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"
 #include "game/stage_objects.h"
 

@@ -2,8 +2,8 @@
 // soon as both it and the main actor have their flag byte +0x29 set while the main actor's +0x17B is 0. No go-wait,
 // no side and no sequence in place.
 #include "game/compare_tree.h"
-#include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"
+#include "game/stage_objects.h"
 
 namespace stage_s::transfer_actor {
 namespace {

@@ -2,7 +2,6 @@
 // it takes in, or for the main actor in its zone with its state byte +5 at 0: then, by the side selector and the main
 // actor's byte +0x174, it either hands the main actor on to the actor that it names, or runs the in-place sequence.
 #include "game/compare_tree.h"
-#include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"
 #include "game/stage_objects.h"
 

@@ -2,9 +2,9 @@
 // and on every active frame the state routine that the link id's handler calls, the notice that a state routine may
 // ask for, and the common tail.
 #include "game/compare_tree.h"
-#include "game/kind_table_object.h"
 #include "game/maths.h"
 #include "game/stage-s/transfer_actor.h"
+#include "game/stage_objects.h"
 
 namespace stage_s::transfer_actor {
 namespace {

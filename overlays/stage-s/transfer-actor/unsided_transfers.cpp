@@ -3,7 +3,6 @@
 // zone with its state byte +5 at 0; the arrival; and the departure, which publishes the transfer. 0x8010ADC4 runs the
 // in-place sequence instead of the departure while bit 0x04 of main_actor +0x174 is clear.
 #include "game/compare_tree.h"
-#include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"
 #include "game/stage_objects.h"
 

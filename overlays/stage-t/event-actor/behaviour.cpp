@@ -2,7 +2,7 @@
 // sequence's step and the companion's time in variant 0, and in all the call of resident_8007778C and the clearing of
 // its flag byte +0x29.
 #include "game/compare_tree.h"
-#include "game/kind_table_object.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-t/event-actor/event_actor.h"
 
 namespace stage_t::event_actor {

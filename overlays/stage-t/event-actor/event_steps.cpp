@@ -1,7 +1,6 @@
 // The sequenced event actor's sequence, one handler a frame: a delay, a wait on the resident program that asks for
 // the companion, the tag change wait and the tag return wait on main_actor +0x2A, which sets object_gate_byte, and a
 // final resident wait, after which four progress values are written.
-#include "game/kind_table_object.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-t/event-actor/event_actor.h"
 

@@ -2,7 +2,7 @@
 // sequence on a part as the stage's progress allows.
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/kind_table_object.h"
+#include "game/stage_objects.h"
 
 namespace stage_z_scenery {
 namespace {
