@@ -350,9 +350,10 @@ inline constexpr Cell<Ptr<Actor>> event_record_248_ptr{0x1F800248};
 inline constexpr Cell<Ptr<Actor>> morph_actor_ptr{0x1F800248};     // stage H's morph actor publishes itself here
 inline constexpr Cell<Ptr<Actor>> anchor_actor_ptr{0x1F800248};    // stage K: the craft and the path carrier
 inline constexpr Cell<Ptr<Actor>> circler_record_ptr{0x1F800248};  // stage J's circling object publishes itself here
-/// Stage M's tail object publishes itself here, and stage M's turn to face reads it as its target record.
+/// Stage M's tail object publishes itself here.
 inline constexpr Cell<Ptr<Actor>> tail_object_ptr{0x1F800248};
-inline constexpr Cell<Ptr<Actor>> orbiter_ptr{0x1F800248};  // stage L's orbiter publishes itself here
+inline constexpr Cell<Ptr<Actor>> turn_target_record_ptr{0x1F800248};  // stage M's turn to face: the target record
+inline constexpr Cell<Ptr<Actor>> orbiter_ptr{0x1F800248};             // stage L's orbiter publishes itself here
 /// A leading actor keeps its own record here, and the objects and drawing that go with it read it: stage H's and J's
 /// state machine actors (the driven objects are placed relative to it and end when it leaves its state) and stage K's
 /// rider (the camera's orbit and the objects that follow it). Under this name stage H's driven objects and follow

@@ -41,6 +41,14 @@ inline Answer direction_probes(Ref<MachineActor> self) {
                                                               lower, facing, reach, true);
 }
 
+/// The same two probes as the retreat runs them, in registers of its own: the second probe's offset in `lower`, the
+/// direction in `facing` and the radius in `reach`, which is read again for the second probe. RUN(first, first + 0xA0,
+/// ...), as above.
+inline Answer direction_probes(Ref<MachineActor> self, Int lower, Int facing, Int reach) {
+    return stage_j::state_machine::probe_walls_at_two_heights(Ref<stage_j::state_machine::StateMachineActor>{self},
+                                                              lower, facing, reach, false);
+}
+
 /// The span probe along the facing side: the span contact byte (`span_contact_byte`) ends as span_contact_set when bit
 /// 0 of its answer is set, else 0. RUN(first, first + 0x70, ...), where first is the block after the test of
 /// `span_contact_byte`.

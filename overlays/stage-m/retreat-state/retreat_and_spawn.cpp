@@ -6,7 +6,6 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
-#include "game/stage-j/routines.h"
 #include "game/stage-m/dash_steps.h"
 #include "game/stage-m/machine_actor.h"
 #include "game/stage-m/routines.h"
@@ -43,8 +42,6 @@ constexpr u8 response_status = 2, contact_state = 1, contact_sub_state = 1;
 Answer retreat_and_spawn_state() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MachineActor> self{s1};
-    // The direction probes are stage J's state machine's (its wall probes), over the same fields.
-    constexpr Ref<stage_j::state_machine::StateMachineActor> probed{s1};
     constexpr Int target{s0}, lower{s2}, direction{s3}, held{v0}, sub_state{v1}, timer{v0};
 
     ROUTINE(0x8010F544, 10) {
@@ -121,8 +118,7 @@ Answer retreat_and_spawn_state() {
                 self->fine_z() = self->fine_z() - step_z;
             }
             if (self->direction_contact_byte() != 0) goto direction_probed;
-            RUN(0x8010F72C, 0x8010F7CC,
-                stage_j::state_machine::probe_walls_at_two_heights(probed, lower, direction, a1, false));
+            RUN(0x8010F72C, 0x8010F7CC, dash_steps::direction_probes(self, lower, direction, a1));
         direction_probed:
             JOIN(0x8010F7DC, 2);
             CALL(resident_80041AC0(self), 0x8010F7E4, 4);

@@ -42,7 +42,7 @@ Answer turn_to_face() {
         turned = self;
     chosen:
         JOIN(0x8010F47C, 4);
-        target = tail_object_ptr;
+        target = turn_target_record_ptr;
         phase = self->phase();
         if (phase == aim) goto aiming;
         BLOCK(0x8010F48C, 3);
