@@ -23,7 +23,7 @@ struct Catcher : Actor {
     FIELD(u8, outcome, 0x5F)       // Outcome; likewise
     FIELD(s16, angle, 0x60)        // 4096 per turn
     FIELD(s16, ground_value, 0x62)
-    FIELD(s16, slope_value, 0x62)  // the ground value, as the speed controls call it
+    FIELD(s16, slope_value, 0x62)  // the ground value, as the fall step and the speed controls call it
     FIELD(s16, pitch_angle, 0x64)  // of the held main actor's offset
     FIELD(s16, throttle_flag, 0x66)
     FIELD(s16, speed_latch, 0x66)        // the throttle flag, as the speed controls call it
