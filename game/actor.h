@@ -310,7 +310,7 @@ struct Actor : Record {
     // Stage Z's phased sequence step routines (the record that the routine created) use spawned_object, its
     // four-variant object (the linked record) linked_record_14.
     FIELD(Ptr<Actor>, companion, 0x14)
-    FIELD(Ptr<Actor>, spawned_object, 0x14)  // stage B's kind-13 actor, catcher and projectile: the object spawned
+    FIELD(Ptr<Actor>, spawned_object, 0x14)  // stage B's kind-13 actor and projectile: the object spawned
                                              // stage Z's phased sequence steps: the record that they create
     // the child record: stage B's second progress-variant and child countdown actors, stage G's five-variant object,
     // stage F's child steps

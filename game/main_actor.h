@@ -45,9 +45,9 @@ struct MainActor : Actor {
     // 0x800E7E80  the state byte, which per-frame dispatchers switch on: stage A's frame phases and placement,
     // stage B's contact root (the state that selects the entry of its state table), stage E's contacts,
     // stage G's and stage Q's step dispatchers, stage M's kind-85 contact, stage D's frame-end bounds and stage E's
-    // swing part (the per-frame state byte), stage Z's carrier (the state byte that its take-overs write), and wherever
-    // a routine only compares it with a value (stage A's three-part object, stage B's follow and range-triggered phase
-    // actor); a routine that tests or sets its bits reads it as `flags`. Each stage's own word for it follows.
+    // swing part (the per-frame state byte), stage Z's carrier and stage B's catcher (a state byte of their
+    // take-overs), wherever a routine only compares it with a value (stage A's three-part object, stage B's follow
+    // and range-triggered phase actor); one that tests or sets its bits reads it as `flags`. Each stage's word follows.
     FIELD(u8, state_byte, 0x00)
     FIELD(u8, pass_state, 0x00)         // stage L, and the object pass of stage R, stage S, stage T and
                                         // stage U: the state byte that the object pass switches on

@@ -23,7 +23,7 @@ struct Catcher : Actor {
     FIELD(u8, outcome, 0x5F)       // Outcome; likewise
     FIELD(s16, angle, 0x60)        // 4096 per turn
     FIELD(s16, ground_value, 0x62)
-    FIELD(s16, slope_value, 0x62)  // the ground value, as the speed controls call it
+    FIELD(s16, slope_value, 0x62)  // the ground value, as the fall step and the speed controls call it
     FIELD(s16, pitch_angle, 0x64)  // of the held main actor's offset
     FIELD(s16, throttle_flag, 0x66)
     FIELD(s16, speed_latch, 0x66)        // the throttle flag, as the speed controls call it
@@ -236,9 +236,9 @@ inline void fade_step(Ptr<Catcher> self) {
 enum class Caught : u8 { taken_over = 10, re_hold_end };
 
 inline void take_over_main_actor(Caught how) {
-    constexpr u8 state_24 = 24;
+    constexpr u8 state_byte_6 = 6, state_24 = 24;
 
-    main_actor->flags() = ActorFlag::flag_0x02 | ActorFlag::flag_0x04;
+    main_actor->state_byte() = state_byte_6;
     main_actor->state() = state_24;
     main_actor->sub_state() = how;
     main_actor->step() = 0;
@@ -246,9 +246,9 @@ inline void take_over_main_actor(Caught how) {
 
 /// The let-go. The caller then gives the main actor the angle byte.
 inline void let_go_of_main_actor(bool in_flight = false) {
-    constexpr int state_2 = 2, value_172 = 120;
+    constexpr int state_byte_3 = 3, state_2 = 2, value_172 = 120;
 
-    main_actor->flags() = ActorFlag::bit_0x01 | ActorFlag::flag_0x02;
+    main_actor->state_byte() = state_byte_3;
     main_actor->main_state() = state_2;
     main_actor->state() = state_2;
     if (in_flight) main_actor->byte_145() = 0;

@@ -17,7 +17,7 @@ bool ground_is_bit_15_and_kind_7() {
 /// Lands the catcher or lets it fall. Answers its landing latch.
 Answer fall_step() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr u8 on_ground = 1, landing_bit = 0x80;
+    constexpr u8 landed_bit = 1, ground_value_read_bit = 0x80;  // in the landing latch
     constexpr int y_step = 16, speed_step = 768, vertical_speed_cap = 12288;
     constexpr Ref<Catcher> self{s0};
     constexpr Var<u8> probe_answer{v0}, landed{v0};
@@ -39,12 +39,12 @@ Answer fall_step() {
         self->landing_latch() = probe_answer;
         if (probe_answer) {
             BLOCK(0x8012A4D0, 17);
-            self->landing_latch() = probe_answer & on_ground;
+            self->landing_latch() = probe_answer & landed_bit;
             if (ground_is_bit_15_and_kind_7()) self->outcome() = Outcome::marked_ground;
             landed = self->landing_latch();
             if (!landed) goto fall;
             BLOCK(0x8012A514, 3);
-            self->landing_latch() = landed | landing_bit;
+            self->landing_latch() = landed | ground_value_read_bit;
             CALL(resident_80049674(self), 0x8012A520, 4);
             self->slope_value() = scratch_ground_value;
         }

@@ -125,7 +125,7 @@ Answer after_take_over() {
         if (++self->frame_counter() < let_go_frames) {
             CALL(resident_80055824(self), 0x8012B4B0, 9);
             if (lets_go) {
-                main_actor->flags() = ActorFlag::bit_0x01;
+                main_actor->state_byte() = 1;  // the catcher's state as the routine read it on entry
                 main_actor->state() = state_2;
                 main_actor->sub_state() = 0;
                 main_actor->step() = 0;

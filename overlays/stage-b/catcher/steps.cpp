@@ -86,7 +86,9 @@ Answer contact_probe_routine() {
 
 /// The signal consumer: answers whether the outcome check fired.
 Answer consume_signal() {
-    constexpr Ref<Catcher> grabber{a0};  // the grabber record: the catcher's layout has its fields at these offsets
+    // the grabber record: its contact signal +0x5F and side +0xBE stand where the catcher keeps its outcome code and
+    // direction
+    constexpr Ref<Catcher> grabber{a0};
 
     ROUTINE(0x8012CA80, 8) {
         RUN(0x8012CAAC, 0x8012CB08, check_outcome(grabber));
@@ -96,7 +98,9 @@ Answer consume_signal() {
     }
 }
 
-constexpr Ref<Catcher> grabber{a3};  // the grabber record, as in consume_signal
+// the grabber record, as in consume_signal; its pad-press counter +0x6C stands where the catcher keeps its press
+// counter
+constexpr Ref<Catcher> grabber{a3};
 
 /// The pad-press counter.
 Answer count_pad_presses() {
