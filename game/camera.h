@@ -176,12 +176,13 @@ inline constexpr Ptr<ShortVector> direction_vector{0x1F8000E8};  // y 0x1F8000EA
 // Negative. Stage B's follow step names it scratch_position_record +0x1E, stage M's follow controller the distance
 // half of what it calls the follow record, the record at 0x1F8000D0.
 inline constexpr Cell<s16> camera_distance{0x1F8000EE};
-inline constexpr Cell<s16> base_orbit_distance{0x1F8000EE};    // stage I's view point controllers and placement
-inline constexpr Cell<s16> scratch_1F8000EE{0x1F8000EE};       // where only its address is known
-inline constexpr Cell<s16> scratch_half_1E{0x1F8000EE};        // stage B's follow step
-inline constexpr Cell<s16> follow_distance_half{0x1F8000EE};   // stage M's follow controller
-inline constexpr Cell<s16> distance_base{0x1F8000EE};          // stage F's follow point
-inline constexpr Cell<s16> follow_point_range{0x1F8000EE};     // stage H's follow point routine and controller
+inline constexpr Cell<s16> base_orbit_distance{0x1F8000EE};      // stage I's view point controllers and placement
+inline constexpr Cell<s16> scratch_1F8000EE{0x1F8000EE};         // where only its address is known
+inline constexpr Cell<s16> negated_follow_distance{0x1F8000EE};  // stage L's follow routine: its distance, negated
+inline constexpr Cell<s16> scratch_half_1E{0x1F8000EE};          // stage B's follow step
+inline constexpr Cell<s16> follow_distance_half{0x1F8000EE};     // stage M's follow controller
+inline constexpr Cell<s16> distance_base{0x1F8000EE};            // stage F's follow point
+inline constexpr Cell<s16> follow_point_range{0x1F8000EE};       // stage H's follow point routine and controller
 inline constexpr Cell<s16> mode_0_amplitude_part{0x1F8000EE};  // stage I's motion helpers: the amplitude part of mode 0
 inline constexpr Cell<s16> distance_word{0x1F8000EE};  // stage J's follow sequencer: the scratchpad distance word
 /// The pitch angle of the view, 4096 per turn: the name of stages F, I, L and V; the others name it as beside,

@@ -1,9 +1,9 @@
-// A record that runs a six-phase sequence on the follow point and the main actor: it prepares the record, waits
-// for the follow mode byte, lets the follow routine place the point behind the main actor, then either pauses or puts
-// the main actor at the area's start position and passes the point and a fixed point to a resident routine until
-// pad button 0x4000 or the sequence word ends it. The floor check that several phases end with holds the follow
-// point's x at 12600 or more while the sequence word is 0x80 and the main actor's +0x2A lies outside 7 to 18; it is
-// also a routine of its own.
+// A six-phase sequence for a record that steers the follow point and a target point of its own: it prepares the
+// record, waits for the follow mode byte, lets the follow routine place the point behind the main actor, then either
+// pauses or puts the main actor at the area's start position and passes the point and a fixed point to a resident
+// routine until pad button 0x4000 or the sequence word ends it. The floor check that several phases end with holds the
+// follow point's x at 12600 or more while the sequence word is 0x80 and the main actor's +0x2A lies outside 7 to 18;
+// it is also a routine of its own.
 #include "game/area_places.h"
 #include "game/camera.h"
 #include "game/input.h"
@@ -38,9 +38,9 @@ constexpr u16 button_4000 = 0x4000;
 
 constexpr Table<u32> phase_table{0x80108FF8};
 constexpr u8 bit_0x80 = 0x80, floor_check_bit = 0x01;
-/// What phases 0 and 2 store in the scratchpad's s16 at 0x1F8000EE, which the follow routine reads, and in progress
+/// What phases 0 and 2 store as the follow routine's distance, negated (a distance of 2250), and in progress
 /// byte 0x800BF821.
-constexpr s16 value_1F8000EE = -2250;
+constexpr s16 negated_distance = -2250;
 constexpr u8 value_800BF821 = 2;
 constexpr u16 pause_time = 12, path_time = 15, hold_time = 12;
 /// The follow point at the start, and the path point that phase 4 hands to resident_8006CEC4 and phase 5 holds the
@@ -84,7 +84,7 @@ Answer run_follow_point_sequence() {
         CASE(0x8010B7D4, 10) {
             progress_800BF821 = value_800BF821;
             self->heading() = 0;
-            scratch_1F8000EE = value_1F8000EE;
+            negated_follow_distance = negated_distance;
             ++self->phase();
             goto finish;
         }
@@ -106,7 +106,7 @@ Answer run_follow_point_sequence() {
             if (mode != mode_0) goto mode_tests;
             BLOCK(0x8010B880, 13);
             self->heading() = 0;
-            scratch_1F8000EE = value_1F8000EE;
+            negated_follow_distance = negated_distance;
             progress_800BF821 = value_800BF821;
             if (sequence_word != start_path) goto pause_first;
             BLOCK(0x8010B8B4, 34);

@@ -23,7 +23,7 @@ constexpr s16 arming_value_6E = 3;
 constexpr u8 byte_triple_value = 0x80;
 
 /// The entry sequence, which is shown before the actor is first armed: bit 0x10 of the progress byte once it has been
-/// shown, the state table and the sequence that it starts from.
+/// shown, the state table with the table handed beside it, and the entry sequence routine.
 constexpr state_driver::FirstSequence entry_sequence{0x10, 0x8012708C, 0x8011ADD8, run_entry_sequence};
 
 constexpr Ref<OpponentActor> self{s0};

@@ -14,7 +14,7 @@ constexpr Place sequence_word = mem.u32(0x800BF850), progress_800BF821 = mem.u8(
                 progress_800BF809 = mem.u8(0x800BF809), progress_800BF841 = mem.u8(0x800BF841),
                 progress_800BFA5B = mem.u8(0x800BFA5B), area_number = mem.u8(0x800BF870),
                 pad_buttons = mem.u16(0x800E7E68), follow_mode_byte = mem.u8(0x1F800246),
-                value_1F8000EE = mem.s16(0x1F8000EE), object_gate_byte = mem.u8(0x1F800137),
+                negated_follow_distance = mem.s16(0x1F8000EE), object_gate_byte = mem.u8(0x1F800137),
                 boundary_record_ptr = mem.u32(0x1F800260), follow_point_x = mem.s16(0x1F8000D2);
 constexpr Place byte_2A = main_actor.u8(0x2A);
 
@@ -40,7 +40,7 @@ TEST(FollowPointSequence, PreparesThenWaitsForAFollowMode) {
               {heading, 0x1234},
               {},
               {},
-              only({{progress_800BF821, 2}, {heading, 0}, {value_1F8000EE, -2250}, {phase, 1}})},
+              only({{progress_800BF821, 2}, {heading, 0}, {negated_follow_distance, -2250}, {phase, 1}})},
              {"phase 1 without a mode: the floor check alone", {{phase, 1}, floor_low}, {}, {}, only({floor_held})},
              {"phase 1 with a mode: marks, follows, calls resident_8006E3F4",
               {{phase, 1}, {follow_mode_byte, 2}},
@@ -71,7 +71,7 @@ TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
     const Values main_actor_turned{{main_actor.u16(0x56), 2048}, {main_actor.u8(0x145), 0}};
     const Values started{
         {phase, 4},           {follow_point_x, 12095}, {mem.s16(0x1F8000D6), -3668}, {mem.s16(0x1F8000DA), 9674},
-        target_from_boundary, {timer_68, 15},          {progress_800BF821, 2},       {value_1F8000EE, -2250}};
+        target_from_boundary, {timer_68, 15},          {progress_800BF821, 2},       {negated_follow_distance, -2250}};
     play({"stage-l", run_follow_point_sequence, {self}, phase_table},
          {
              {"mode 1 follows",
@@ -91,7 +91,7 @@ TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
               only({{phase, 3},
                     {byte_64, 0x7F},
                     {heading, 0},
-                    {value_1F8000EE, -2250},
+                    {negated_follow_distance, -2250},
                     {progress_800BF821, 2},
                     {timer_68, 12}})},
              {"the start places the main actor",
@@ -190,7 +190,7 @@ TEST(FollowPointSequence, SecondaryEntriesFindTheFrameOpen) {
     play({"stage-l", run_follow_point_sequence, {self}, phase_table + Values{{s0, self}, {s1, main_actor}}},
          {
              {.name = "at phase 0",
-              .holds = only({{progress_800BF821, 2}, {value_1F8000EE, -2250}, {phase, 1}}),
+              .holds = only({{progress_800BF821, 2}, {negated_follow_distance, -2250}, {phase, 1}}),
               .start = 0x8010B7D4},
              {.name = "at phase 1",
               .given = {follow_mode_byte, 1},
