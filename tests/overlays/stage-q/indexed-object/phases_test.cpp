@@ -39,7 +39,7 @@ TEST(IndexedObjectArrival, WaitsForProgress800BFA41ToReachItsValue) {
               {},
               only({byte_01, 0}),
               0},
-             {"at its value its y is its home y less 600, and its home point is written into record_800E8008",
+             {"at its value its y is its home y less 600, and record_800E8008's point is set at its home y",
               {{progress_800BFA41, 5},
                {mem.s16(0x8010E3A8), 5},
                placed,
