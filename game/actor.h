@@ -912,10 +912,11 @@ inline void set_size_values(Ptr<Actor> actor, s32 size_80, s32 size_82, s32 size
     actor->size_value_86() = size_86;
 }
 
-/// The y of stage Q's event points: the actor's y less half its +0x84 (the half-height), rounded toward zero.
+/// The y of stage Q's event points: the actor's y less half its third extent, +0x84 (the half-height), rounded
+/// toward zero.
 inline s16 event_point_y(Ptr<Actor> actor) {
     const s16 y = actor->y();
-    return s16(y - actor->vertical_offset() / 2);
+    return s16(y - actor->extents(2) / 2);
 }
 
 /// The bit of `byte_28` that several spawners set in the records that they make.
