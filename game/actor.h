@@ -556,9 +556,11 @@ struct Actor : Record {
     // object sequence with the main actor turn among them)
     FIELD(u8, state_table_status, 0x70)
     FIELD(u8, state_table_marker, 0x70)  // stage H's morph actor's closing step; stage K's state-table marker
-    // where its role is not known; stage Q's state-table step, table-dispatched object and event object write 1
-    // after each state-table set-up and wait for it to read 255
+    // where its role is not known; stage Q's table-dispatched object and event object write 1 after each
+    // state-table set-up and wait for it to read 255
     FIELD(u8, byte_70, 0x70)
+    // stage Q's state-table step: the step of the sequence that resident_object_set_state_table installs
+    FIELD(u8, installed_step, 0x70)
     FIELD(u8, table_progress, 0x70)     // stage R's staged event actor: the table progress byte
     FIELD(u8, wait_byte, 0x70)          // stage A's handler workers from 801371CC, stage D's sequenced objects
     FIELD(u8, completion_byte, 0x70)    // stage A's triggered object: the completion byte of the running table
@@ -910,10 +912,11 @@ inline void set_size_values(Ptr<Actor> actor, s32 size_80, s32 size_82, s32 size
     actor->size_value_86() = size_86;
 }
 
-/// The y of stage Q's event points: the actor's y less half its +0x84 (the half-height), rounded toward zero.
+/// The y of stage Q's event points: the actor's y less half its third extent, +0x84 (the half-height), rounded
+/// toward zero.
 inline s16 event_point_y(Ptr<Actor> actor) {
     const s16 y = actor->y();
-    return s16(y - actor->vertical_offset() / 2);
+    return s16(y - actor->extents(2) / 2);
 }
 
 /// The bit of `byte_28` that several spawners set in the records that they make.

@@ -14,9 +14,14 @@ enum Phase : u8 {
     flag_wait_over,  // nothing more, but the index-0 object's timed event
 };
 
-/// The companion record: made at set-up when progress_800BFA41 is nonzero, else on arrival.
-struct Companion : EffectActor {
+/// The companion record, the record that resident_80031220 returns: made at set-up when progress_800BFA41 is nonzero,
+/// else on arrival.
+struct Companion : Record {
     FIELD(u8, byte_03, 0x03)              // the object's index + 1
+    FIELD(u8, state, 0x04)                // the companion record's state, which the timed event sets to 3
+    FIELD(s16, half_2C, 0x2C)             // the object's x
+    FIELD(s16, half_2E, 0x2E)             // the object's y - 150
+    FIELD(s16, half_30, 0x30)             // the object's z
     NESTED(ShortVector, values_50, 0x50)  // three halfwords that depend on the object's index
 };
 
@@ -57,9 +62,9 @@ inline Answer set_up_companion(Ref<IndexedObject> self, Ref<Companion> companion
     SECTION(0x8010C430) {
         BLOCK(0x8010C430, 18);
         companion->byte_03() = self->index() + 1;
-        companion->x() = self->x();
-        companion->y() = self->y() - companion_y_offset;
-        companion->z() = self->z();
+        companion->half_2C() = self->x();
+        companion->half_2E() = self->y() - companion_y_offset;
+        companion->half_30() = self->z();
         values = companion->values_50();
         if (self->index() != 0) goto other_index;
         BLOCK(0x8010C478, 6);

@@ -17,8 +17,8 @@ constexpr u8 main_actor_1FE_value = 4;
 constexpr s32 arrival_8003116C_a0 = 0, arrival_8003116C_a2 = -64, arrival_spread = 64;
 constexpr s32 arrival_80074590_a0 = 50, arrival_80074590_a1 = -14;
 
-/// Keeps the object's y as its home y and sets its y to home y - move_height, and writes the home point into
-/// record_800E8008.
+/// Keeps the object's y as its home y and sets its y to home y - move_height, and sets record_800E8008's point to the
+/// object's x, its home y less half of its third extent, and its z.
 void start_move(Ptr<IndexedObject> self) {
     constexpr Int step{v1}, flags{v0}, y{a0};
 
@@ -217,8 +217,8 @@ void place_record_800E8008(Ptr<IndexedObject> self) {
 }
 
 /// The index-0 object's event: once progress_800BFA40 reads 2, it puts record_800E8008's point on the
-/// object, makes its effects after a short countdown, and after a longer one puts itself and its companion into
-/// state 3 and writes 3 to progress_800BFA40.
+/// object; after a short countdown it makes its effects and puts its companion into state 3, and after a longer one
+/// it puts itself into state 3 and writes 3 to progress_800BFA40.
 Answer run_timed_event() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<IndexedObject> self{s0};
@@ -269,7 +269,7 @@ Answer run_timed_event() {
         companion = self->companion_record();
         if (companion == 0) goto leave;
         BLOCK(0x8010BFD4, 2);
-        companion->main_state() = Life::state_3;
+        companion->state() = Life::state_3;
         goto leave;
 
     count_down_second:

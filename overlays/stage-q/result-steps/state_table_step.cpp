@@ -63,13 +63,13 @@ Answer run_state_table_step() {
         BLOCK(0x8010CC70, 7);
         self->sub_state() = running_80041098;
         CALL(resident_object_set_state_table(self, 0, state_table_8010E3B0), 0x8010CC8C, 2);
-        self->byte_70() = sub_state;  // its 1: set after the state-table set-up
+        self->installed_step() = sub_state;  // its 1: set after the state-table set-up
         goto not_finished;
 
     call_80041098:
         BLOCK(0x8010CC94, 2);
         CALL(resident_80041098(self), 0x8010CC9C, 4);
-        if (self->byte_70() != finished) goto not_finished;
+        if (self->installed_step() != finished) goto not_finished;
         BLOCK(0x8010CCAC, 2);
         self->sub_state() = waiting;
         CALL(resident_80042310(), 0x8010CCB4, 2);

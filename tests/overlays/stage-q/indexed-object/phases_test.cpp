@@ -12,7 +12,7 @@ constexpr Address resident_80031220 = 0x80031220, resident_8003116C = 0x8003116C
 constexpr Place byte_01 = self.u8(1), index = self.u8(3), state = self.u8(4), sub_step = self.u8(6),
                 event_sub_step = self.u8(7), flags_0D = self.u8(0x0D), companion_record = self.u32(0x10),
                 byte_2B = self.u8(0x2B), fine_y = self.u32(0x30), y = self.u16(0x32), timer = self.s16(0x40),
-                move_speed = self.s16(0x4A), home_y = self.u16(0x60), half_84 = self.s16(0x84);
+                move_speed = self.s16(0x4A), home_y = self.u16(0x60), extent_84 = self.s16(0x84);
 constexpr Place progress_800BFA41 = mem.u8(0x800BFA41), progress_800BFA40 = mem.u8(0x800BFA40);
 // main_actor's record from +0x188 (0x800E8008): its point, three halves and byte +0x1FE.
 constexpr Place record_point_x = mem.u16(0x800E8042), record_point_y = mem.u16(0x800E8046),
@@ -39,13 +39,13 @@ TEST(IndexedObjectArrival, WaitsForProgress800BFA41ToReachItsValue) {
               {},
               only({byte_01, 0}),
               0},
-             {"at its value its y is its home y less 600, and its home point is written into record_800E8008",
+             {"at its value its y is its home y less 600, and record_800E8008's point is set at its home y",
               {{progress_800BFA41, 5},
                {mem.s16(0x8010E3A8), 5},
                placed,
                {flags_0D, 0x81},
                {move_speed, 99},
-               {half_84, -7}},
+               {extent_84, -7}},
               {},
               {},
               only({{byte_01, 0},
@@ -150,7 +150,7 @@ TEST(IndexedObjectFlag, ATableEntryBelowZeroReadsBelowTheFlagBytes) {
 // ---- the timed event ----
 
 TEST(IndexedObjectEvent, StartsWhenProgress800BFA40ReadsTwo) {
-    play({"stage-q-01", run_timed_event, {self}, {placed, {half_84, 100}, {mem.s16(0x801003F8), 300}}},
+    play({"stage-q-01", run_timed_event, {self}, {placed, {extent_84, 100}, {mem.s16(0x801003F8), 300}}},
          {
              {"not yet", {progress_800BFA40, 1}, {}, {}, only()},
              {"record_800E8008's point set on it",
@@ -179,7 +179,7 @@ TEST(IndexedObjectEvent, MakesItsResidentCallsAfterTheFirstCountdown) {
           run_timed_event,
           {self},
           {placed,
-           {half_84, 100},
+           {extent_84, 100},
            {event_sub_step, 1},
            {self.u32(0xC0), linked_record},
            {linked_record.u32(0x40), 0x80123450}}},

@@ -50,16 +50,16 @@ constexpr Address run_state_table_step = 0x8010CBB0;
 constexpr Address resident_80040B48 = 0x80040B48, resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098;
 constexpr Address state_table = 0x8010E3B0;
-constexpr Place sub_state = self.u8(6), byte_29 = self.u8(0x29), byte_70 = self.u8(0x70);
+constexpr Place sub_state = self.u8(6), flag_29 = self.u8(0x29), installed_step = self.u8(0x70);
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), progress_800BF8E6 = mem.u8(0x800BF8E6),
                 progress_800BFA40 = mem.u8(0x800BFA40);
 
 TEST(StateTableStep, WaitsOnItsFlagBytes) {
-    const Values free{{sub_state, 0}, {byte_29, 1}};
+    const Values free{{sub_state, 0}, {flag_29, 1}};
     play({"stage-q-01", run_state_table_step, {self}, free},
          {
              {"0x800BF809 set", {progress_800BF809, 1}, {}, {}, only(), 0},
-             {"+0x29 is 0", {byte_29, 0}, {}, {}, only(), 0},
+             {"+0x29 is 0", {flag_29, 0}, {}, {}, only(), 0},
              // resident_80040B48 is called even when progress_800BFA40 then stops the step.
              {"progress_800BFA40 set", {progress_800BFA40, 1}, {}, {{{resident_80040B48, 50}}}, only(), 0},
              {"both progress bytes set", {{progress_800BF8E6, 255}, {progress_800BFA40, 1}}, {}, {}, only(), 0},
@@ -85,15 +85,15 @@ TEST(StateTableStep, SetsTheTableUpThenCallsResident80041098UntilTheInstalledSte
               {sub_state, 1},
               {},
               {{resident_object_set_state_table, self, 0, state_table, with({sub_state, 2})}},
-              only({{sub_state, 2}, {byte_70, 1}}),
+              only({{sub_state, 2}, {installed_step, 1}}),
               0},
-             {"+0x70 at 1", {{sub_state, 2}, {byte_70, 1}}, {}, {{{resident_80041098, self}}}, only(), 0},
-             {"+0x70 at 254", {{sub_state, 2}, {byte_70, 254}}, {}, {{{resident_80041098, self}}}, only(), 0},
+             {"+0x70 at 1", {{sub_state, 2}, {installed_step, 1}}, {}, {{{resident_80041098, self}}}, only(), 0},
+             {"+0x70 at 254", {{sub_state, 2}, {installed_step, 254}}, {}, {{{resident_80041098, self}}}, only(), 0},
              {"+0x70 reaching 255",
               {sub_state, 2},
-              {{resident_80041098, sets({byte_70, 255})}},
+              {{resident_80041098, sets({installed_step, 255})}},
               {{resident_80041098, self}, {resident_80042310, with({sub_state, 0})}},
-              only({{sub_state, 0}, {byte_70, 255}}),
+              only({{sub_state, 0}, {installed_step, 255}}),
               1},
              {"other sub-state", {sub_state, 3}, {}, {}, only(), 0},
          });

@@ -8,7 +8,7 @@ constexpr Address run_object_step = 0x8010A5D8, type_0_sequence = 0x8010A3EC;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_80072F14 = 0x80072F14,
                   resident_80072E60 = 0x80072E60, resident_80074590 = 0x80074590, resident_8004ED94 = 0x8004ED94;
-constexpr Place byte_00 = self.u8(0), type = self.u8(3), state = self.u8(4), sequence_state_05 = self.u8(5),
+constexpr Place kind_active = self.u8(0), type = self.u8(3), state = self.u8(4), sequence_state_05 = self.u8(5),
                 sub_state = self.u8(6), byte_28 = self.u8(0x28), flag_29 = self.u8(0x29), byte_2A = self.u8(0x2A),
                 timer = self.u16(0x40), byte_46 = self.u8(0x46), half_50 = self.u16(0x50), heading = self.u16(0x56),
                 heading_copy = self.u16(0x5A), placement_byte = self.u8(0x5F), byte_BF = self.u8(0xBF);
@@ -37,7 +37,7 @@ const Values placed = {{byte_2A, 1},
                        {placement_byte, 1},
                        {self.u16(0x82), 0xFFFD},
                        {self.u16(0x80), 0xFFFF},
-                       {byte_00, 1},
+                       {kind_active, 1},
                        {self.u16(0x86), 7},
                        {self.u16(0x84), 3}};
 const Values set_up = {{byte_BF, 1}, {half_50, 0}, {state, 1}, {heading_copy, 77}, {byte_28, 0x80}, {flag_29, 0}};
@@ -67,14 +67,14 @@ TEST(TypedObject, SetsItselfUpByItsType) {
                          {placement_byte, 1},
                          {self.u16(0x82), 0xFFFD},
                          {self.u16(0x80), 0xFFFF},
-                         {byte_00, 1},
+                         {kind_active, 1},
                          {self.u16(0x86), 7},
                          {self.u16(0x84), 3},
                          {flag_29, 0},
                          {self.u8(0x46), 0},
                          {byte_BF, 1},
                          {half_50, 0xFC00},
-                         {byte_00, 2}}},
+                         {kind_active, 2}}},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 2", {{state, 2}, {flag_29, 1}}, {}, {}, only()},
          });
@@ -120,7 +120,7 @@ TEST(TypedObjectSequence, StepsThroughItsBodies) {
               {sequence_state_05, 2},
               {resident_80072F14, 1},
               {resident_80072F14},
-              only({{byte_00, 1}, {sequence_state_05, 3}})},
+              only({{kind_active, 1}, {sequence_state_05, 3}})},
              {"+0x29 set in both",
               byte_29_set_in_both,
               {},
