@@ -11,6 +11,7 @@ namespace card_files {
 /// re-initialise the slot.
 struct Event {
     enum : u8 { none, done, failed, third_answer, fourth_answer };
+    static constexpr u8 first_answer = done;  // the read completion's result 1: the first handle fired
 };
 
 /// Values of CardRecord::result, as the card file overlay's requests leave it.

@@ -268,9 +268,9 @@ Answer scan_card() {
         else goto finish;
         JOIN(0x8018BF08, 3);
         record->result() = result;
-        if (result == Event::none) goto finish;
+        if (result == Result::waiting) goto finish;
         BLOCK(0x8018BF14, 2);
-        if (result == Event::done) goto end_request;
+        if (result == Result::success) goto end_request;
     failed:
         BLOCK(0x8018BF1C, 4);
         CALL(resident_8001CBA8(record, record->port()), 0x8018BF2C, 2);

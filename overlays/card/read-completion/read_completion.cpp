@@ -45,7 +45,7 @@ Answer finish_read() {
         BLOCK(0x8018B880, 3);
         CALL(resident_bios_file_close(record->file()), 0x8018B88C, 4);
         table = record->table_address();
-        if (record->result() != Event::done) goto failed_read;
+        if (record->result() != Event::first_answer) goto failed_read;
 
         BLOCK(0x8018B89C, 5);
         data = record->data();
