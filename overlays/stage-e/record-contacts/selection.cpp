@@ -1,5 +1,5 @@
-// Chooses a record for the main actor from the B lists: by the first-hit rule, one of kind 0x17 whose byte +0x0C is 9
-// and that resident_8002300C accepts ends the walk at once and is marked (+0x2B = 2); by the nearest rule, of kinds
+// Chooses a record for the main actor from the B lists: by the first-hit rule, one of kind 0x17 whose category +0x0C is
+// 9 and that resident_8002300C accepts ends the walk at once and is marked (+0x2B = 2); by the nearest rule, of kinds
 // 0x19 and 0x10 the accepted one with the smallest candidate value is kept; failing both, the first accepted kind 0x32
 // entry of list B of descriptor 2.
 #include "game/contact.h"
@@ -10,7 +10,7 @@ namespace {
 
 constexpr u8 first_hit_kind = 0x17, kind_19 = 0x19, kind_10 = 0x10, pass_2_kind = 0x32;
 constexpr u8 taken_mark = 2;
-constexpr int first_hit_rule = 9;  // the value of +0x0C that selects the first-hit rule
+constexpr int first_hit_rule = 9;  // the category (+0x0C) that selects the first-hit rule
 constexpr int nearest_margin = 0x190;
 constexpr s32 smallest_start = 0x7FFF;
 
@@ -53,7 +53,7 @@ Answer choose_record() {
             JOIN(0x8010C500, 9);
             if (!take_taking_part_counted(pass_1_p, e)) goto next;
             BLOCK(0x8010C524, 4);
-            if (e->byte_0C() != first_hit_rule) goto nearest_rule;
+            if (e->category() != first_hit_rule) goto nearest_rule;
             BLOCK(0x8010C534, 4);
             if (e->kind() != first_hit_kind) goto next;
             BLOCK(0x8010C544, 9);
