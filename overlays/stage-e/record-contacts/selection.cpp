@@ -14,8 +14,10 @@ constexpr int first_hit_rule = 9;  // the category (+0x0C) that selects the firs
 constexpr int nearest_margin = 0x190;
 constexpr s32 smallest_start = 0x7FFF;
 
+/// The nearest rule's flag f: +0xBF for kind 0x19, +0x5E for kind 0x10; a candidate whose flag is not 0 is passed over.
 struct Candidate : Actor {
-    FIELD(u8, flag_BF, 0xBF)  // for kind 0x19: not 0, it is passed over; kind 0x10 tests its +0x5E
+    FIELD(u8, flag_5E, 0x5E)
+    FIELD(u8, flag_BF, 0xBF)
 };
 
 /// The first-hit range, half as much again as the reach, rounded toward zero.
@@ -73,7 +75,7 @@ Answer choose_record() {
             BLOCK(0x8010C59C, 2);
             if (kind != kind_10) goto next;
             BLOCK(0x8010C5A4, 3);
-            flag = e->byte_5E();
+            flag = e->flag_5E();
             JOIN(0x8010C5B0, 1);
         flag_test:
             JOIN(0x8010C5B4, 3);
