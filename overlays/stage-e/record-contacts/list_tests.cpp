@@ -14,8 +14,8 @@ constexpr s16 floor_4A = -0x2000;
 /// r's reach against an entry e, R, and the height term h, read field by field.
 s32 reach_to(Ptr<Actor> r, Ptr<Actor> e) {
     const s16 reach_82 = r->reach_term();
-    const s16 reach = r->reach_term_80();
-    return reach_82 - reach + e->reach_term_80();
+    const s16 reach_80 = r->reach_term_80();
+    return reach_82 - reach_80 + e->reach_term_80();
 }
 s32 height_term(Ptr<Actor> r, Ptr<Actor> e) {
     const u16 e_84 = e->height_term();

@@ -1,5 +1,5 @@
-// Chooses a record for the main actor from the B lists: by the first-hit rule, one of kind 0x17 whose byte +0x0C is 9
-// and that resident_8002300C accepts ends the walk at once and is marked (+0x2B = 2); by the nearest rule, of kinds
+// Chooses a record for the main actor from the B lists: by the first-hit rule, one of kind 0x17 whose category +0x0C is
+// 9 and that resident_8002300C accepts ends the walk at once and is marked (+0x2B = 2); by the nearest rule, of kinds
 // 0x19 and 0x10 the accepted one with the smallest candidate value is kept; failing both, the first accepted kind 0x32
 // entry of list B of descriptor 2.
 #include "game/contact.h"
@@ -10,12 +10,14 @@ namespace {
 
 constexpr u8 first_hit_kind = 0x17, kind_19 = 0x19, kind_10 = 0x10, pass_2_kind = 0x32;
 constexpr u8 taken_mark = 2;
-constexpr int first_hit_rule = 9;  // the value of +0x0C that selects the first-hit rule
+constexpr int first_hit_rule = 9;  // the category (+0x0C) that selects the first-hit rule
 constexpr int nearest_margin = 0x190;
 constexpr s32 smallest_start = 0x7FFF;
 
+/// The nearest rule's flag f: +0xBF for kind 0x19, +0x5E for kind 0x10; a candidate whose flag is not 0 is passed over.
 struct Candidate : Actor {
-    FIELD(u8, flag_BF, 0xBF)  // for kind 0x19: not 0, it is passed over; kind 0x10 tests its +0x5E
+    FIELD(u8, flag_5E, 0x5E)
+    FIELD(u8, flag_BF, 0xBF)
 };
 
 /// The first-hit range, half as much again as the reach, rounded toward zero.
@@ -53,7 +55,7 @@ Answer choose_record() {
             JOIN(0x8010C500, 9);
             if (!take_taking_part_counted(pass_1_p, e)) goto next;
             BLOCK(0x8010C524, 4);
-            if (e->byte_0C() != first_hit_rule) goto nearest_rule;
+            if (e->category() != first_hit_rule) goto nearest_rule;
             BLOCK(0x8010C534, 4);
             if (e->kind() != first_hit_kind) goto next;
             BLOCK(0x8010C544, 9);
@@ -73,7 +75,7 @@ Answer choose_record() {
             BLOCK(0x8010C59C, 2);
             if (kind != kind_10) goto next;
             BLOCK(0x8010C5A4, 3);
-            flag = e->byte_5E();
+            flag = e->flag_5E();
             JOIN(0x8010C5B0, 1);
         flag_test:
             JOIN(0x8010C5B4, 3);

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record list = record(0), grid = record(1), points = record(2), visibility = record(3);
+constexpr Record list = record(0), cell_table = record(1), points = record(2), visibility = record(3);
 constexpr Address cover_triangle = 0x8012F188, test_cell_visibility = 0x8012F864, list_cells_in_view = 0x8012EE14,
                   set_up_cell_list = 0x8012F89C;
 constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50;
@@ -13,9 +13,9 @@ constexpr Place progress_800BF871 = mem.u8(0x800BF871);
 
 /// Four columns of three rows; the cell of column k and row r holds 100 + 10k + r.
 Values four_by_three() {
-    Values cells = {{grid.u16(0), {4, 3}}, {list.s16(8), {4, 3}}, {list.u32(0xC), grid}};
+    Values cells = {{cell_table.u16(0), {4, 3}}, {list.s16(8), {4, 3}}, {list.u32(0xC), cell_table}};
     for (s32 k = 0; k < 4; ++k)
-        for (s32 r = 0; r < 3; ++r) cells = cells + Values{{grid.u16(4 + 2 * (3 * k + r)), 100 + 10 * k + r}};
+        for (s32 r = 0; r < 3; ++r) cells = cells + Values{{cell_table.u16(4 + 2 * (3 * k + r)), 100 + 10 * k + r}};
     return cells;
 }
 
@@ -49,7 +49,7 @@ TEST(TriangleCover, ListsTheCoveredCells) {
               {},
               {{count, 6}, {list.u16(0x10), {100, 110, 101, 111, 102, 112}}}},
              {"empty cells",
-              three_points(1, 2, 1, 0, 1, 1) + Values{{grid.s16(4 + 2 * 3), -1}},
+              three_points(1, 2, 1, 0, 1, 1) + Values{{cell_table.s16(4 + 2 * 3), -1}},
               {},
               {},
               {{count, 5}, {list.u16(0x10), {120, 111, 121, 112, 122}}}},
@@ -93,12 +93,12 @@ TEST(ViewWedge, SetsUpOnTheFirstCellTable) {
     play({"stage-e-01",
           set_up_cell_list,
           {list},
-          {{mem.u32(0x800ECF78), {grid, 0x80150000}}, {grid.u16(0), {4, 3}}, {list.u8(7), 9}}},
+          {{mem.u32(0x800ECF78), {cell_table, 0x80150000}}, {cell_table.u16(0), {4, 3}}, {list.u8(7), 9}}},
          {{"set up",
            {},
            {},
            {},
-           only({{list.u32(0xC), grid},
+           only({{list.u32(0xC), cell_table},
                  {list.u16(8), {4, 3}},
                  {list.u8(7), 0},
                  {cell_visibility_grid_ptr, 0x80150000}})}});
@@ -106,10 +106,10 @@ TEST(ViewWedge, SetsUpOnTheFirstCellTable) {
 
 TEST(ViewWedge, BuildsTheWedgeInCells) {
     constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), tilt = mem.s16(0x1F8000F0);
-    const Values view = {{mem.u32(0x800ECF78), grid},
-                         {mem.u32(0x800ECFD8), grid + 0x100},
-                         {grid.u16(0), {4, 3}},
-                         {grid.u16(0x100), {6, 5}},
+    const Values view = {{mem.u32(0x800ECF78), cell_table},
+                         {mem.u32(0x800ECFD8), cell_table + 0x100},
+                         {cell_table.u16(0), {4, 3}},
+                         {cell_table.u16(0x100), {6, 5}},
                          {view_x, 1000},
                          {view_z, 2000},
                          {count, 9},
@@ -131,7 +131,7 @@ TEST(ViewWedge, BuildsTheWedgeInCells) {
                resident_sin,
                resident_cos,
                {cover_triangle, list, words({1, 1}), words({1, 38}), words({1, 38}), with({count, 0})}},
-              published + Values{{cell_visibility_mask, 0}, {list.u32(0xC), grid}, {list.u16(8), {4, 3}}}},
+              published + Values{{cell_visibility_mask, 0}, {list.u32(0xC), cell_table}, {list.u16(8), {4, 3}}}},
              {"corners turn with the heading",
               {},
               angle_0,
@@ -155,7 +155,7 @@ TEST(ViewWedge, BuildsTheWedgeInCells) {
               {{progress_800BF871, 15}, {mem.u8(0x800E7E80 + 0x2A), 30}, {mem.u8(0x801388BC + 3), 0x44}},
               angle_0,
               {etc},
-              {{cell_visibility_mask, 0x44}, {list.u32(0xC), grid + 0x100}, {list.u16(8), {6, 5}}}},
+              {{cell_visibility_mask, 0x44}, {list.u32(0xC), cell_table + 0x100}, {list.u16(8), {6, 5}}}},
          });
 }
 
