@@ -46,7 +46,7 @@ struct WatchedActor : Actor {
 
 /// Acts when byte +0x5F is nonzero, or the flag byte +0x29 is neither 0 nor 0x80. Answers 3 after the action, else
 /// 128.
-Answer act_on_flag_bytes() {
+Answer act_on_watched_bytes() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<WatchedActor> self{s0};
     constexpr Int place{a1}, flag{v1};
@@ -78,4 +78,4 @@ Answer act_on_flag_bytes() {
 }  // namespace
 
 BODY(stage_z, func_801145A0, hand_on_link_words());
-BODY(stage_z, func_80114934, act_on_flag_bytes());
+BODY(stage_z, func_80114934, act_on_watched_bytes());

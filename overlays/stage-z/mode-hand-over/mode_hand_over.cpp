@@ -45,7 +45,7 @@ Answer hand_over() {
         scratch_1F800190 = value_0x20;
         if (progress_800BF80F) goto not_yet;
         BLOCK(0x8012256C, 19);
-        ++self->sub_state();
+        ++self->byte_06();
         {
             const Ptr<ModeRecord> mode = mode_record_ptr;  // read once for both stores
             mode->mode_level_4C() = mode_level_value;

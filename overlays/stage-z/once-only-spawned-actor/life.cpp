@@ -91,7 +91,7 @@ Answer handler_body() {
     ROUTINE(0x80126E4C, 10) {
         frame.open();
         self = a0, main_state = self->main_state(), one = 1;
-        if (main_state == MainState::active) goto running;
+        if (main_state == MainState::active) goto active;
         RUN(0x80126E74, 0x80126EA0, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(MainState::set_up) {
@@ -145,7 +145,7 @@ Answer handler_body() {
         }
         goto epilogue;
 
-    running:
+    active:
         BLOCK(0x80126F7C, 4);
         if ((mode = self->mode()) == on_parent) {
             BLOCK(0x80126F9C, 4);

@@ -6,7 +6,7 @@ namespace {
 constexpr Address start_counter_digits = 0x801121AC, resident_8007E6DC = 0x8007E6DC;
 constexpr Record frame_of_draw = frame(112);
 constexpr Record attributes = frame_of_draw + 16, position = frame_of_draw + 24;
-constexpr Place count = mem.s32(0x800BF858), marks_without_0x8000 = mem.u32(0x800BF85C),
+constexpr Place display_count = mem.s32(0x800BF858), marks_without_0x8000 = mem.u32(0x800BF85C),
                 scratch_1F80017C = mem.u16(0x1F80017C), digits = frame_of_draw.s32(64), attribute = attributes.u16(2),
                 position_0 = position.u16(0);
 
@@ -32,7 +32,7 @@ TEST(CounterDigits, SplitsTheCount) {
                                {18000, 10, 0, 0, 0, 0},
                                {-1, 0, 0, 0, 0, -3}}) {
         Machine machine("stage-z");
-        machine.given({images, {count, split.count}});
+        machine.given({images, {display_count, split.count}});
         machine.call(start_counter_digits);
         EXPECT_THAT(machine,
                     Holds({digits, {split.minutes, split.tens, split.units, split.tenths, split.hundredths_digit}}))
@@ -59,7 +59,7 @@ TEST(CounterDigits, DrawsValuesImagesAndMarks) {
                             with({{position_0, 21 + j}, {attribute, j < without ? 0 : 0x8000}})}};
         return calls;
     };
-    play({"stage-z", start_counter_digits, {}, {images, {count, 12345}}},
+    play({"stage-z", start_counter_digits, {}, {images, {display_count, 12345}}},
          {{"no mark without 0x8000", {scratch_1F80017C, 4}, {}, marks(0x80100000, 0)},
           {"two marks without 0x8000", {{scratch_1F80017C, 5}, {marks_without_0x8000, 2}}, {}, marks(0x80100004, 2)},
           {"all six without 0x8000", {{scratch_1F80017C, 15}, {marks_without_0x8000, 6}}, {}, marks(0x80100004, 6)},

@@ -17,7 +17,7 @@ TEST(LinkWordRoutines, HandsEachLinkWordOn) {
     }
 }
 
-TEST(LinkWordRoutines, ActsOnItsFlagBytes) {
+TEST(LinkWordRoutines, ActsOnTheTwoBytesItWatches) {
     const Calls action{{0x80027144, 0x4444, self + 0x2C, 1792, 8}, {0x80074590, 12, 0, 0}};
     play({"stage-z", 0x80114934, {self}, {{self.u32(0xC0), linked}, {linked.u32(0x40), 0x4444}}},
          {{"+0x29 at 0", {}, {}, {}, only(), 128},
