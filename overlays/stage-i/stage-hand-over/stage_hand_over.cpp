@@ -10,7 +10,7 @@
 namespace stage_i::stage_hand_over {
 namespace {
 
-struct HandOverRecord : Actor {
+struct HandOverRecord : Record {
     FIELD(u8, sequence_step, 0x07)
 };
 
@@ -92,7 +92,7 @@ Answer hand_over() {
         outcome_flag_byte = flag_byte_128;
         progress_800BF871 = byte_871_value;
         progress_800BF880 = u8(one);
-        scratch_1F800194 = u16(main_actor->half_16E());
+        half_16E_copy = u16(main_actor->half_16E());
         v0 = one;
 
     epilogue:

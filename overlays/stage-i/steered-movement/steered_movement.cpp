@@ -23,8 +23,9 @@ struct WalkMode {
 enum SubState : u8 { set_up, scripted_advance, steered_movement_sub_state };
 
 constexpr u16 advance_frames = 90;
-constexpr s32 advance_step = 20;       // z units a frame
-constexpr s32 advance_speed = 0x1400;  // the advance's speed; above it, the state change takes state_232
+constexpr s32 advance_step = 20;         // z units a frame
+constexpr s32 advance_speed = 0x1400;    // the advance's speed
+constexpr s32 state_232_above = 0x1400;  // steering at a speed above it takes state_232, else state_231
 constexpr int state_231 = 231, state_232 = 232, state_a2 = 4;
 constexpr u8 skip_advance_value = 5;  // of progress_800BF871: the actor starts steering at once
 /// resident_80074590 (128) on the frames whose frame_counter has these bits 0, while the actor moves.
@@ -387,7 +388,7 @@ Answer steered_move() {
         CALL(move_on_stage(self, 1), 0x8010ECD0, 5);
         value = self->speed();
         a0 = self;
-        if (s32(value) < advance_speed + 1) goto not_above_5120;
+        if (s32(value) < state_232_above + 1) goto not_above_5120;
         BLOCK(0x8010ECE4, 2);
         a1 = state_232;
         goto change_state;

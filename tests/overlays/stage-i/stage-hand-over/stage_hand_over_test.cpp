@@ -11,7 +11,7 @@ constexpr Place sequence_step = self.u8(7), progress_800BF818 = mem.u8(0x800BF81
                 outcome_flag_byte = mem.u8(0x800BF9C3), progress_800BF871 = mem.u8(0x800BF871),
                 progress_800BF880 = mem.u8(0x800BF880), object_gate_byte = mem.u8(0x1F800137),
                 mode_record_ptr = mem.u32(0x1F800138), main_actor_half_16E = mem.u16(0x800E7FEE),
-                scratch_1F800194 = mem.u16(0x1F800194);
+                half_16E_copy = mem.u16(0x1F800194);
 
 TEST(StageIHandOver, StepsOneACall) {
     const Values given{{mode_record_ptr, mode},
@@ -62,7 +62,7 @@ TEST(StageIHandOver, StepsOneACall) {
                          {outcome_flag_byte, 128},
                          {progress_800BF871, 4},
                          {progress_800BF880, 1},
-                         {scratch_1F800194, 0x1F3}}},
+                         {half_16E_copy, 0x1F3}}},
              {"done", {sequence_step, 3}, {}, {}, only(), 0},
              {"step 200", {sequence_step, 200}, {}, {}, only(), 0},
          });

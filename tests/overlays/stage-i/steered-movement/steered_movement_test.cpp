@@ -71,7 +71,7 @@ TEST(SteeredMovement, SteeringFrame) {
                         {resident_object_change_state, self, 232, 4},
                         {resident_80074590, 128, 0, 0}},
               .holds = {{frame_shift_x, 0xFFEC}, {frame_shift_z, 0}, {v0, 0xFFFFFFEC}}},
-             {.name = "state 231 at the advance speed and below; no resident_80074590 (128) off the eighth frame",
+             {.name = "state 231 at 0x1400 and below; no resident_80074590 (128) off the eighth frame",
               .given = {frame_counter, 9},
               .answers = moves_to(0x1400),
               .calls = {{resident_80076D68, self},

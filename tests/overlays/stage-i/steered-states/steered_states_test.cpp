@@ -43,7 +43,7 @@ TEST(SteeredStates, LandOrFallAfterTheProbe) {
                  .answers = landed,
                  .calls = {etc, probe_ground, etc, {resident_80074590, 3, 0, 0}, etc},
                  .holds = {vertical_speed_50, 0}},
-                {.name = "rising",
+                {.name = "a negative speed",
                  .given = {vertical_speed_50, -0x100},
                  .answers = landed,
                  .holds = {vertical_speed_50, 0}},
