@@ -25,7 +25,7 @@ struct BurstActor : Actor {
     FIELD(s16, x_step_factor, 0x48)  // resident_cos(heading) >> 4
     FIELD(s16, fall_speed, 0x4A)     // 8.8: 0 at set-up, 256 more every run frame, at most 0x3000
     FIELD(s16, z_step_factor, 0x4C)  // (-resident_sin(heading)) >> 4
-    FIELD(u16, spin_step, 0x52)      // added to the linked record's +0x0C every frame
+    FIELD(u16, spin_step, 0x52)      // added to the linked record's +0x0C every run frame
     FIELD(Ptr<LinkedRecord>, linked_record, 0xC0)
 };
 

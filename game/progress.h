@@ -993,7 +993,8 @@ inline constexpr Cell<u8> progress_800BFA58{0x800BFA58};
 /// area entry's set-up gives the parts kind value 39 once it is nonzero. Stage K calls it its event step, a
 /// name that stage B's event_step holds.
 inline constexpr Cell<u8> stage_k_event_step{0x800BFA58};  // stage K's scripted objects
-/// Stage T: nonzero once its burst actor has burst; a burst actor set up after that is finished at once.
+/// Stage T: nonzero once the burst has happened (the burst sets it to 1); a burst actor that comes to its set-up after
+/// that goes to its done state at once.
 inline constexpr Cell<u8> burst_done{0x800BFA59};
 /// While it is nonzero, button 0x4000 in phase 4 of the follow point sequence sets the sequence word to 2.
 inline constexpr Cell<u8> progress_800BFA5B{0x800BFA5B};

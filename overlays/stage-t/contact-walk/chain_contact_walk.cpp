@@ -24,9 +24,10 @@ constexpr u8 flag_after_8001E860 = 1;
 
 constexpr s32 a2_of_800216B4 = 0;  // what resident_800216B4 is given in a2
 
-/// The scratchpad as the walk reaches it, through the base that it keeps in s3. The flow controller enters the walk
-/// at the test of a contact routine's answer with a base of its own, and the walk then goes on through that.
-struct WalkBase : Record {
+/// The scratchpad as the walk reaches it, through the cursor base 0x1F800000 that it keeps in s3. The flow controller
+/// enters the walk at the test of a contact routine's answer with a base of its own, and the walk then goes on through
+/// that.
+struct CursorBase : Record {
     NESTED(ObjectListDesc, descriptor_1, 0x148)
     FIELD(u8, cursor, 0x182)
 };
@@ -36,7 +37,7 @@ Answer walk_primary_chain_contacts() {
     constexpr Ref<Actor> object{s0};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Entry entry{s2};
-    constexpr Ref<WalkBase> base{s3};
+    constexpr Ref<CursorBase> cursor_base{s3};
     constexpr Int kind{v1}, answer{v0};
 
     ROUTINE(0x801092E8, 9) {
@@ -45,7 +46,7 @@ Answer walk_primary_chain_contacts() {
         if (v0 == 0) goto finish;
         BLOCK(0x8010930C, 5);
         chain = primary_object_ptr;
-        base = scratchpad;
+        cursor_base = scratchpad;
         if (chain == 0) goto finish;
         do {
             BLOCK(0x80109320, 5);
@@ -53,10 +54,10 @@ Answer walk_primary_chain_contacts() {
             BLOCK(0x80109334, 4);
             if (chain->contact_flag() != 0) goto next_chain_record;
             BLOCK(0x80109344, 8);
-            if (!begin_list_a(entry, base->descriptor_1(), base->cursor())) goto next_chain_record;
+            if (!begin_list_a(entry, cursor_base->descriptor_1(), cursor_base->cursor())) goto next_chain_record;
             do {
                 BLOCK(0x80109364, 9);
-                take_next(entry, object, base->cursor());
+                take_next(entry, object, cursor_base->cursor());
                 if (!(object->flags() & ActorFlag::active)) goto next_object;
                 BLOCK(0x80109388, 4);
                 if ((kind = object->kind()) == ObjectKind::kind_18) goto call_then_test;
@@ -101,10 +102,10 @@ Answer walk_primary_chain_contacts() {
                 JOIN(0x80109450, 2);  // stage-t-01's secondary entry, to which the flow controller leaves
                 if (answer != 0) goto next_object;
                 BLOCK(0x80109458, 2);
-                base->cursor() = 0;  // the chain record's walk ends after this object
+                cursor_base->cursor() = 0;  // the chain record's walk ends after this object
             next_object:
                 JOIN(0x80109460, 4);
-            } while (base->cursor() != 0);
+            } while (cursor_base->cursor() != 0);
         next_chain_record:
             BLOCK(0x80109470, 4);
         } while ((chain = chain->next()));

@@ -43,6 +43,8 @@ constexpr u8 set_up_bit = 0x80;  // in the flag bits +0x28
 constexpr u16 sequence_half_50 = 0xFC00;
 /// The companion's byte +4 becomes 2 on the 91st frame after the frame that obtained it: the timer runs down to -1.
 constexpr u16 companion_timer_start = 90;
+/// What the companion record's byte +4 is set to then, unless it is already that or more.
+constexpr u8 companion_byte_04_value = 2;
 
 /// Half of a value, truncated toward zero.
 s32 half(s16 value) { return value / 2; }
@@ -145,9 +147,9 @@ Answer run_event_actor(EventActorStage stage) {
         BLOCK(0x8010AC38, 7);
         companion = self->companion();
         // A companion whose byte +4 is already 2 or more is left alone, and +0x14 keeps its address.
-        if (companion->main_state() >= Life::state_2) goto companion_done;
+        if (companion->byte_04() >= companion_byte_04_value) goto companion_done;
         BLOCK(0x8010AC54, 2);
-        companion->main_state() = Life::state_2;
+        companion->byte_04() = companion_byte_04_value;
         self->companion() = 0;
     companion_done:
         JOIN(0x8010AC5C, 1);

@@ -1,6 +1,6 @@
 // The object pass's kind walk over list 1, made for any record: each active object is handed with the record
-// to the resident routine that its kind picks through a table of its own. Unlike the pass's walks, it has no gate on
-// the main actor.
+// to the resident routine that its kind picks through a table of its own. Unlike the pass's kind walks, it has no
+// gate on the main actor.
 #include "game/object_pass_walks.h"
 
 namespace stage_t::list_handlers {
@@ -8,7 +8,7 @@ namespace {
 
 using namespace pass_walks;
 
-/// The routines of this walk, by kind from 12 to 32; stage U reads its table at the same address.
+/// The addresses that this walk jumps to, by kind from 12 to 32; stage U reads its table at the same address.
 constexpr Table<u32> kind_jump_table_c{0x80109070};
 
 /// a0: the record.
