@@ -1,4 +1,5 @@
-// The five-mode actor's behaviour routine: its set-up, and the table that runs the mode routines.
+// The five-mode actor's behaviour routine: its set-up, and its running frames, which reach the mode routine through a
+// table of call blocks.
 #include "overlays/stage-f/five-mode-actor/five_mode_actor.h"
 
 namespace stage_f_five_mode {

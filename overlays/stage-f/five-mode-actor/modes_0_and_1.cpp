@@ -6,15 +6,15 @@
 namespace stage_f_five_mode {
 namespace {
 
-struct Mode0State {
-    enum : u8 { set_up, state_1, state_2 };
+struct Mode0SubState {
+    enum : u8 { set_up, sub_state_1, sub_state_2 };
 };
 
-struct Mode1State {
-    enum : u8 { set_up, state_1, state_2 };
+struct Mode1SubState {
+    enum : u8 { set_up, sub_state_1, sub_state_2 };
 };
 
-struct SequenceStep {
+struct SubStateStep {
     enum : u8 { step_0, step_1 };
 };
 
@@ -28,16 +28,16 @@ constexpr Address table_8013501C = 0x8013501C, table_8013503C = 0x8013503C, tabl
 Answer mode_0() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<FiveModeActor> self{s0};
-    constexpr Int state{s1}, base{s2}, one{s3}, value_255{s4}, step{v1};
+    constexpr Int sub_state{s1}, base{s2}, one{s3}, value_255{s4}, step{v1};
 
     ROUTINE(0x8012791C, 13) {
         frame.open();
         self = a0;
-        state = self->mode_sub_state();
+        sub_state = self->mode_sub_state();
         one = 1;
-        if (word(state) == word(one)) goto table_501C_steps;
+        if (word(sub_state) == word(one)) goto table_501C_steps;
         BLOCK(0x80127950, 3);
-        if (state >= 2) goto later_states;
+        if (sub_state >= 2) goto later_sub_states;
         BLOCK(0x8012795C, 18);
         self->kind_byte() = kind_3;
         self->record_radius() = mode_0_radius;
@@ -46,14 +46,14 @@ Answer mode_0() {
         self->set_up_code() = mode_0_code;
         CALL(resident_80041718(self, mode_0_code, 0), 0x801279A4, 2);
         CALL(search_ground_height(self), 0x801279AC, 7);
-        self->sub_state_step() = SequenceStep::step_0;
-        self->mode_sub_state() = progress_800BF9D8 == 0 ? Mode0State::state_1 : Mode0State::state_2;
+        self->sub_state_step() = SubStateStep::step_0;
+        self->mode_sub_state() = progress_800BF9D8 == 0 ? Mode0SubState::sub_state_1 : Mode0SubState::sub_state_2;
         goto tail;
 
     table_501C_steps:
         BLOCK(0x801279C8, 11);
         step = self->sub_state_step();
-        if (step == SequenceStep::step_0) goto table_501C_waiting;
+        if (step == SubStateStep::step_0) goto table_501C_waiting;
         if (word(step) == word(one)) goto table_501C_playing;
         goto tail;
 
@@ -73,26 +73,26 @@ Answer mode_0() {
         CALL(resident_80077E7C(self), 0x80127A34, 2);
         CALL(resident_80041098(self), 0x80127A3C, 8);
         if (self->sequence_status() == SequenceStatus::finished) {
-            self->sub_state_step() = SequenceStep::step_0;
-            self->mode_sub_state() = Mode0State::state_2;
+            self->sub_state_step() = SubStateStep::step_0;
+            self->mode_sub_state() = Mode0SubState::sub_state_2;
         }
         goto tail;
 
-    later_states:
+    later_sub_states:
         BLOCK(0x80127A5C, 3);
-        if (state != Mode0State::state_2) goto tail;
+        if (sub_state != Mode0SubState::sub_state_2) goto tail;
         BLOCK(0x80127A68, 13);
         base = area_number.address;
         value_255 = progress_255;
         if (Cell<u8>{progress_800BF8DA.address, base.register_mask()} == value_255) {
             // The hand-over leaves a running table unfinished and skips this frame's resident_8004190C call.
             self->mode() = Mode::mode_1;
-            self->sub_state_step() = SequenceStep::step_0;
-            self->mode_sub_state() = Mode0State::set_up;
+            self->sub_state_step() = SubStateStep::step_0;
+            self->mode_sub_state() = Mode0SubState::set_up;
             goto finish;
         }
         step = self->sub_state_step();
-        if (step == SequenceStep::step_0) goto replay_waiting;
+        if (step == SubStateStep::step_0) goto replay_waiting;
         if (word(step) == word(one)) goto replay_playing;
         goto tail;
 
@@ -113,7 +113,7 @@ Answer mode_0() {
         CALL(resident_80041098(self), 0x80127AE4, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x80127AF4, 1);
-        self->sub_state_step() = SequenceStep::step_0;
+        self->sub_state_step() = SubStateStep::step_0;
     tail:
         JOIN(0x80127AF8, 2);
         CALL(resident_8004190C(self), 0x80127B00);
@@ -127,18 +127,18 @@ Answer mode_0() {
 Answer mode_1() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<FiveModeActor> self{s0};
-    constexpr Int state{s1}, one{s2};
+    constexpr Int sub_state{s1}, one{s2};
 
     ROUTINE(0x80127B20, 11) {
         frame.open();
         self = a0;
-        state = self->mode_sub_state();
+        sub_state = self->mode_sub_state();
         one = 1;
-        if (word(state) == word(one)) goto waiting;
+        if (word(sub_state) == word(one)) goto waiting;
         BLOCK(0x80127B4C, 3);
-        if (state >= 2) goto later_states;
+        if (sub_state >= 2) goto later_sub_states;
         BLOCK(0x80127B58, 9);
-        CALL(resident_80051B04(self->linked_record_C0(1), set_up_a1, set_up_a2), 0x80127B7C, 12);
+        CALL(resident_80051B04(self->link_word(1), set_up_a1, set_up_a2), 0x80127B7C, 12);
         self->kind_byte() = kind_3;
         self->record_radius() = mode_1_radius;
         self->half_82() = 2 * mode_1_radius;
@@ -159,9 +159,9 @@ Answer mode_1() {
         self->mode_sub_state() = self->mode_sub_state() + 1;
         goto tail;
 
-    later_states:
+    later_sub_states:
         BLOCK(0x80127C10, 2);
-        if (state != Mode1State::state_2) goto tail;
+        if (sub_state != Mode1SubState::sub_state_2) goto tail;
         BLOCK(0x80127C18, 3);
         self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x80127C24, 2);
@@ -170,7 +170,7 @@ Answer mode_1() {
         BLOCK(0x80127C3C, 4);
         self->mode() = Mode::mode_2;
         self->sub_state_step() = 0;
-        self->mode_sub_state() = Mode1State::set_up;
+        self->mode_sub_state() = Mode1SubState::set_up;
         goto tail;
 
     call_test:

@@ -7,11 +7,11 @@
 namespace stage_f_five_mode {
 namespace {
 
-struct PointState {
+struct PointSubState {
     enum : u8 { set_up, waiting, run };
 };
 
-struct Mode3State {
+struct Mode3SubState {
     enum : u8 { set_up, waiting, walk, run };
 };
 
@@ -36,26 +36,26 @@ constexpr u32 mode_3_set_up_a3 = 0x80130000;  // left in a3 by the compiled code
 Answer mode_2() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<FiveModeActor> self{s0};
-    constexpr Int trigger{s1}, state{s2}, one{s3}, step{v1};
+    constexpr Int trigger{s1}, sub_state{s2}, one{s3}, step{v1};
 
     ROUTINE(0x80127CC0, 12) {
         frame.open();
         self = a0;
-        if (progress_800BF9D7 < mode_3_value) goto by_state;
+        if (progress_800BF9D7 < mode_3_value) goto by_sub_state;
         BLOCK(0x80127CF0, 4);
         self->mode() = Mode::mode_3;
-        self->mode_sub_state() = PointState::set_up;
+        self->mode_sub_state() = PointSubState::set_up;
         goto finish;
 
-    by_state:
+    by_sub_state:
         BLOCK(0x80127D00, 5);
-        state = self->mode_sub_state();
+        sub_state = self->mode_sub_state();
         one = 1;
-        if (word(state) == word(one)) goto waiting;
+        if (word(sub_state) == word(one)) goto waiting;
         BLOCK(0x80127D14, 3);
-        if (state >= 2) goto later_states;
+        if (sub_state >= 2) goto later_sub_states;
         BLOCK(0x80127D20, 8);
-        CALL(resident_80051B04(self->linked_record_C0(1), set_up_a1, set_up_a2), 0x80127D40, 11);
+        CALL(resident_80051B04(self->link_word(1), set_up_a1, set_up_a2), 0x80127D40, 11);
         self->kind_byte() = kind_9;
         self->set_up_code() = modes_1_to_4_code;
         self->byte_28() = self->byte_28() | 0x80;
@@ -84,9 +84,9 @@ Answer mode_2() {
         self->mode_sub_state() = self->mode_sub_state() + 1;
         goto tail;
 
-    later_states:
+    later_sub_states:
         BLOCK(0x80127E08, 2);
-        if (state != PointState::run) goto tail;
+        if (sub_state != PointSubState::run) goto tail;
         BLOCK(0x80127E10, 3);
         self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x80127E1C, 2);
@@ -127,20 +127,20 @@ Answer mode_2() {
 Answer mode_3() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<FiveModeActor> self{s0};
-    constexpr Int state{s1}, value{s2}, trigger{v1}, step{v1};
+    constexpr Int sub_state{s1}, value{s2}, trigger{v1}, step{v1};
     constexpr Int table{a1};
 
     ROUTINE(0x80127EB8, 13) {
         frame.open();
         self = a0;
-        state = self->mode_sub_state();
+        sub_state = self->mode_sub_state();
         value = 1;
-        if (word(state) == word(value)) goto waiting;
-        if (state == Mode3State::walk) goto walking;
-        if (state == Mode3State::run) goto run;
-        if (state != Mode3State::set_up) goto finish;
+        if (word(sub_state) == word(value)) goto waiting;
+        if (sub_state == Mode3SubState::walk) goto walking;
+        if (sub_state == Mode3SubState::run) goto run;
+        if (sub_state != Mode3SubState::set_up) goto finish;
         BLOCK(0x80127EEC, 13);
-        CALL(resident_80051B04(self->linked_record_C0(1), set_up_a1, set_up_a2), 0x80127F20, 16);
+        CALL(resident_80051B04(self->link_word(1), set_up_a1, set_up_a2), 0x80127F20, 16);
         self->kind_byte() = kind_9;
         self->area_record() = area_record;
         self->byte_28() = self->byte_28() & 0x7F;
@@ -170,7 +170,7 @@ Answer mode_3() {
         BLOCK(0x80127FE0, 5);
         self->kind_byte() = kind_3;
         self->sub_state_step() = 0;
-        self->mode_sub_state() = Mode3State::walk;
+        self->mode_sub_state() = Mode3SubState::walk;
         goto finish;
 
     trigger_code_test:
@@ -190,7 +190,7 @@ Answer mode_3() {
         BLOCK(0x80128038, 8);
         self->x() = mode_4_point_x;
         self->z() = mode_4_point_z;
-        self->mode_sub_state() = Mode3State::set_up;
+        self->mode_sub_state() = Mode3SubState::set_up;
         self->mode() = Mode::mode_4;
         goto finish;
 
@@ -266,23 +266,23 @@ Answer mode_3() {
     }
 }
 
-/// Mode 4: the second point. Its waiting sub-state hands the actor back to mode 3 once progress byte 0x800BF9D7 no
-/// longer reads 3; a table run in its run sub-state finishes first.
+/// Mode 4: the second point. Its waiting sub-sub_state hands the actor back to mode 3 once progress byte 0x800BF9D7 no
+/// longer reads 3; a table run in its run sub-sub_state finishes first.
 Answer mode_4() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<FiveModeActor> self{s0};
-    constexpr Int progress_9D7{s1}, state{s2}, one{s3}, trigger{v1}, step{v1};
+    constexpr Int progress_9D7{s1}, sub_state{s2}, one{s3}, trigger{v1}, step{v1};
 
     ROUTINE(0x801281C4, 16) {
         frame.open();
         self = a0;
-        state = self->mode_sub_state();
+        sub_state = self->mode_sub_state();
         one = 1;
-        if (word(state) == word(one)) goto waiting;
-        if (state == PointState::run) goto run;
-        if (state != PointState::set_up) goto finish;
+        if (word(sub_state) == word(one)) goto waiting;
+        if (sub_state == PointSubState::run) goto run;
+        if (sub_state != PointSubState::set_up) goto finish;
         BLOCK(0x80128204, 9);
-        CALL(resident_80051B04(self->linked_record_C0(1), set_up_a1, set_up_a2), 0x80128228, 11);
+        CALL(resident_80051B04(self->link_word(1), set_up_a1, set_up_a2), 0x80128228, 11);
         self->kind_byte() = kind_9;
         self->set_up_code() = modes_1_to_4_code;
         self->byte_28() = self->byte_28() & 0x7F;
@@ -299,7 +299,7 @@ Answer mode_4() {
         self->x() = mode_3_point_x;
         self->z() = mode_3_point_z;
         self->mode() = Mode::mode_3;
-        self->mode_sub_state() = PointState::set_up;
+        self->mode_sub_state() = PointSubState::set_up;
         goto finish;
 
     trigger_test:
@@ -319,7 +319,7 @@ Answer mode_4() {
         CALL(resident_80040D68(self, resident_800A3D18), 0x80128300, 4);
         self->sequence_status() = sequence_status_2;
         self->sub_state_step() = SecondTableStep::starting_second_table;
-        self->mode_sub_state() = PointState::run;
+        self->mode_sub_state() = PointSubState::run;
         goto finish;
 
     run:
