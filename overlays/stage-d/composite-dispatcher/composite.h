@@ -57,7 +57,8 @@ inline constexpr Routine part_swing{0x80130524};
 /// (actor, permission): 0, 1 or 2 from the flag byte +0x29 and the halves +0x44 and +0x48; with permission, and while
 /// +0x78 is 0, also sets +0x4E.
 inline constexpr Routine test_push_direction{0x80130788};
-/// (actor): 1 at the first nonzero answer of resident_80077A4C for an offset of a sub-record from sub-record 0, else 0.
+/// (actor): 1 or 0, from main_actor's byte +0x2A and the answers of resident_80077A4C for the offsets of sub-records
+/// from sub-record 0.
 inline constexpr Routine test_part_offsets{0x80130AC4};
 /// (actor): stores 1 to the flag bytes +0x3E of sub-records j and j + 1 for the sub-record k named by +0x7A.
 inline constexpr Routine start_pair{0x80131134};

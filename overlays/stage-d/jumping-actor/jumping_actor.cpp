@@ -28,7 +28,8 @@ enum JumpSubPhase : u8 { rising, falling };
 enum Timeout : s16 { armed, counting };
 enum : u8 { progress_event = 2 };
 
-constexpr int start_count = 24, toggle_value_0E = 7;
+constexpr int data_count = 24;  // passed with the overlay data address 0x8014C808
+constexpr int toggle_value_0E = 7;
 constexpr int jump_rate = -5120, jump_acceleration = 256, rate_cap = 8192;
 constexpr int rest_base = 30, timeout_start = 90;
 constexpr int ground_test_a1 = 0, ground_test_a2 = 30;
@@ -75,7 +76,7 @@ Answer behaviour() {
         self->byte_5E() = 0;
         self->byte_03() = one;
         self->resource() = resource_800ECF80;
-        CALL(resident_80077B38(self, overlay_data_8014C808, start_count), 0x80127DB4, 3);
+        CALL(resident_80077B38(self, overlay_data_8014C808, data_count), 0x80127DB4, 3);
         self->byte_47() = 0;
         CALL(resident_8004766C(self), 0x80127DC0, 20);
         self->half_80() = 30;
