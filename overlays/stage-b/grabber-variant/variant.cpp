@@ -92,7 +92,7 @@ Answer run_mode_1() {
 
     SECTION(0x80132044) {
         BLOCK(0x80132044, 2);
-        CALL(zone_group_test(self), 0x8013204C, 4);
+        CALL(zone_group_test(self), 0x8013204C, 4);  // this variant's word for it: the class test
         pause_counter = self->pause_counter();
         if (pause_counter) {
             BLOCK(0x8013205C, 2);
@@ -237,6 +237,7 @@ Answer watch_state_body() {
             SELECT(watch_step)
             WHEN(WatchStep::choosing) {
                 BLOCK(0x80132400, 2);
+                // this variant's word for it: picks the next motion
                 CALL(routine::choose_next_action(self), 0x80132408, 2);
             }
             WHEN(WatchStep::playing) RUN(0x80132410, 0x8013249C, play_motion());

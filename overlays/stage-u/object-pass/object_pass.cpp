@@ -8,8 +8,9 @@ namespace {
 
 using namespace pass_walks;
 
-/// The callees by their bodies' names. descriptor_1_meets_descriptor_2 counts the scratchpad's list descriptors from 1,
-/// as stage R's code does: it walks descriptor 0 against descriptor 1.
+/// The callees by their bodies' names: test_contact_and_side is the overlay's contact routine, and
+/// pair_list_2_with_list_0 the list-2 routine. descriptor_1_meets_descriptor_2 counts the scratchpad's list descriptors
+/// from 1, as stage R's code does: it walks descriptor 0 against descriptor 1.
 constexpr Routine test_contact_and_side{0x801090DC}, walk_primary_chain_contacts{0x801096E8},
     pair_list_2_with_list_0{0x801092D4}, descriptor_1_meets_descriptor_2{0x801094F8},
     pair_list_0_with_itself{0x8010963C};
