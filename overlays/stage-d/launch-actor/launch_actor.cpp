@@ -43,6 +43,8 @@ enum : u8 { sub_step_0, await_flag_29, count_down, carry, place_on_target };
 
 /// Values of progress_800BF9B5: the idle state's trigger, and what sub-steps 0 and 4 store.
 constexpr u8 trigger_value = 1, sub_step_0_value = 3, sub_step_4_value = 4;
+/// Values of the scratchpad byte 0x1F800207: 29 to 31 trigger the idle state; sub-step 4 stores 34 there and in the
+/// main actor's +0x2A.
 constexpr u8 lowest_trigger_value = 29, trigger_value_count = 3, end_value = 34;
 constexpr Table<u32> sub_step_cases{0x80109BD4};
 constexpr u32 sub_step_count = 5;

@@ -1,6 +1,6 @@
-// The upload actor's behaviour routine: it makes its two sub-records when object_stack_count is at least 2, then runs
-// the upload worker until the worker finishes, turning a value of its second sub-record on every run in which
-// resident_800778E4 answers nonzero.
+// The upload actor's behaviour routine: it makes its two sub-records when object_stack_count is at least 2, then,
+// unless progress_800BF8B8 is 255 when its run begins, runs the upload worker until the worker finishes, turning a
+// value of its second sub-record on every run in which resident_800778E4 answers nonzero.
 #include "game/services.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/upload-actor/upload_actor.h"
@@ -116,8 +116,9 @@ Answer behave() {
         if (v0 == 0) goto back;
         BLOCK(0x80131EE8, 8);
         {
+            // a 12-bit value, in the range of the 4096-unit angles
             const Ptr<SubRecord> turned = self->second_sub_record();
-            turned->angle_0A() = (u16(turned->angle_0A()) - turn_step) & angle_mask;
+            turned->half_0A() = (u16(turned->half_0A()) - turn_step) & angle_mask;
         }
         CALL(resident_800517F8(self), 0x80131F08, 2);
         goto back;

@@ -88,7 +88,7 @@ TEST(RangedHandles, FeedTheLevelsOfThePointsInRange) {
            measured,
            {etc, {resident_80074A60, 127, 0x200}, etc, {resident_80075D24, 0}},
            only()},
-          {"a handle that stops starts again",
+          {"a handle that resident_8007496C answers 0 for starts again",
            near_point,
            {measured, {resident_8007496C, {1, 0}}},
            {etc, {resident_8007496C, 0x1234, 0x40, 0x20}, {resident_80075D24, 0x1FF6}},
