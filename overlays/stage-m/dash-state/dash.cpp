@@ -38,7 +38,7 @@ constexpr u8 contact_sub_state = 1, contact_status = 2;
 
 constexpr Ref<MachineActor> self{s4};
 
-/// a0 to a2 of the call that finds the heading from the actor to the reference position.
+/// a0 to a2 of the call that gives the angle from the actor toward the reference position.
 void look_at_reference() {
     a0 = word(self) + 0x2C;
     a1 = ref_position->x();

@@ -97,7 +97,7 @@ Answer spawn_ground_runner() {
         BLOCK(0x80118010, 17);
         new_record->behaviour() = Routine{0x801179BC};
         new_record->kind() = runner_kind;
-        new_record->variant() = 0;
+        new_record->byte_03() = 0;
         scratch_1F8000C0->x() = start_offset;
         scratch_1F8000C0->y() = 0;
         scratch_1F8000C0->z() = 0;

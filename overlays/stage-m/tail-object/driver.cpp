@@ -32,10 +32,10 @@ constexpr Routine test_cone{0x801163C4};  // stage M: "the range-and-direction t
 constexpr Ref<TailObject> self{s0};
 
 void set_up_fields() {
-    self->reach() = set_up_80;
-    self->extents()[1] = set_up_82;
-    self->extents()[2] = set_up_84;
-    self->extents()[3] = set_up_86;
+    self->half_80() = set_up_80;
+    self->half_82() = set_up_82;
+    self->half_84() = set_up_84;
+    self->half_86() = set_up_86;
     self->idle_angle() = quarter_turn;
     v1 = self->idle_angle();
     self->half_78() = value_700;

@@ -1,6 +1,6 @@
 // The tail object's mesh animations: each run shows one frame of the animation that the object's byte +7 selects by
 // rewriting the linked part's mesh from that frame's vertices, then counts the frame and applies the animation's end
-// rule. The held animations end on their last frame, one goes back to selector 0 and one steps the selector on.
+// rule. The held animations end on their last frame, one goes back to selector 0 and one moves the selector on.
 #include "overlays/stage-m/tail-object/tail_object.h"
 
 namespace stage_m::tail_object {
