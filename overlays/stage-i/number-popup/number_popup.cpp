@@ -233,7 +233,7 @@ Answer popup_behaviour_body() {
     running:
         BLOCK(0x80113394, 3);
         CALL(popup_frame(self), 0x801133A0, 2);
-        self->display_flag() = lifecycle;  // the 1 read at entry, also when the frame has just set the lifecycle to 3
+        self->byte_01() = lifecycle;  // the 1 read at entry, also when the frame has just set the lifecycle to 3
         goto finish;
 
     release:

@@ -42,7 +42,7 @@ Answer stage_controller() {
             CALL(resident_80075D24(set_up_call_a0), 0x80110CFC, 2);
             goto finish;
         }
-        WHEN(Life::state_3) {
+        WHEN(Life::per_actor_step) {
             BLOCK(0x80110D28, 2);
             CALL(resident_8007ADD0(self), 0x80110D30);
             goto finish;

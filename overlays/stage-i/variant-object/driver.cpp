@@ -38,7 +38,7 @@ void start_running() {
     self->half_84() = 80;
     self->half_86() = 144;
     self->event() = 0;
-    self->flag_29() = 0;
+    self->byte_29() = 0;
     self->resource() = resource_800ECFA4;
     const u8 life = self->lifecycle();
     self->lifecycle() = life + 1;
