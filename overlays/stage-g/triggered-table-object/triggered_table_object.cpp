@@ -11,7 +11,7 @@ namespace stage_g::triggered_table_object {
 namespace {
 
 struct TriggeredTableObject : Actor {
-    FIELD(u8, step_05, 0x05)   // the step of lifecycle 1: a Step
+    // Actor::step_byte_05, the step byte: the step of lifecycle 1, a Step
     FIELD(u8, sub_step, 0x06)  // the sub-step of step 1: a SubStep
 };
 
@@ -22,7 +22,7 @@ enum SubStep : u8 { first_table, second_table };
 
 constexpr s32 set_up_a1 = 12, set_up_a2 = 58;  // for resident_80051B70
 constexpr u8 progress_end = 3;                 // progress_800BFA03 at this or above ends the object
-constexpr u8 table_started = 2, awaited_status = 255;
+constexpr u8 table_installed = 2, awaited_status = 255;
 constexpr Address second_table_address{0x8012A1C8};
 
 /// The lifecycle driver that the game runs once a frame for the object.
@@ -79,7 +79,7 @@ Answer driver() {
             goto leave;
         }
         BLOCK(0x8011B9DC, 4);
-        step = self->step_05();
+        step = self->step_byte_05();
         if (step == waiting) goto wait;
         BLOCK(0x8011B9EC, 2);
         if (step == life) goto active_step;
@@ -95,11 +95,11 @@ Answer driver() {
         if (self->trigger_byte() == 0) goto leave;
         BLOCK(0x8011BA1C, 4);
         CALL(resident_object_set_state_table(self, 0, resident_800A3CD0), 0x8011BA2C, 7);
-        v1 = self->step_05();
-        self->sequence_status() = v0 = table_started;
+        v1 = self->step_byte_05();
+        self->sequence_status() = v0 = table_installed;
         self->sub_step() = first_table;
         v1 = v1 + 1;
-        self->step_05() = u8(v1);
+        self->step_byte_05() = u8(v1);
         goto leave;
 
     active_step:
@@ -114,7 +114,7 @@ Answer driver() {
         CALL(resident_80040D68(self, second_table_address), 0x8011BA80, 6);
         {
             const u8 next = self->sub_step() + 1;
-            self->sequence_status() = table_started;
+            self->sequence_status() = table_installed;
             self->sub_step() = next;
         }
         goto call_80041098;
@@ -122,7 +122,7 @@ Answer driver() {
     back_to_waiting:
         BLOCK(0x8011BA98, 2);
         self->trigger_byte() = 0;
-        self->step_05() = waiting;
+        self->step_byte_05() = waiting;
     call_80041098:
         JOIN(0x8011BAA0, 2);
         CALL(resident_80041098(saved_self), 0x8011BAA8, 2);
