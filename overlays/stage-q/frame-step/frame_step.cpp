@@ -1,6 +1,6 @@
 // Stage Q's step for every frame. The main actor goes to the resident program first; then its state chooses, through
 // a table of the stage's data, whether it meets the objects of the second list, and last each active record of the
-// primary chain meets them. Both walks hand each active object to the contact routine of its kind.
+// primary chain meets them. Both walks hand each active object to a routine of its kind.
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
 #include "game/object_pass_walks.h"

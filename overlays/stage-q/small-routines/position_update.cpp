@@ -26,7 +26,7 @@ constexpr u8 copy_path_bit = 0x80;
 constexpr s16 y_limit = -920;
 constexpr s16 fixed_x = 1921, fixed_y = -1280, fixed_z = 1689;
 constexpr s32 resident_8006CEC4_a2 = 224;
-constexpr u8 byte_66_value = 3;  // once resident_8006CEC4 answers nonzero
+constexpr u8 byte_66_value = 3;  // when resident_8006CEC4 answers nonzero
 
 /// a0: the record.
 Answer update_position() {

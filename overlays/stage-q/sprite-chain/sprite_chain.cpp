@@ -145,7 +145,7 @@ Answer draw_chain_and_sphere() {
         set_far_colour(t0, t1, t2);
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
-        CALL(resident_800317CC(self->depth_bias()), 0x8010DB94, 2);
+        CALL(resident_800317CC(self->bias()), 0x8010DB94, 2);
         if (v0 == 0) goto point_test_passed;
         BLOCK(0x8010DB9C, 2);
         CALL(resident_80031780(self), 0x8010DBA4, 2);

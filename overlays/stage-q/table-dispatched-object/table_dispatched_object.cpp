@@ -13,7 +13,7 @@ namespace {
 struct DispatchedObject : Actor {
     FIELD(u8, index, 0x03)
     FIELD(u8, appearance_byte, 0x05)
-    FIELD(u8, sub_step, 0x06)  // of each block, and of the appearance routine
+    FIELD(u8, sub_step, 0x06)  // of the contact, event and second table blocks, and of the appearance routine
     FIELD(u8, byte_18, 0x18)
     FIELD(u8, byte_19, 0x19)
     FIELD(u8, byte_1A, 0x1A)
