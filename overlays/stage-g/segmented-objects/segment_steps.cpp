@@ -1,5 +1,6 @@
 // The running routines of the segmented objects' variants: each swings at most one segment, hands its angle to the
-// segments that follow it, and hides or shows the visible segments as the flag bytes 0x800BF816 and 0x800BF80F change.
+// segments that follow it, and hides or shows the visible segments by the flag bytes 0x800BF816 and 0x800BF80F and,
+// in the four-state routines, by the swing state.
 #include "overlays/stage-g/segmented-objects/segmented_object.h"
 
 namespace stage_g::segmented_objects {

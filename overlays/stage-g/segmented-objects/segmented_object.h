@@ -1,7 +1,7 @@
 // Stage G's segmented objects: an object built from a row of segment records that the resident program hands out and
 // that the variant's segment list fills. One segment swings on the stage's event phases, others follow its angle,
 // and the visible ones are hidden when progress_800BF816 is set while progress_800BF80F is clear, and shown when
-// progress_800BF80F is set.
+// progress_800BF80F is set or, in the four-state routines, while the swing state is 6 or more.
 #pragma once
 
 #include "game/actor.h"

@@ -1,4 +1,4 @@
-// The stage event object: it spawns the objects of stage G's spawn lists, steps its palette row streams, and runs the
+// The stage event object: it spawns the objects of stage G's spawn lists, steps the palette row streams, and runs the
 // six-step event sequence that waits for and writes the event phase byte while the wait flag is clear, and has the list
 // numbered progress_800BF817 + 1 spawned after step 1.
 #include "game/row_streams.h"

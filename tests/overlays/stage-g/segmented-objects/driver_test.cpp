@@ -8,8 +8,8 @@ constexpr Record self = record(0), segment_0 = record(1), segment_1 = record(2),
 constexpr Address drive = 0x801141B4, resident_8007AAE8 = 0x8007AAE8, resident_8007A624 = 0x8007A624,
                   resident_80051B04 = 0x80051B04, swing_step = 0x801138F0, resident_80077C40 = 0x80077C40,
                   resident_800517F8 = 0x800517F8, resident_80076D68 = 0x80076D68, resident_800518FC = 0x800518FC;
-constexpr Place main_state = self.u8(4), variant = self.u8(3), count = self.u8(8), stack_count = mem.s16(0x800ED098),
-                progress_800BFE56 = mem.u16(0x800BFE56);
+constexpr Place main_state = self.u8(4), variant = self.u8(3), segment_count = self.u8(8),
+                object_stack_count = mem.s16(0x800ED098), progress_800BFE56 = mem.u16(0x800BFE56);
 
 const Values tables{
     {mem.u32(0x80109464),
@@ -28,7 +28,7 @@ const Values variant_1{
     {list.u16(0), {7, 1, 2, 3, 4, 5, 6, 2, 17, 11, 12, 13, 14, 15, 16, 0, 27, 21, 22, 23, 24, 25, 26, 1}},
     {models.u32(4), {0x100, 0x200, 0x300}},
     {variant_7_models.u32(4), {0x400, 0x500, 0x600}},
-    {stack_count, 3},
+    {object_stack_count, 3},
 };
 
 TEST(StageGSegmentedObject, SetUp) {
@@ -42,7 +42,7 @@ TEST(StageGSegmentedObject, SetUp) {
               {},
               {},
               {resident_8007AAE8, resident_8007AAE8, resident_8007AAE8},
-              {{count, 3},
+              {{segment_count, 3},
                {self.u8(9), 3},
                {main_state, 1},
                {self.s16(0x56), 1024},
@@ -59,7 +59,7 @@ TEST(StageGSegmentedObject, SetUp) {
              {.name = "the order of the set-up's stores",
               .given = {mem.u8(0x80129A34 + 2), 1},
               .calls = {resident_8007AAE8},
-              .stores = {{count, 1},
+              .stores = {{segment_count, 1},
                          {self.u8(9), 1},
                          {main_state, 1},
                          {self.u8(0x0D), 0},
@@ -79,9 +79,13 @@ TEST(StageGSegmentedObject, SetUp) {
                          {segment_0.u16(0x38), 2},
                          {self.u8(0x46), 1},
                          {self.u8(0xBF), 1}}},
-             {"one record too few: nothing is taken", {stack_count, 2}, {}, {}, only({{count, 3}, {main_state, 3}})},
+             {"one record too few: nothing is taken",
+              {object_stack_count, 2},
+              {},
+              {},
+              only({{segment_count, 3}, {main_state, 3}})},
              {"just enough",
-              {stack_count, 3},
+              {object_stack_count, 3},
               {},
               {resident_8007AAE8, resident_8007AAE8, resident_8007AAE8},
               {main_state, 1}},
@@ -119,11 +123,11 @@ TEST(StageGSegmentedObject, Variant7) {
               {{segment_0.u32(0x40), variant_7_models + 0x600},
                {self.s16(0xB8), {4096, 4096, 4096}},
                {self.u32(0x3C), 0x80170000},
-               {count, 1}}},
+               {segment_count, 1}}},
              {.name = "the order of its stores before that call",
               .given = {mem.u8(0x80129A34 + 14), 0},
               .calls = {{resident_80077C40, self, 0x80139F38, 4}},
-              .stores = {{count, 0},
+              .stores = {{segment_count, 0},
                          {self.u8(9), 0},
                          {main_state, 1},
                          {self.u8(0x0D), 0},
@@ -142,7 +146,7 @@ TEST(StageGSegmentedObject, Variant7) {
               {{progress_800BFE56, 4}, {mem.u8(0x80129A34 + 14), 3}},
               {{resident_8007AAE8, {segment_0, segment_1, segment_2}}},
               {resident_8007AAE8, resident_8007AAE8, resident_8007AAE8},
-              {{count, 1}, {self.u32(0xC8), segment_2}, {self.u32(0x3C), 0}}},
+              {{segment_count, 1}, {self.u32(0xC8), segment_2}, {self.u32(0x3C), 0}}},
          });
 }
 
