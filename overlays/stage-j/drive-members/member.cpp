@@ -48,9 +48,9 @@ constexpr s32 wobble_call_a0 = 0x8D;
 constexpr u32 transform_block = 0x98;
 constexpr Routine set_up_routine{0x80115418};
 
-/// The placement: the angle less the scratchpad angle that it subtracts, then the resident program places the member
-/// from its reference. The role test runs in the caller's block: RUN(first, first + 0x90, ...). Its last call returns
-/// to first + 0x98.
+/// The placement: the angle that the view takes away, then the resident program places the member from its
+/// reference. The role test runs in the caller's block: RUN(first, first + 0x90, ...). Its last call returns to
+/// first + 0x98.
 Answer place_member(Ref<DriveMember> self, Ref<Actor> reference) {
     SECTION(0) {
         if (self->drive_role() != column_role) goto from_parent;
