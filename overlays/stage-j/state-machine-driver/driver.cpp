@@ -14,7 +14,7 @@ using stage_h::state_actor::running_state_count;
 
 /// Values of the main state (+4).
 struct MainState {
-    enum : u8 { set_up, active, reaction, to_8007A624 };
+    enum : u8 { set_up, active, reaction, end };
 };
 
 /// Values of the state (+5) during set-up.
@@ -117,7 +117,7 @@ Answer state_machine_driver_body() {
         SELECT(main_state)
         WHEN(MainState::set_up) goto set_up;
         WHEN(MainState::reaction) goto main_state_2;
-        WHEN(MainState::to_8007A624) goto call_8007A624;
+        WHEN(MainState::end) goto call_8007A624;
         else goto leave;
 
         // ---- set-up ----
