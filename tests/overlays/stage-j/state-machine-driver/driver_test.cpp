@@ -14,7 +14,7 @@ constexpr Address state_machine_driver = 0x8010F238, resident_800519E0 = 0x80051
                   choose_state = 0x8010C094, proximity_test = 0x8010BFA8, reaction_dispatch = 0x8010D88C;
 constexpr Place kind_active_byte = self.u8(0), frame_update_flag = self.u8(1), main_state = self.u8(4),
                 state = self.u8(5), sub_state = self.u8(6), byte_07 = self.u8(7), hold_frames = self.u8(0x2B),
-                state_timer = self.u16(0x40), heading = self.u16(0x56), hold_flag_byte = mem.u8(0x800BF809),
+                state_timer = self.u16(0x40), heading = self.u16(0x56), progress_800BF809 = mem.u8(0x800BF809),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BFA1A = mem.u8(0x800BFA1A),
                 state_targets = mem.u32(0x80109164);
 constexpr Place ref_position_x = mem.s16(0x1F800160), ref_position_z = mem.s16(0x1F800164);
@@ -137,8 +137,8 @@ TEST(StateMachineDriver, ActiveFrameHoldsOrRunsTheStateThenTheTail) {
           {self},
           table + Values{{main_state, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
          {
-             {"hold frames skip the state, hold_flag_byte set or not",
-              {{hold_frames, 3}, {hold_flag_byte, 0}, {state, 1}},
+             {"hold frames skip the state, progress_800BF809 set or not",
+              {{hold_frames, 3}, {progress_800BF809, 0}, {state, 1}},
               {},
               tail_calls,
               only(radii_and_heights + tail_clears + Values{{frame_update_flag, 1}, {hold_frames, 2}})},
@@ -163,7 +163,7 @@ TEST(StateMachineDriver, ActiveFrameHoldsOrRunsTheStateThenTheTail) {
               {},
               Calls{{resident_8004190C, self}} + tail_calls,
               {{frame_update_flag, 1}}},
-             {"hold_flag_byte set: no resident_8004190C", {{state, 200}, {hold_flag_byte, 1}}, {}, tail_calls},
+             {"progress_800BF809 set: no resident_8004190C", {{state, 200}, {progress_800BF809, 1}}, {}, tail_calls},
              {"state 1", {state, 1}, {}, Calls{resident_8004190C, {0x8010C850, self}} + tail_calls},
              {"state 2", {state, 2}, {}, Calls{resident_8004190C, {0x8010CEE4, self}} + tail_calls},
              {"state 3", {state, 3}, {}, Calls{resident_8004190C, {0x8010D748, self}} + tail_calls},
@@ -217,7 +217,7 @@ TEST(StateMachineDriver, OverlapStateChoosesTestsTheOverlapAndTurns) {
               {},
               Calls{resident_8004190C} + tail_calls,
               {{byte_07, 9}}},
-             {"hold_flag_byte set", {{sub_state, 1}, {hold_flag_byte, 1}}, {}, tail_calls, {{byte_07, 9}}},
+             {"progress_800BF809 set", {{sub_state, 1}, {progress_800BF809, 1}}, {}, tail_calls, {{byte_07, 9}}},
          });
 }
 
@@ -247,7 +247,7 @@ TEST(StateMachineDriver, RestStateSetsItsTimerCountsDownThenReturnsToStateZero) 
               Calls{resident_8004190C, {resident_80041768, self, 0, 10}} + turn + tail_calls,
               {{state_timer, 0}, {state, 0}, {sub_state, 0}, {self.s16(0x64), 0}}},
              {"then nothing", {sub_state, 2}, {}, Calls{resident_8004190C} + tail_calls},
-             {"hold_flag_byte set", {{sub_state, 0}, {hold_flag_byte, 1}}, {}, tail_calls},
+             {"progress_800BF809 set", {{sub_state, 0}, {progress_800BF809, 1}}, {}, tail_calls},
              {"a state_timer of 40",
               {sub_state, 0},
               {resident_rand, 0x00},
