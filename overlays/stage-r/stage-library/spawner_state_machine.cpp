@@ -11,7 +11,7 @@ using namespace stage_set_up;
 
 constexpr s32 value_1FFF = 0x1FFF;
 
-/// (owner, list number): spawns one list; list 0 lists none of its actors in the owner.
+/// The spawner (owner, list number): spawns one list; list 0 lists none of its actors in the owner.
 constexpr Routine spawn_table{0x8010A174};
 
 /// a0: the record. v0 is left at 3 in the states that call nothing.

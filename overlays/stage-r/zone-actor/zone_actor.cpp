@@ -22,7 +22,7 @@ enum SubPhase : u8 { sub_phase_idle, sub_phase_spawn, sub_phase_count_down };
 struct TimedSpawner : Actor {
     FIELD(u8, sub_phase, 0x07)
     FIELD(s16, count_down, 0x0E)
-    FIELD(Ptr<Actor>, spawned, 0x14)  // 0 when none, or once its state has been moved on
+    FIELD(Ptr<Actor>, spawned_record, 0x14)  // 0 when none, or once its state has been moved on
 };
 
 constexpr s32 spawn_a1 = 2;
@@ -41,11 +41,11 @@ inline Answer count_down_spawned(Ptr<TimedSpawner> self, Int phase) {
         BLOCK(0x00, 8);
         if (s16(--self->count_down()) != count_down_end) return done();
         BLOCK(0x20, 7);
-        spawned = self->spawned();
+        spawned = self->spawned_record();
         if (spawned->main_state() >= Life::state_2) goto idle;
         BLOCK(0x3C, 2);
         spawned->main_state() = phase;
-        self->spawned() = 0;
+        self->spawned_record() = 0;
     idle:
         JOIN(0x44, 1);
         self->sub_phase() = sub_phase_idle;
@@ -77,7 +77,7 @@ Answer run_timed_spawn() {
         BLOCK(0x8010C994, 4);
         CALL(resident_8007E038(s16(kind), spawn_a1), 0x8010C9A4, 2);
         // Kept even when it is 0: then the spawn is tried again on the next call.
-        self->spawned() = v0;
+        self->spawned_record() = v0;
         if (v0 == 0) goto back;
         BLOCK(0x8010C9AC, 6);
         self->count_down() = count_down_start;
@@ -263,7 +263,7 @@ Answer run_zone_actor() {
         spawn:
             BLOCK(0x8010C8A4, 3);
             CALL(resident_8007E038(spawned_kind, spawn_a1), 0x8010C8B0, 2);
-            self->spawned() = v0;
+            self->spawned_record() = v0;
             if (v0 == 0) goto call_8007778C;
             BLOCK(0x8010C8B8, 6);
             self->count_down() = count_down_start;

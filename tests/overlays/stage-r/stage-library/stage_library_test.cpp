@@ -46,8 +46,8 @@ constexpr Place follow_state = self.u8(2), flags = self.u8(0x64), byte_2A = main
                 object_gate_byte = mem.u8(0x1F800137);
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4;
 
-TEST(FollowRecord, PlacesTheScratchpadPositionThenFollowsWhileByte2AIsNine) {
-    const Values scratch_position{
+TEST(MainActorFollower, PlacesTheScratchpadPositionThenFollowsWhileByte2AIsNine) {
+    const Values scratchpad_position{
         {mem.s16(0x1F8000D2), 3845}, {mem.s16(0x1F8000D6), -1804}, {mem.s16(0x1F8000DA), 4748}};
     const Values main_at{{main_actor.u16(0x2E), {100, 0, 200, 0, 300}}, {byte_2A, 9}};
     const Values copied{{self.u16(0x0A), 100}, {self.u16(0x0E), 200}, {self.u16(0x12), 300}};
@@ -62,7 +62,7 @@ TEST(FollowRecord, PlacesTheScratchpadPositionThenFollowsWhileByte2AIsNine) {
               only({{follow_state, 1},
                     {self.u16(0x56), 0},
                     {mem.s16(0x1F8000EE), -2750},
-                    scratch_position,
+                    scratchpad_position,
                     copied,
                     {flags, 0xB5}})},
              {"a gate of 1 skips it before byte +0x64",
@@ -81,7 +81,7 @@ TEST(FollowRecord, PlacesTheScratchpadPositionThenFollowsWhileByte2AIsNine) {
          });
 }
 
-TEST(FollowRecord, StoresTheScratchpadPositionInOrder) {
+TEST(MainActorFollower, StoresTheScratchpadPositionInOrder) {
     play({"stage-r", 0x80109FB4, {self}, {{follow_state, 0}, {object_gate_byte, 1}}},
          {{.name = "set up",
            .stores = {{self.u16(0x56), 0},
@@ -95,7 +95,7 @@ TEST(FollowRecord, StoresTheScratchpadPositionInOrder) {
 // ---- the two variants that set state 36 ----
 
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), scratch_1F800184 = mem.u32(0x1F800184),
-                half_1F800210 = mem.s16(0x1F800210), state = main_actor.u8(5), byte_06 = main_actor.u8(6),
+                scratch_1F800210 = mem.s16(0x1F800210), state = main_actor.u8(5), byte_06 = main_actor.u8(6),
                 byte_07 = main_actor.u8(7), byte_16B = main_actor.u8(0x16B), main_actor_1EC = mem.u8(0x800E806C);
 
 TEST(State36Variants, FirstSetsTheStateAfterTheResidentCall) {
@@ -108,7 +108,7 @@ TEST(State36Variants, FirstSetsTheStateAfterTheResidentCall) {
                         {byte_16B, 0},
                         {main_actor_1EC, 7}};
     const Values after{{progress_800BF816, 1}, {scratch_1F800184, 0}, {state, 36},
-                       {byte_06, 0},           {byte_16B, 8},         {half_1F800210, 0xF123}};
+                       {byte_06, 0},           {byte_16B, 8},         {scratch_1F800210, 0xF123}};
     const Rows rows{{"first variant", before, {}, {{resident_80054198, main_actor, with(before)}}, only(after)}};
     play({"stage-r", 0x8010A0BC}, rows);
     play({"stage-q-01", 0x80109DF4}, rows);
@@ -119,7 +119,7 @@ TEST(State36Variants, FirstSetsTheStateAfterTheResidentCall) {
 
 TEST(State36Variants, SecondSetsTheStateBeforeTheResidentCall) {
     const Values before{{progress_800BF816, 1}, {scratch_1F800184, 0x80101000},
-                        {half_1F800210, 77},    {state, 5},
+                        {scratch_1F800210, 77}, {state, 5},
                         {byte_06, 3},           {byte_07, 4},
                         {byte_16B, 8},          {main_actor_1EC, 7}};
     const Values in_state_36{{progress_800BF816, 0}, {scratch_1F800184, 0}, {state, 36},
@@ -138,28 +138,28 @@ TEST(State36Variants, SecondSetsTheStateBeforeTheResidentCall) {
 
 TEST(SpawnerStateMachine, SetsUpThenSpawnsWhileResident80026AD0Answers) {
     constexpr Address spawn_table = 0x8010A174, resident_80026AD0 = 0x80026AD0;
-    constexpr Place routine_state = self.u8(4);
+    constexpr Place main_state = self.u8(4);
     play({"stage-r", 0x8010A2EC, {self}},
          {
              {"sets up",
               {},
               {},
-              {{spawn_table, self, 0, with({routine_state, 1})}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}},
-              only({routine_state, 1})},
-             {"running", {routine_state, 1}, {}, {{resident_80026AD0, self}, {0x80026A68, self}}, only()},
+              {{spawn_table, self, 0, with({main_state, 1})}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}},
+              only({main_state, 1})},
+             {"running", {main_state, 1}, {}, {{resident_80026AD0, self}, {0x80026A68, self}}, only()},
              {"the list that +3 names, once resident_80026AD0 answers",
-              {{routine_state, 1}, {self.u8(3), 5}},
+              {{main_state, 1}, {self.u8(3), 5}},
               {resident_80026AD0, 1},
               {{resident_80026AD0, self}, {spawn_table, self, 5}, etc},
               only()},
              {"list 0 again",
-              {routine_state, 1},
+              {main_state, 1},
               {resident_80026AD0, 1},
               {{resident_80026AD0, self}, {spawn_table, self, 0}, etc},
               only()},
-             {"state 2", {routine_state, 2}, {}, {}, only(), 3},
-             {"state 4", {routine_state, 4}, {}, {}, only(), 3},
-             {"state 3 hands the record to resident_8007ADD0", {routine_state, 3}, {}, {{0x8007ADD0, self}}, only()},
+             {"state 2", {main_state, 2}, {}, {}, only(), 3},
+             {"state 4", {main_state, 4}, {}, {}, only(), 3},
+             {"state 3 hands the record to resident_8007ADD0", {main_state, 3}, {}, {{0x8007ADD0, self}}, only()},
          });
 }
 
