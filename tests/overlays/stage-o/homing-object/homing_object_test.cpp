@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address homing_object = 0x8011845C, turn_toward_reference = 0x8011836C, resident_8004766C = 0x8004766C,
+constexpr Address run_homing_object = 0x8011845C, turn_toward_reference = 0x8011836C, resident_8004766C = 0x8004766C,
                   resident_80049760 = 0x80049760, resident_800310F4 = 0x800310F4, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_atan2 = 0x80085690, resident_angle_approach = 0x800776F8,
                   resident_8006CEC4 = 0x8006CEC4, resident_80022D08 = 0x80022D08, resident_8007778C = 0x8007778C,
@@ -24,7 +24,7 @@ const Values running{{main_state, 1}, {lifetime, 100}};
 const Calls closing{{resident_8007778C, self}};
 
 TEST(HomingObject, MainStatesPast3DoNothingAndTheLastTwoReleaseAndEnd) {
-    play({"stage-o-06", homing_object, {self}, {fill(self, 0x100, 0xEE), {companion.u8(4), 1}}},
+    play({"stage-o-06", run_homing_object, {self}, {fill(self, 0x100, 0xEE), {companion.u8(4), 1}}},
          {
              {"main state 4", {main_state, 4}, {}, {}, only()},
              {"main state 0xFF", {main_state, 0xFF}, {}, {}, only()},
@@ -52,7 +52,7 @@ TEST(HomingObject, SetUpLinksACompanionAndStartsFromTheSourceHeading) {
     const Values fields{{self.u8(0x0B), 0xFF}, {self.u8(0x0D), 1}, {self.u8(0x29), 0}, {self.u8(0x5F), 0}, {byte_2B, 0},
                         {self.u8(0x5E), 0},    {self.u8(0xBF), 0}, {lifetime, 300},    {press_counter, 0}};
     play({"stage-o-06",
-          homing_object,
+          run_homing_object,
           {self, 0x11, 0x22, 0x33},
           given,
           {{resident_8004766C, 1}, {resident_800310F4, companion}}},
@@ -82,7 +82,7 @@ TEST(HomingObject, SetUpLinksACompanionAndStartsFromTheSourceHeading) {
 }
 
 TEST(HomingObject, FlagsAndTheLifetimeEndTheRun) {
-    play({"stage-o-06", homing_object, {self}, running + Values{{sub_state, 4}}},
+    play({"stage-o-06", run_homing_object, {self}, running + Values{{sub_state, 4}}},
          {
              {"0x1F800259 set", {end_objects_flag, 1}, {}, closing, only({{kind_active_byte, 2}, {main_state, 2}})},
              {"0x800BF80D set", {progress_800BF80D, 1}, {}, closing, only({{kind_active_byte, 2}, {main_state, 2}})},
@@ -106,7 +106,7 @@ TEST(HomingObject, AcceleratesAlongItsPitchUntilFullSpeed) {
                                           {self.s32(0x30), 0},
                                           {self.s32(0x34), 0},
                                           {scratch_1F8001A0, 0x777}};
-    play({"stage-o-06", homing_object, {self, 1, 2, 3}, given, {{resident_cos, 4096}, {resident_sin, 2048}}},
+    play({"stage-o-06", run_homing_object, {self, 1, 2, 3}, given, {{resident_cos, 4096}, {resident_sin, 2048}}},
          {
              {"3872 + 224 is not above the cap",
               {speed, 3872},
@@ -137,7 +137,7 @@ TEST(HomingObject, AcceleratesAlongItsPitchUntilFullSpeed) {
 
 TEST(HomingObject, HomesUntilByte2BIsSetThenTestsItsPosition) {
     const Values given = running + Values{{sub_state, 1}, {speed, 5000}, {scratch_1F8001A0, 0x200}};
-    play({"stage-o-06", homing_object, {self}, given},
+    play({"stage-o-06", run_homing_object, {self}, given},
          {
              {.name = "homing",
               .calls = {resident_cos,
@@ -154,7 +154,7 @@ TEST(HomingObject, HomesUntilByte2BIsSetThenTestsItsPosition) {
 TEST(HomingObject, ThePositionTestSlowsTheMainActorAndMakesTheTimedCall) {
     const Values given =
         running + Values{{sub_state, 2}, {call_timer, 5}, {press_counter, 0}, {main_actor.u16(0x56), 0x1234}};
-    play({"stage-o-06", homing_object, {self}, given},
+    play({"stage-o-06", run_homing_object, {self}, given},
          {
              {"the test",
               {},
@@ -189,7 +189,7 @@ TEST(HomingObject, HoldingKeepsItOnTheReferenceAndHalvesTheMainActorEveryCall) {
                                   {self.u16(0x34), 0xCCCC},
                                   {mem.s16(0x1F800160), {10, -20, 30}},
                                   {main_actor.u16(0x56), 0x0FF0}};
-    play({"stage-o-06", homing_object, {self}, given},
+    play({"stage-o-06", run_homing_object, {self}, given},
          {
              {"held",
               {main_speed, -5},
@@ -214,7 +214,7 @@ TEST(HomingObject, FiveCountedPressesEndTheRun) {
     // The same counter serves both sub-states that slow the main actor.
     for (const u8 slowing : {2, 3}) {
         const Values given = running + Values{{sub_state, slowing}, {call_timer, 5}, {main_byte_164, 1}};
-        play({"stage-o-06", homing_object, {self}, given},
+        play({"stage-o-06", run_homing_object, {self}, given},
              {
                  {"no press: the calls are counted",
                   {press_counter, 0x0203},
