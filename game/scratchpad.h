@@ -193,7 +193,7 @@ inline constexpr Cell<s16> probe_angle{0x1F8001A0};              // stage J's fa
 inline constexpr Cell<s16> scratch_contact_angle{0x1F8001A0};    // stage Z's multi-phase object: the contact angle
 inline constexpr Cell<s16> scratch_reference_level{0x1F8001A0};  // stage Z's falling object: the reference level
 inline constexpr Cell<s16> slope_direction{0x1F8001A0};          // stage A's ground probe and drifting objects
-inline constexpr Cell<s16> heading_source{0x1F8001A0};           // stage L's squash actor
+inline constexpr Cell<s16> heading_source{0x1F8001A0};           // stage L's squash actor; stage O's homing object
 inline constexpr Cell<s16> query_heading{0x1F8001A0};            // stage A's second and third group drivers
 inline constexpr Cell<s16> scratch_angle_1A0{0x1F8001A0};        // stage E's windowed actor: the source of its heading
 // Where only its address is known, or only that it is an angle of the surface.

@@ -12,7 +12,7 @@ struct HomingState {
     enum : u8 { set_up, run, release_companion, end };
 };
 
-/// Its heading follows the scratchpad value at 0x1F8001A0, copied to `heading_copy` too; a nonzero `byte_BE` starts its
+/// Its heading follows the heading source at 0x1F8001A0, copied to `heading_copy` too; a nonzero `byte_BE` starts its
 /// pitch at 2048.
 struct HomingObject : Actor {
     FIELD(u8, run_sub_state, 0x05)             // the sub-state of state 1 (run)

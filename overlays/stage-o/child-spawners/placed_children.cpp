@@ -112,7 +112,7 @@ Answer spawn_homing_object() {
         if (!homing_child) goto leave;
 
         BLOCK(0x80118A7C, 21);
-        homing_child->behaviour() = homing_object;
+        homing_child->behaviour() = run_homing_object;
         homing_child->type_02() = homing_type;
         homing_child->variant() = 0;
         s1 = s32(scratchpad);

@@ -70,7 +70,7 @@ void advance(s32 f, s32 sine) {
 }
 
 void take_heading() {
-    const u16 heading = u16(scratch_1F8001A0);
+    const u16 heading = u16(heading_source);
     self->heading_copy() = heading;
     self->heading() = s16(heading);
 }
@@ -164,7 +164,7 @@ Answer run_homing_object() {
         self->main_state() = u8(stored_state);
         CALL(resident_80049760(self), 0x80118500, 8);
         {
-            const u16 heading = u16(scratch_1F8001A0);
+            const u16 heading = u16(heading_source);
             self->speed() = starting_speed;
             self->heading_copy() = heading;
             self->heading() = s16(heading);

@@ -10,7 +10,7 @@ constexpr Address trail_vertex_table = 0x80126968, trail_colour_table = 0x80126A
                   mesh_angle_table = 0x80126B08;
 constexpr Record self = record(0), table = record(1);
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8);
-constexpr Place fade = self.s16(0x50), size = self.s16(0x52), counter = self.u16(0x54);
+constexpr Place fade = self.s16(0x50), size = self.s16(0x52), animation_counter = self.u16(0x54);
 constexpr u32 quad_bytes = 52, quads = 49, mesh_bytes = quads * quad_bytes;
 constexpr s32 ot_index = 100, cx = 160, cy = 120;
 
@@ -55,7 +55,7 @@ TEST(StageOWobblingMesh, BuildsTheGridFromTheStirredAngles) {
         machine.given({{angle(n), 4096 * n + stir}});
     }
     machine.given(scene)
-        .given({{counter, 30}})
+        .given({{animation_counter, 30}})
         .answer(resident_800317CC, projected(0x10000))
         .answer(resident_rand, 0)
         .answer(resident_cos, [](Machine& m) { return m[a0]; })
@@ -117,7 +117,7 @@ TEST(StageOWobblingMesh, StoresTheFirstQuadInItsOwnOrder) {
     Machine machine("stage-o-07");
     // Up to the first call of the second quad: the two calls before the stirring, 49 stirs and the first quad's eight.
     machine.given(scene)
-        .given({{fade, 0}, {counter, 0}, {gte::control(21), {5, 6, 7}}})
+        .given({{fade, 0}, {animation_counter, 0}, {gte::control(21), {5, 6, 7}}})
         .answer(resident_800317CC, projected(0x10000))
         .answer(resident_rand, 0)
         .answer(resident_cos, 0)
@@ -162,7 +162,7 @@ TEST(StageOWobblingMesh, StoresTheFirstQuadInItsOwnOrder) {
     EXPECT_THAT(machine, Holds({{gte::control(21), {0, 0, 0}}}));
 }
 
-TEST(StageOWobblingMesh, TheCounterPicksTheCellAndTheFadeTheGreyLevel) {
+TEST(StageOWobblingMesh, TheAnimationCounterPicksTheCellAndTheFadeTheGreyLevel) {
     // With cos and sin 0 the mesh is the plain grid: its first corner lies at (-56, -56) from the centre.
     const Record first{quad(-3, -3)};
     play({"stage-o-07",
@@ -171,13 +171,15 @@ TEST(StageOWobblingMesh, TheCounterPicksTheCellAndTheFadeTheGreyLevel) {
           scene,
           {{resident_800317CC, projected(0x10000)}, {resident_cos, 0}, {resident_sin, 0}}},
          {
-             {.name = "counts 0 and 1 show cell (0, 0)", .given = {counter, 1}, .holds = {{first.u8(12), {0, 0}}}},
-             {.name = "2 and 3 cell (64, 0)", .given = {counter, 3}, .holds = {{first.u8(12), {64, 0}}}},
-             {.name = "8 and 9 cell (0, 64)", .given = {counter, 8}, .holds = {{first.u8(12), {0, 64}}}},
+             {.name = "counts 0 and 1 show cell (0, 0)",
+              .given = {animation_counter, 1},
+              .holds = {{first.u8(12), {0, 0}}}},
+             {.name = "2 and 3 cell (64, 0)", .given = {animation_counter, 3}, .holds = {{first.u8(12), {64, 0}}}},
+             {.name = "8 and 9 cell (0, 64)", .given = {animation_counter, 8}, .holds = {{first.u8(12), {0, 64}}}},
              {.name = "31 cell (192, 192), where the sums keep their low byte",
-              .given = {counter, 31},
+              .given = {animation_counter, 31},
               .holds = {{first.u8(12), {192, 192}}, {Record{quad(3, 3)}.u8(48), {255, 255}}}},
-             {.name = "and 32 starts again", .given = {counter, 32}, .holds = {{first.u8(12), {0, 0}}}},
+             {.name = "and 32 starts again", .given = {animation_counter, 32}, .holds = {{first.u8(12), {0, 0}}}},
              {.name = "fade 0 is grey 128",
               .given = {fade, 0},
               .holds = {{first.u8(4), {128, 128, 128}}, {mem.s32(0x1F800090), 0}}},
