@@ -26,8 +26,8 @@ struct LinkedRecord : Record {
 };
 
 struct HoverActor : MorphActor {
-    FIELD(u8, view_test_latch, 0x01)  // nonzero: the main-state-1 tail skips the view test
-    FIELD(u8, sub_state_05, 0x05)     // MainState0SubState in main state 0, MainState1SubState in main state 1
+    FIELD(u8, visibility_test_latch, 0x01)  // nonzero: the main-state-1 tail skips the view test
+    FIELD(u8, sub_state_05, 0x05)           // MainState0SubState in main state 0, MainState1SubState in main state 1
     FIELD(u16, rest_heading, 0x62)
     FIELD(u16, half_74, 0x74)
     FIELD(s16, placement_angle, 0x76)  // where on the circle it stands
@@ -286,7 +286,7 @@ Answer behave() {
         CALL(closing_step(self), 0x80116F3C);
     tail:
         BLOCK(0x80116F3C, 4);
-        if (self->view_test_latch() != 0) goto copy;
+        if (self->visibility_test_latch() != 0) goto copy;
         BLOCK(0x80116F4C, 2);
         CALL(test_cone(self), 0x80116F54, 2);
         if (answer == 0) goto copy;
