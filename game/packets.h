@@ -110,8 +110,8 @@ struct TexturedVertex : ShadedVertex {
     FIELD(u8, u, 8)
     FIELD(u8, v, 9)
     FIELD(u16, uv, 8)
-    FIELD(u16, palette, 10)  // vertex 0: the CLUT identifier
-    FIELD(u16, page, 10)     // vertex 1: the texture page
+    FIELD(u16, palette, 10)  // vertex 0: the CLUT identifier (stage E's hanging strip: the colour-lookup word)
+    FIELD(u16, page, 10)     // vertex 1: the texture page (stage E's hanging strip: the texture page word)
     FIELD(u32, texture, 8)   // uv with the CLUT or the page
 };
 
