@@ -125,7 +125,8 @@ struct ActorSetActor : Actor {
     FIELD(s16, tick_counter, 0x40)       // stage I's travel state: the tick counter of a state
     FIELD(s16, alternation_flag, 0x42)   // 0 or 1, flipped each time the contact effect timer's action fires
     FIELD(s16, step_alternation, 0x42)   // the same, as stage I's state routines call it
-    FIELD(u8, kind_46, 0x46)             // the kind byte, not written by the actor set; it picks the step effect
+    FIELD(u8, kind_46, 0x46)             // the kind byte, not written by the actor set; it picks the contact effect
+                                         // timer's action
     FIELD(u8, byte_46, 0x46)             // where its role is not known
     FIELD(s16, step_x, 0x4E)             // 8.8 per frame, of a timed walk or glide
     FIELD(s16, fall_speed, 0x50)         // 8.8, added to y while there is no ground
@@ -250,7 +251,7 @@ inline constexpr u32 record_word_1 = 1;  // stage G: the request record word com
 struct PendingEvent {
     enum : u16 {
         code_1000 = 0x1000,  // its bit alone makes a bit-0x1000 request for the action request check
-        code_1100 = 0x1100,  // posted with the request offset at request_offset_x and request_offset_z
+        code_1100 = 0x1100,  // stage G: posted with a point beside the object in request_offset_x and request_offset_z
         code_1200 = 0x1200,
         code_1400 = 0x1400,  // posted for a record of kind 8 that the actor faces
         code_4000 = 0x4000,
@@ -331,7 +332,7 @@ namespace stage_g {
 inline constexpr Routine steer_with_turnaround{0x8010A8D0};
 /// (object): the plain steering step, which the object that pushes its parent runs.
 inline constexpr Routine steer{0x8010ACB8};
-/// (object): the step-effect timer, which makes a step sound or effect as +0x40 runs out.
+/// (object): the contact effect timer, which fires a periodic effect each time the countdown +0x40 runs out.
 inline constexpr Routine time_contact_effect{0x8010AEC4};
 /// (object): the direction input from the controller into +0x147 and +0x14B.
 inline constexpr Routine read_input_direction{0x8010B2D0};

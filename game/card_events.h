@@ -1,14 +1,15 @@
 // The memory card's event handles, as the card requests wait on them: which handle has answered, and the slot
-// re-initialisation that waits on the second group.
+// re-initialisation that waits on the second group (stage A's word; the card file overlay's: a card operation started
+// on the port, whose end arrives on the second handle group).
 #pragma once
 
 #include "game/card_record.h"
 
 namespace card_files {
 
-/// Which handle of an event group has answered, by its place in the group from 1 (0: none), and how a request has
-/// ended: done or failed. 255 polls without an answer count as failed; after the fourth answer some requests
-/// re-initialise the slot.
+/// Which handle of an event group has answered, by its place in the group from 1 (0: none), and stage A's event code
+/// of how a request has ended: done or failed. 255 polls without an answer count as the second answer; after
+/// the fourth answer some requests re-initialise the slot.
 struct Event {
     enum : u8 { none, done, failed, third_answer, fourth_answer };
     static constexpr u8 first_answer = done;  // the read completion's result 1: the first handle fired
@@ -70,8 +71,8 @@ inline Answer discard_events(Ptr<EventGroup> group, u32 last_count) {
     }
 }
 
-/// Re-initialises the slot after the fourth answer, however long the wait for the second group lasts. RUN(first, first
-/// + 0x74, ...).
+/// Re-initialises the slot after the fourth answer, however long the wait for the second group lasts (the card file
+/// overlay: starts a card operation on the port and waits for its end). RUN(first, first + 0x74, ...).
 inline Answer reinitialise_slot(Ptr<CardRecord> record, Int port, s32 mask = ~0) {
     SECTION(0) {
         RUN(0x00, 0x24, discard_events(record->second_events(), 2));

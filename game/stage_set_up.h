@@ -62,7 +62,8 @@ using SpawnListOwner = StageController;       // stages D, R and Z: the owner re
 // ---- the mode levels of the sequences ----
 
 /// The mode levels (mode_record +0x4E) that stage F's transition sequence and stage G's event sequence write, 2 and
-/// then 4, each as it writes that value to the phase byte 0x800BF818.
+/// then 4 (stage F: 5 in place of 4 while the word at 0x800BF850 is nonzero), each with the store of 2 or 4 to the
+/// progress byte 0x800BF818 (stage G: the event phase byte).
 enum ModeLevel : u16 { mode_level_2 = 2, mode_level_4 = 4 };
 
 // ---- spawn lists ----
