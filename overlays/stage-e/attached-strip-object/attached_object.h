@@ -21,6 +21,14 @@ struct ObjectPart : Part {
     FIELD(u16, size_value, 0x3A)  // the set-up's name
 };
 
+/// The records linked at +0x10, +0x14 and +0x3C (the parent, the partner and the third linked record): actor records
+/// whose +0x46 and +0x5E take the object's travel direction and motion request; the mirror reads the hang length of the
+/// partner's part.
+struct LinkedRecord : Actor {
+    FIELD(u8, travel_direction, 0x46)
+    FIELD(Ptr<ObjectPart>, part_record, 0xC0)
+};
+
 struct AttachedObject : Actor {
     FIELD(u8, type, 0x03)
     FIELD(u8, ride_state, 0x05)

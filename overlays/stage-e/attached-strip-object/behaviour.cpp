@@ -256,9 +256,9 @@ Answer attached_object_behaviour() {
             goto height_call;
         mode_2_presence:
             BLOCK(0x8012A8D0, 12);
-            v0 = self->parent()->presence();
+            v0 = self->parent()->byte_01();
             self->presence() = v0;
-            v0 = v0 | self->second_linked_record()->presence();
+            v0 = v0 | self->second_linked_record()->byte_01();
             self->presence() = v0;
             if (v0 == 0) goto at_0x8012A960;
             BLOCK(0x8012A900, 4);

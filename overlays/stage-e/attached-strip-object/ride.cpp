@@ -18,13 +18,13 @@ constexpr u8 type_11 = 11,
 void broadcast_request(Ref<AttachedObject> self, u8 direction) {
     self->motion_request() = move_request;
     self->travel_direction() = direction;
-    const Ptr<AttachedObject> parent{word(self->parent())};
+    const Ptr<LinkedRecord> parent{word(self->parent())};
     parent->motion_request() = move_request;
     parent->travel_direction() = direction;
-    const Ptr<AttachedObject> partner{word(self->second_linked_record())};
+    const Ptr<LinkedRecord> partner{word(self->second_linked_record())};
     partner->motion_request() = move_request;
     partner->travel_direction() = direction;
-    const Ptr<AttachedObject> third_linked = Ptr<AttachedObject>{word(self->third_linked())};
+    const Ptr<LinkedRecord> third_linked{word(self->third_linked())};
     third_linked->motion_request() = move_request;
     third_linked->travel_direction() = direction;
 }

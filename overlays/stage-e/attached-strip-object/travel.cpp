@@ -91,7 +91,7 @@ Answer travel_step() {
         // ---- the mirror of a partner ----
         BLOCK(0x80129ACC, 15);
         {
-            const Ptr<AttachedObject> partner{word(self->second_linked_record())};
+            const Ptr<LinkedRecord> partner{word(self->second_linked_record())};
             const u16 partner_length = partner->part_record()->hang_length();
             self->part_record()->hang_length() = self->mirror_total() - partner_length;
         }

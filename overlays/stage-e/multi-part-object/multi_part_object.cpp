@@ -68,9 +68,9 @@ Answer run_multi_part() {
                 part->offset_x() = entry->offset()->x();
                 part->offset_y() = entry->offset()->y();
                 part->offset_z() = entry->offset()->z();
-                part->angle_08() = entry->rotation()->x();
-                part->angle_0A() = entry->rotation()->y();
-                part->angle_0C() = entry->rotation()->z();
+                part->angle_08() = entry->angle_08();
+                part->angle_0A() = entry->angle_0A();
+                part->angle_0C() = entry->angle_0C();
                 CALL(resident_80051B04(part, resident_80051B04_a1, entry->model()), 0x80113888, 6);
                 ++entry;
             } while (++index < s32(self->part_count()));
