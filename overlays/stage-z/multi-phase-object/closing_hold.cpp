@@ -36,7 +36,7 @@ Answer closing_hold_body() {
             WHEN(final_step) {
                 BLOCK(0x80125B50, 9);
                 self->step_06() = done_step;
-                record_800E8008->byte_64() = 0;
+                record_800E8008->byte_64() = 0;  // the main actor's byte +0x1EC
                 if (progress_800BF9C9 == value_255) goto epilogue;
                 BLOCK(0x80125B74, 5);
                 g = progress_800BF9C3;

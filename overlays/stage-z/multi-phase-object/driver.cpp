@@ -314,7 +314,7 @@ Answer drive() {
                 CALL(resident_80074590(value_139, 0, -40), 0x80126208, 5);
                 if (!progress_800BF841) goto after_second_set_action;
                 BLOCK(0x8012621C, 6);
-                record_800E8008->byte_64() = 0;
+                record_800E8008->byte_64() = 0;  // the main actor's byte +0x1EC
                 if (!((byte_9C3 = progress_800BF9C3) & 0x80)) {
                     BLOCK(0x80126234, 2);
                     if (byte_9C3) goto signal_done;

@@ -154,7 +154,7 @@ Answer flight_rebound_and_fall_body() {
                 BLOCK(0x80124DC8, 11);
                 ++self->step_06();
                 byte_9C3 = progress_800BF9C3;
-                record_800E8008->byte_64() = 0;
+                record_800E8008->byte_64() = 0;  // the main actor's byte +0x1EC
                 if (!(byte_9C3 & 0x80)) {
                     BLOCK(0x80124DF4, 2);
                     if (byte_9C3) goto gate_kept;
