@@ -115,7 +115,8 @@ inline constexpr Cell<u8> actor_gate{0x1F800207};          // stage D's bobbing,
 // Z's box range test and contact walk leave the object here; stage G's posted requests and target claims their record.
 inline constexpr Cell<Ptr<Actor>> focus_object_ptr{0x1F800184};
 // The word where its role is not known: stages A, B and E's set-ups, stage D's kind-4 sequence and stage R's state-36
-// variants clear it, and stage I's large dispatcher compares it with 1.
+// variants clear it, stage I's large dispatcher compares it with 1, and stage D's routine at 0x8012A814 writes 1 there
+// when its flag argument is nonzero.
 inline constexpr Cell<u32> scratch_1F800184{0x1F800184};
 inline constexpr Cell<Ptr<Actor>> support_object_ptr{0x1F800184};  // stage D: the stood-on object
 inline constexpr Cell<Ptr<Actor>> interaction_object{0x1F800184};  // stage F: the record that a posted request concerns
@@ -125,9 +126,7 @@ inline constexpr Cell<Ptr<Actor>> facing_target_ptr{0x1F800184};   // stage I's 
 inline constexpr Cell<Ptr<struct PartnerRecord>> pending_partner{0x1F800184};
 inline constexpr Cell<Ptr<Actor>> request_record_ptr{0x1F800184};  // stage G: the request record, an actor record
 inline constexpr Cell<Ptr<Actor>> claimed_object_ptr{0x1F800184};  // stage G: the claimed object, an actor record
-/// Stage D's position carry writes 1 here when its flag argument is nonzero.
-inline constexpr Cell<u32> carry_flag_word{0x1F800184};
-inline constexpr Cell<u16> link_record_x{0x1F800188};  // stage D's platforms: the link record's x and z
+inline constexpr Cell<u16> link_record_x{0x1F800188};              // stage D's platforms: the link record's x and z
 inline constexpr Cell<u16> link_record_z{0x1F80018A};
 /// A halfword written beside the object word at 0x1F800184.
 inline constexpr Cell<s16> scratch_1F80018C{0x1F80018C};
@@ -280,9 +279,8 @@ inline constexpr Cell<Ptr<Actor>> partner_record{0x1F800214};
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{0x1F800214};
 inline constexpr Cell<Ptr<Actor>> scratch_1F800214{0x1F800214};   // where its role is not known
 inline constexpr Cell<Ptr<Actor>> second_record_ptr{0x1F800214};  // stage G's position hand-off: the second record
-/// Stage D's kind-4 composite actor, which its set-up stores here.
+/// Stage D's kind-4 composite actor, which its set-up stores here; the pivot record of the routine at 0x8012A814.
 inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};
-inline constexpr Cell<Ptr<Actor>> reference_record_ptr{0x1F800218};  // stage D's position carry: the reference record
 /// The address of an array of 32-byte records, whose runs the stages hand to resident_overlay_setup; no overlay writes
 /// it. Stage B's name, which stage Q reads as well; the other stages name it as below.
 inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};

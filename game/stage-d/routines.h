@@ -59,9 +59,8 @@ inline constexpr Routine meet_tilted_box{0x8010F390};
 /// (parent or 0, variant): a child whose behaviour routine is variant_actor_behaviour, or 0.
 inline constexpr Routine spawn_child{0x8011C610};
 inline constexpr Routine variant_actor_behaviour{0x8011C164};
-/// (position block, flag, shift): the position carry around the reference record, which the callers name the pivot
-/// record: carries the block along the way a point riding on a turning object is carried (the callers: keeps it on a
-/// circle around the pivot record).
+/// (position block, flag, shift): keeps the position block on a circle around the pivot record, turned by the angle
+/// step of the record at the pivot's word +0xC0 shifted right by the shift count.
 inline constexpr Routine carry_position{0x8012A814};
 /// (position block): the angle from the block toward the pivot record.
 inline constexpr Routine heading_to_pivot{0x8012CE8C};
@@ -82,9 +81,9 @@ inline constexpr Routine draw_shaded_line{0x8013DD34};
 inline constexpr Address driver_param_table = 0x8014E4EC;
 /// State tables that the resident program plays for them: the one that the progress script plays again and that the
 /// sequence waiting for the trigger byte starts; the leaping child's cycle, which the variant controller's first worker
-/// also plays; and the table that a sequence plays over and over, the variant controller's second.
+/// also plays; and the one that the sequence starting at once installs, the variant controller's second.
 inline constexpr Address state_table_80149564 = 0x80149564, cycle_state_table = 0x80149794,
-                         repeated_state_table = 0x80149854;
+                         state_table_80149854 = 0x80149854;
 /// The value of the trigger byte +0x2B at which scripts go on; the state-table sequences call +0x2B the flag byte,
 /// whose value 3 releases waiting workers, and the variant controller's workers read its 3 as the end of their state 1.
 inline constexpr u8 triggered = 3;

@@ -76,7 +76,7 @@ Answer play_repeated() {
         WHEN(0) {
             BLOCK(0x80123428, 7);
             self->sub_state() = one;
-            CALL(resident_object_set_state_table(self, driver_param_table, repeated_state_table), 0x80123444, 2);
+            CALL(resident_object_set_state_table(self, driver_param_table, state_table_80149854), 0x80123444, 2);
             self->state_table_progress() = one;
             goto not_yet;
         }

@@ -195,7 +195,7 @@ TEST(SpawnList, ReadsTheVariantBeforeItsBits) {
 
 TEST(SpawnList, CopiesTheEntrysPointOrLeavesForAForeignWord) {
     play({"stage-d-12", spawn_list, {owner, 0}, {spawn_condition_table}, {{resident_actor_alloc, 0}}},
-         {{.name = "the entry's x, y and z to 0x800BF810, also when no record is free",
+         {{.name = "the entry's x, y and z to 0x800BF810, also when the allocator answers 0",
            .given = lists({{.x = 7, .y = 8, .z = 9, .condition_kind = 0}}),
            .calls = {resident_actor_alloc},
            .holds = only({{mem.s16(0x800BF810), {7, 8, 9}}, {recorded_count, 0}})},
