@@ -51,9 +51,10 @@ Answer kind_8_hold_step(Ref<Holder> self, Ref<Anchor> anchor) {
         self->attach_state() = 0;
         self->anchor_link() = nullptr;
         CALL(resident_80054198(self), 0xA4, 7);
+        // the three state bytes
         self->state() = 0;
         self->sub_state() = 0;
-        self->byte_07() = 0;
+        self->state_byte_07() = 0;
         CALL(resident_object_change_state(self, release_state, state_variant), 0xC0, 1);
         v0 = 0;
         return done();

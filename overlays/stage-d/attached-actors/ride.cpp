@@ -24,7 +24,7 @@ void release_from_anchor(Ptr<AttachedActor> self, bool stops) {
     if (stops) self->speed() = 0;
     self->attach_state() = 0;
     self->anchor_link() = nullptr;
-    self->byte_07() = 0;
+    self->state_byte_07() = 0;
     self->half_58() = 0;
     self->half_40() = value_at_release;
 }
@@ -95,7 +95,7 @@ Answer ride_anchor() {
         BLOCK(0x8010AEF8, 4);
         CALL(resident_80054198(self), 0x8010AF08, 4);
         CALL(resident_object_change_state(self, state_64, 0), 0x8010AF18, 5);
-        self->byte_07() = 0;
+        self->state_byte_07() = 0;
         ++self->sub_state();
     read_flag_bits:
         JOIN(0x8010AF2C, 5);

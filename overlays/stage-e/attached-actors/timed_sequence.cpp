@@ -55,7 +55,7 @@ Answer run_sequence() {
         self->flags() = first_byte_3;
         self->byte_164() = 0;
         JOIN(0x8010AAD0, 1);
-        self->contact_mark() = (self->heading() + half_turn) >> 4;
+        self->byte_2B() = (self->heading() + half_turn) >> 4;
     object_state:
         JOIN(0x8010AAD4, 2);
         CALL(resident_object_change_state(self, sequence_object_state, 0), 0x8010AADC, 17);

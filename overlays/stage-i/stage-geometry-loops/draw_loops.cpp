@@ -22,9 +22,9 @@ constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp};
 constexpr s32 floor_depth = 40;
 constexpr s32 floor_reach = 399;
 
-s32 greatest_depth(int corners) {
+s32 greatest_depth(int vertices) {
     s32 greatest = depths[0];
-    for (int i = 1; i < corners; ++i)
+    for (int i = 1; i < vertices; ++i)
         if (const s32 other = depths[i]; other > greatest) greatest = other;
     return greatest;
 }
@@ -46,11 +46,11 @@ Answer floored_slot() {
 
 /// Fades a vertex's colour, already in the packet, by the distance of the vertex's world position.
 template <class Face, class Packet>
-void fade_vertex(const Face& face, const Packet& packet, int corner) {
-    const s32 x = face->x(corner);
-    const s32 y = face->y(corner);
-    const s32 z = face->z(corner);
-    fade_vertex_colour(packet->vertex(corner)->colour(), x, y, z);
+void fade_vertex(const Face& face, const Packet& packet, int vertex) {
+    const s32 x = face->x(vertex);
+    const s32 y = face->y(vertex);
+    const s32 z = face->z(vertex);
+    fade_vertex_colour(packet->vertex(vertex)->colour(), x, y, z);
 }
 
 // ---- triangles ----
@@ -87,7 +87,7 @@ Answer draw_triangle() {
 
         BLOCK(0x801150F8, 315);
         packet->vertex(2)->uv() = triangle->uv2();
-        for (int corner = 0; corner < TriangleSourceRecord::corners; ++corner) fade_vertex(triangle, packet, corner);
+        for (int vertex = 0; vertex < TriangleSourceRecord::corners; ++vertex) fade_vertex(triangle, packet, vertex);
         link_packet(packet.get(), ordering_slot(ordering_table, ot_depth_word));
         ++triangle_packet;
         return done();
@@ -119,8 +119,8 @@ constexpr Cursor<QuadSourceRecord> quad{a0};
 constexpr Cursor<QuadPacket> quad_packet{t1};
 constexpr Local<u32> saved_ordering_table{60};  // in the caller's argument area, reloaded for every link
 
-/// The first three corners, z0 and z1 as halves of their own.
-void load_first_corners(Ptr<QuadSourceRecord> face) {
+/// The first three vertices, z0 and z1 as halves of their own.
+void load_first_vertices(Ptr<QuadSourceRecord> face) {
     gte::load(gte::VXY0, face->xy0());
     gte::set(gte::VZ0, face->z(0));
     gte::set(gte::VZ1, face->z(1));
@@ -133,7 +133,7 @@ Answer draw_quad() {
     constexpr auto packet = quad_packet;
 
     SECTION(0x801156D4) {
-        load_first_corners(quad.get());
+        load_first_vertices(quad.get());
         {
             const u32 colours_0_1 = quad->packed_front();
             packet->vertex(0)->colour() = high_nibble_colour(colours_0_1, colour_and_top);
@@ -167,7 +167,7 @@ Answer draw_quad() {
 
         BLOCK(0x8011588C, 402);
         copy_last_uvs(quad.get(), packet.get());
-        for (int corner = 0; corner < QuadSourceRecord::corners; ++corner) fade_vertex(quad, packet, corner);
+        for (int vertex = 0; vertex < QuadSourceRecord::corners; ++vertex) fade_vertex(quad, packet, vertex);
         {
             const u32 table = saved_ordering_table;
             const s32 slot = ot_depth_word;

@@ -8,8 +8,9 @@ namespace {
 enum State : u8 { setting_up, state_1, state_2, state_3 };
 
 struct TableObject : Actor {
-    FIELD(u8, type, 0x03)      // selects the entry of kind_extent_table
-    FIELD(u16, half_7C, 0x7C)  // cleared at set-up
+    FIELD(u8, type, 0x03)        // selects the entry of kind_extent_table
+    FIELD(u8, state_byte, 0x04)  // the state: 0 set-up, 1, 2 and 3 hand the record on, 4 to 255 nothing
+    FIELD(u16, half_7C, 0x7C)    // cleared at set-up
     FIELD(u16, half_7E, 0x7E)
     FIELD(s16, extent_80, 0x80)  // its four extents, from the entry
     FIELD(s16, extent_82, 0x82)
@@ -33,7 +34,7 @@ constexpr Ref<TableObject> self{a0};
 
 /// The type byte is read afresh for every entry value, and +0x86 is written last.
 void set_up() {
-    const u8 state = self->main_state();
+    const u8 state = self->state_byte();
     self->extent_80() = kind_extent_table[self->type()]->extent_80();
     self->extent_82() = kind_extent_table[self->type()]->extent_82();
     self->extent_84() = kind_extent_table[self->type()]->extent_84();
@@ -44,7 +45,7 @@ void set_up() {
     self->byte_2B() = 0;
     self->half_7C() = 0;
     self->half_7E() = 0;
-    self->main_state() = state + 1;
+    self->state_byte() = state + 1;
     self->extent_86() = kind_extent_table[self->type()]->extent_86();
 }
 
@@ -54,7 +55,7 @@ Answer behave() {
 
     ROUTINE(0x80114CEC, 7) {
         frame.open();
-        state = self->main_state();
+        state = self->state_byte();
         if (state == state_1) goto hand_on;
         BLOCK(0x80114D08, 2);
         if (state >= 2) {

@@ -7,10 +7,10 @@ namespace {
 constexpr Address attach_to_segment = 0x80110584, resident_80055824 = 0x80055824, place_relative_to_parent = 0x8010B42C,
                   resident_80049280 = 0x80049280;
 constexpr Place speed = self.s16(0x44), cross = self.u16(0x142), attach_state = self.u8(0x164),
-                hold_mark = anchor.u8(0x29), byte_07 = self.u8(7), angle = parent.u16(0xC),
+                hold_mark = anchor.u8(0x29), state_byte_07 = self.u8(7), angle = parent.u16(0xC),
                 copied_angle = self.u16(0x142);
 
-const Values released{{self.u8(5), {4, 2}}, {attach_state, 0},   {link, 0},          {byte_07, 0},
+const Values released{{self.u8(5), {4, 2}}, {attach_state, 0},   {link, 0},          {state_byte_07, 0},
                       {self.u16(0x58), 0},  {self.u16(0x40), 8}, {self.u8(0x149), 3}};
 const Calls releasing{
     {resident_80074590, 29, 0, 0}, {0x80055E28, self, 0}, {resident_object_change_state, self, 20, 0}};
@@ -140,7 +140,7 @@ TEST(Ride, ChangesStateByTheFlagBitsAndIsReleased) {
                {resident_object_change_state, self, 64, 4},
                {0x8006271C, self, 2},
                resident_80055824},
-              only({{byte_07, 0}, {self.u8(6), 1}})},
+              only({{state_byte_07, 0}, {self.u8(6), 1}})},
              {"bit 0x10, paced",
               {{self.u8(6), 1}, {flag_bits, 0x10}},
               {},
