@@ -32,7 +32,7 @@ inline constexpr Cell<u32> resource_word_800ECFA4 = resource_ptr_table[19];
 /// The a1 and a2 that the two built-in states hand resident_80041768: on contact in state 0, at the start of the wait
 /// and at its end. The wait lasts `wait_base` frames plus the random bits of `wait_spread`.
 inline constexpr int contact_a1 = 3, contact_a2 = 4;
-inline constexpr int wait_a1 = 10, wait_a2 = 4, resume_a1 = 0, resume_a2 = 10;
+inline constexpr int wait_a1 = 10, wait_a2 = 4, wait_end_a1 = 0, wait_end_a2 = 10;
 inline constexpr u32 wait_spread = 0x30, wait_base = 40;
 /// How far the heading turns to the reference point in a frame.
 inline constexpr s16 turn_step = 128;
@@ -245,7 +245,7 @@ Answer wait_state(Ref<Kind> self) {
         self->timer() = timer;
         if (u16(timer) != 0) goto turn_on;
         BLOCK(0x70, 4);
-        CALL(resident_80041768(self, resume_a1, resume_a2), 0x80, 3);
+        CALL(resident_80041768(self, wait_end_a1, wait_end_a2), 0x80, 3);
         self->running_state() = 0;
         self->sub_state() = 0;
         self->pattern_value() = 0;

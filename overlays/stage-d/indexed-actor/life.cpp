@@ -72,6 +72,7 @@ Answer set_up() {
         if (index != companion_index) goto check_ended;
     ask_companion:
         BLOCK(0x801327A8, 4);
+        // the request for a companion record
         CALL(spawn_flag_gated_actor(self, 0, self->index()), 0x801327B8, 2);
         self->companion() = v0;
         index = self->index();

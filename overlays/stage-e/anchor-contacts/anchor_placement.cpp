@@ -1,7 +1,7 @@
 // A chain record (A) that resident_80020DB8 finds in contact with record B, of the second list, is set at B's anchor
 // point: on a circle around it, or only in y, as the chain record's byte +0x46 selects, and then resident_8001E860 is
 // called.
-#include "overlays/stage-e/anchor-contacts/bar.h"
+#include "overlays/stage-e/anchor-contacts/segment.h"
 
 namespace stage_e_anchors {
 namespace {

@@ -1,7 +1,7 @@
 // A record of the first list against a bar of the second: a bar wider than tall rewrites the record's y on the side of
 // its line where the record's y lies, or moves the record onto its end; a taller one pushes the record's x out of a
 // band on either side of its line.
-#include "overlays/stage-e/anchor-contacts/bar.h"
+#include "overlays/stage-e/anchor-contacts/segment.h"
 
 namespace stage_e_anchors {
 namespace {
@@ -13,7 +13,7 @@ constexpr Int record_x{a0};  // resolving in x: read once for both tests
 Answer push_out_of_bar() {
     constexpr Frame frame{0x38, 0x18, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<Actor> record{s2};
-    constexpr Ref<Bar> bar{s5};
+    constexpr Ref<Segment> bar{s5};
     constexpr Ref<AnchorRecord> anchor{s6};
     constexpr Int dx{s3}, dy{s1}, cw{s0}, cw_too{s4};
 
@@ -21,7 +21,7 @@ Answer push_out_of_bar() {
         frame.open();
         record = a0, bar = a1, anchor = a2;
         if (!in_depth_band(record, anchor)) goto finish;
-        RUN(0x8010E928, 0x8010EA10, measure_bar(record, bar, anchor, dx, dy, cw, cw_too, sw, bar_case));
+        RUN(0x8010E928, 0x8010EA10, measure_segment(record, bar, anchor, dx, dy, cw, cw_too, sw, bar_case));
         if (!passed()) goto finish;
         JOIN(0x8010EA14, 2);
         RUN(0x8010EA1C, 0x8010EA44, section::pass_short_tree_of_four(bar_case));
@@ -35,7 +35,7 @@ Answer push_out_of_bar() {
             if (s16(magnitude(cw)) < s16(magnitude(dx))) goto finish;
             BLOCK(0x8010EA70, 10);
             product = mul(s16(sw), s16(dx));
-            RUN(0x8010EA98, 0x8010EAB0, divide_along_bar(cw));
+            RUN(0x8010EA98, 0x8010EAB0, divide_along_segment(cw));
             JOIN(0x8010EAB4, 5);
             bar_y = quotient();
             goto resolve_in_y;
@@ -50,7 +50,7 @@ Answer push_out_of_bar() {
             BLOCK(0x8010EAEC, 11);
             product = mul(s16(cw), s16(dy));
             divisor = -s16(sw);
-            RUN(0x8010EB18, 0x8010EB30, divide_along_bar(divisor));
+            RUN(0x8010EB18, 0x8010EB30, divide_along_segment(divisor));
             JOIN(0x8010EB34, 5);
             bar_x = quotient();
             goto resolve_in_x;

@@ -1,7 +1,7 @@
 // A chain record against a bar of the second list: within the bar's window it calls resident_8001E860, and a
 // chain record with +0x5F = 0x10 and x at most 0x4AFF, on a bar whose angle << 4 reads -0x7F or more, first has its y
 // rewritten from the bar's line.
-#include "overlays/stage-e/anchor-contacts/bar.h"
+#include "overlays/stage-e/anchor-contacts/segment.h"
 
 namespace stage_e_anchors {
 namespace {
@@ -16,7 +16,7 @@ constexpr Int bar_case{t2}, sw{t4}, divisor{t9}, offset{t1}, window{a0}, limit{a
 Answer meet_chain_bar() {
     constexpr Frame frame{0x30, 0x10, s1, s5, ra, s6, s4, s3, s2, s0};
     constexpr Ref<ChainRecord> chain{s1};
-    constexpr Ref<Bar> bar{s4};
+    constexpr Ref<Segment> bar{s4};
     constexpr Ref<AnchorRecord> anchor{s5};
     constexpr Int dx{s3}, dy{s2}, cw{s0}, cw_too{s6};
 
@@ -24,7 +24,7 @@ Answer meet_chain_bar() {
         frame.open();
         chain = a0, bar = a1, anchor = a2;
         if (!in_depth_band(chain, anchor)) goto finish;
-        RUN(0x8010D5B8, 0x8010D6A0, measure_bar(chain, bar, anchor, dx, dy, cw, cw_too, sw, bar_case));
+        RUN(0x8010D5B8, 0x8010D6A0, measure_segment(chain, bar, anchor, dx, dy, cw, cw_too, sw, bar_case));
         if (!passed()) goto finish;
         JOIN(0x8010D6A4, 2);
         offset = 0;
@@ -39,7 +39,7 @@ Answer meet_chain_bar() {
             if (s16(magnitude(cw)) < s16(magnitude(dx))) goto finish;
             BLOCK(0x8010D700, 10);
             product = mul(s16(sw), s16(dx));
-            RUN(0x8010D728, 0x8010D740, divide_along_bar(cw));
+            RUN(0x8010D728, 0x8010D740, divide_along_segment(cw));
             JOIN(0x8010D744, 12);
             offset = quotient();
             window = u16(u16(chain->y()) - (u16(anchor->y()) - offset) + window_addend + u16(chain->vertical_offset()));
@@ -56,7 +56,7 @@ Answer meet_chain_bar() {
             BLOCK(0x8010D798, 10);
             product = mul(s16(cw), s16(dy));
             divisor = sw;
-            RUN(0x8010D7C0, 0x8010D7D8, divide_along_bar(divisor));
+            RUN(0x8010D7C0, 0x8010D7D8, divide_along_segment(divisor));
             JOIN(0x8010D7DC, 9);
             window = u16(u16(chain->x()) - (u16(anchor->x()) - s32(quotient())) + window_addend + u16(chain->reach()));
             limit = chain->box_width();

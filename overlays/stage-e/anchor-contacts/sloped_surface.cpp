@@ -1,7 +1,7 @@
 // The mover against a sloped surface: a segment whose x extent is at least its y extent is a floor or a ceiling, on
 // which the mover is set down and takes the slope, below which it is held, or to whose end it is moved; a taller one
 // is a wall that pushes the mover's x out of a band 0x6E either side of it.
-#include "overlays/stage-e/anchor-contacts/bar.h"
+#include "overlays/stage-e/anchor-contacts/segment.h"
 
 namespace stage_e_anchors {
 namespace {
@@ -13,7 +13,7 @@ constexpr Int mover_x{a0};  // at a wall: read once for both tests
 Answer meet_sloped_surface() {
     constexpr Frame frame{0x38, 0x18, s1, s6, ra, s5, s4, s3, s2, s0};
     constexpr Ref<MainActor> mover{s1};
-    constexpr Ref<Bar> entry{s2};
+    constexpr Ref<Segment> entry{s2};
     constexpr Ref<AnchorRecord> anchor{s6};
     constexpr Int dx{s3}, dy{s4}, cx{s0}, cx_too{s5};
 
@@ -21,7 +21,7 @@ Answer meet_sloped_surface() {
         frame.open();
         mover = a0, entry = a1, anchor = a2;
         if (!in_depth_band(mover, anchor)) goto finish;
-        RUN(0x8010CA74, 0x8010CB5C, measure_bar(mover, entry, anchor, dx, dy, cx, cx_too, sy, surface_class));
+        RUN(0x8010CA74, 0x8010CB5C, measure_segment(mover, entry, anchor, dx, dy, cx, cx_too, sy, surface_class));
         if (!passed()) goto finish;
         JOIN(0x8010CB60, 2);
         RUN(0x8010CB68, 0x8010CB90, section::pass_short_tree_of_four(surface_class));
@@ -35,7 +35,7 @@ Answer meet_sloped_surface() {
             if (s16(magnitude(cx)) < s16(magnitude(dx))) goto finish;
             BLOCK(0x8010CBBC, 10);
             product = mul(s16(sy), s16(dx));
-            RUN(0x8010CBE4, 0x8010CBFC, divide_along_bar(cx));
+            RUN(0x8010CBE4, 0x8010CBFC, divide_along_segment(cx));
             JOIN(0x8010CC00, 5);
             surface_y = quotient();
             goto floor;
@@ -50,7 +50,7 @@ Answer meet_sloped_surface() {
             BLOCK(0x8010CC38, 11);
             product = mul(s16(cx), s16(dy));
             divisor = -s16(sy);
-            RUN(0x8010CC64, 0x8010CC7C, divide_along_bar(divisor));
+            RUN(0x8010CC64, 0x8010CC7C, divide_along_segment(divisor));
             JOIN(0x8010CC80, 5);
             surface_x = quotient();
             goto wall;

@@ -1,6 +1,7 @@
 // A state of an actor of the main actor's layout that lasts until buttons of a set are pressed quickly enough: its y
 // grows by 8 every frame while its speed decays, its jittered value +0x58 changes while a button is down, and the fifth
-// counted press releases it to main state 1. Every call raises the flag that the child watching the actor reads.
+// counted press releases it to main state 1. Every call raises bit value 2 of +0x177, the flag that the child
+// behaviour func_80114608 watches in main_actor.
 #include "game/input.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -21,7 +22,7 @@ struct PressCountActor : MainActor {
 
 enum SubState : u8 { init, run };
 
-/// The bit of flags_177 that the watching child reads.
+/// The bit of flags_177 that the child behaviour func_80114608 watches in main_actor.
 constexpr u8 watched = 2;
 /// The frame byte stops counting here; a press comes quickly enough while it is below the window.
 constexpr u32 frame_limit = 128, quick_window = 10;
