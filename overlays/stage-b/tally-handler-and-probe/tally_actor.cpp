@@ -12,6 +12,7 @@ enum State { tally_at_once = 2, spin_and_move = 3 };
 enum MainState { set_up_state, common_step, spin_and_move_or_tally_step, hand_over };
 constexpr int resident_80051B70_a2 = 6, spin_step = 0x200, y_step = 32;
 
+// spawn_kind_207_actor (the tally step): "a follow-up actor"
 constexpr Routine tally_step{0x80135864}, spawn_kind_207_actor{0x8013AA98};
 
 constexpr Frame frame{32, 16, s0, s1, ra};

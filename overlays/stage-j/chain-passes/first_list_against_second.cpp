@@ -1,7 +1,7 @@
-// The pass that pairs every record of the first list with every active record of the second: a kind-23 record is
-// handed on with its link, a kind-24 one can switch an outer record whose byte +0 is 4 into state 10, and a kind-100
-// one meets outer records of kind 101 through the test of an object against a target record that stage H's pair
-// passes hold.
+// The pass that pairs the records of the first list with the active records of the second, passing over an outer
+// record whose byte +0 is 2 or has bit 3 set: a kind-23 record is handed on with its link, a kind-24 one can switch an
+// outer record whose byte +0 is 4 into state 10, and a kind-100 one meets outer records of kind 101 through the test
+// of an object against a target record that stage H's pair passes hold.
 #include "game/compare_tree.h"
 #include "game/contact_steps.h"
 #include "overlays/stage-j/chain-passes/chain_passes.h"

@@ -72,6 +72,7 @@ TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
 }
 
 TEST(TallyActor, CountsOnlyAnAllocatedFollowUp) {
+    // spawn_kind_207_actor (the tally step): "a follow-up actor"
     constexpr Address resident_80027144 = 0x80027144, resident_80074590 = 0x80074590, spawn_kind_207_actor = 0x8013AA98;
     constexpr Place tally = mem.u8(0x800BF9C8);
     const Calls calls = {{resident_80027144, 77, self + 0x2C, 0x700, 24, with({y, 0})},
