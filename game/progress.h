@@ -645,7 +645,9 @@ inline constexpr Cell<u8> progress_800BF9C9{0x800BF9C9};
 /// takes it as a count, 5 at most.
 inline constexpr Cell<u8> progress_counter{0x800BF9CA};
 inline constexpr Cell<u8> progress_800BF9CA{0x800BF9CA};  // the byte by its address, where its role is not known
-inline constexpr Cell<u8> progress_level{0x800BF9CA};     // stage Z's multi-phase object: the level its set-up copies
+/// Stage Z's multi-phase object: the level its set-up copies; the three-part floating object: the level that sets its
+/// travel speed and timer.
+inline constexpr Cell<u8> progress_level{0x800BF9CA};
 /// Bits that several stages' objects set as they finish and that others test.
 inline constexpr Cell<u8> progress_800BF9CC{0x800BF9CC};
 /// A detach bit for each parent, numbered by its byte +3: once it is set, the actors that ride on it let go. The

@@ -27,7 +27,7 @@ constexpr u8 part_byte_3F = 24, byte_0D_value = 4;
 constexpr s16 disabled_offset_y = 640;
 constexpr u8 enable_bit = 0x80;  // of progress_800BF9C3: enables the object at set-up
 
-/// The level byte progress_800BF9CA sets the object's speed and its timer; at level 0 nothing moves.
+/// The level byte progress_level sets the object's speed and its timer; at level 0 nothing moves.
 constexpr s16 distance_360 = 360, distance_480 = 480;
 
 constexpr Ref<FloatingObject> self{s0};
@@ -139,7 +139,7 @@ Answer run_sub_state() {
         frame.open();
         self = a0;
         sub_state = self->sub_state_05();
-        level = progress_800BF9CA;
+        level = progress_level;
         one = 1;
         if (sub_state == travelling) goto travel_on;
         RUN(0x8012D0F8, 0x8012D11C, section::pass_tree_of_three(sub_state));
