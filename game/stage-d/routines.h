@@ -120,7 +120,8 @@ struct BoxEntry : Record {
     FIELD(s16, second_z, 8)
 };
 inline constexpr Array<BoxEntry> box_table{0x80149EC4};
-/// (record): fills the eight points of an arc at +0x60 from the bounds of the record's kind and its reference point.
+/// (record): fills the eight points of an arc at +0x60 from the bounds in the box_table entry of the record's variant
+/// and from its reference point.
 inline constexpr Routine build_arc_points{0x80129E8C};
 
 // ---- the flag-gated spawner ----
