@@ -5,7 +5,8 @@
 
 // ---- behaviours and checks that other kinds install or call ----
 
-/// The eight-type actor's behaviour: it runs the worker of the actor's type. Spawners install it in their children.
+/// The eight-type actor's behaviour: it runs the worker of the actor's type. Spawners install it in the records that
+/// they make.
 inline constexpr Routine eight_type_behaviour{0x8012DA04};
 /// (actor): the multi-part actor's hit reaction check: 1 when a pending hit was taken (a reaction state entered, or
 /// the hit absorbed), 0 when none was pending or it was ignored; the multi-part actor's swing and the composite's
@@ -17,7 +18,7 @@ inline constexpr Routine check_multi_part_hit{0x801308E0};
 inline constexpr int shared_set_up_a1 = 13;
 inline constexpr Address shared_set_up_table = 0x8014C0BC, data_8014DE54 = 0x8014DE54;
 /// A parameter record of resident_8006CBD0 that two sequences hand it: the twelve-state sequence in its rising case,
-/// the composite's kind-4 sequence (its phase_2_record) at the restart of its phase 2.
+/// the composite's kind-4 sequence (its phase_2_record) in its phase 2 while +0x42 is 0.
 inline constexpr Address parameter_record_8014A1E0 = 0x8014A1E0;
 inline constexpr Address rising_case_record = parameter_record_8014A1E0;  // the twelve-state sequence's
 
@@ -119,7 +120,8 @@ struct BoxEntry : Record {
     FIELD(s16, second_z, 8)
 };
 inline constexpr Array<BoxEntry> box_table{0x80149EC4};
-/// (record): fills the eight points of an arc at +0x60 from the bounds of the record's kind and its reference point.
+/// (record): fills the eight points of an arc at +0x60 from the bounds in the box_table entry of the record's variant
+/// and from its reference point.
 inline constexpr Routine build_arc_points{0x80129E8C};
 
 // ---- the flag-gated spawner ----
