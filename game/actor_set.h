@@ -251,7 +251,7 @@ inline constexpr u32 record_word_1 = 1;  // stage G: the request record word com
 struct PendingEvent {
     enum : u16 {
         code_1000 = 0x1000,  // its bit alone makes a bit-0x1000 request for the action request check
-        code_1100 = 0x1100,  // stage G: posted with a point beside the object in request_offset_x and request_offset_z
+        code_1100 = 0x1100,  // stage G: posted with request_offset_x and _z, an offset toward a side of the object
         code_1200 = 0x1200,
         code_1400 = 0x1400,  // posted for a record of kind 8 that the actor faces
         code_4000 = 0x4000,

@@ -7,8 +7,8 @@
 #include "game/part.h"
 #include "game/stage-g/segment_record.h"
 
-/// The state that the edge probe sends a record into, in its state byte +0x00 and its state +0x05. A record in it
-/// meets no segment.
+/// The state that the edge probe sends a record into, in its state byte +0x00 and its state +0x05. The segment walks
+/// also pass over a record whose byte +0x00 is 7.
 inline constexpr u8 edge_state = 7;
 
 /// The segment types that the handler tables have a word for.

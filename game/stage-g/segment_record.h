@@ -5,8 +5,8 @@
 #include "game/actor.h"
 #include "game/part.h"
 
-/// A segment. Its type picks, through a segment-type table, the contact handler that the segment walks run on it; the
-/// object shows its model through the model index, and a swinging segment hands its angle to the ones that follow it.
+/// A segment. Its type picks, through a segment-type table, the contact handler that the segment walks run on it; its
+/// model index picks its model in the variant's model block, and a swinging segment hands its angle to its follower.
 struct SegmentRecord : Part {
     FIELD(u16, angle, 0x0A)        // the swinging segment's turn, which its followers copy
     FIELD(u16, saved_angle, 0x0E)  // the angle, copied here by the swing machine's first body

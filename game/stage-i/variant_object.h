@@ -39,8 +39,8 @@ inline constexpr u8 cycle_cue = 3;
 /// The sub-states of a full table cycle, as the driver and the running steps both step them.
 enum CycleStep { awaiting_event_3, installing, running_table };
 
-/// The a1 of resident_80042354 (1, 3), which a table cycle calls when its cue holds.
-inline constexpr s32 cycle_start_a1 = 3;
+/// The a1 of the cue call, resident_80042354 (1, 3), which a table cycle makes when its cue holds.
+inline constexpr s32 cue_call_a1 = 3;
 
 /// Bit 7 of outcome_flag_byte bars all but variant 5 at set-up. The variants also read progress_800BF8FC,
 /// progress_800BF8FB and progress_800BF8FA (progress.h).

@@ -33,7 +33,9 @@ inline Answer facing_target(Ref<MachineActor> self, Int direction, bool reduced)
 /// The dash's two direction probes on the facing side, at half the span between the extents and at minus half the
 /// lower one: the second probe's offset in s1, the radius held in s2, the direction in s3; a contact leaves the side +
 /// 2 in the direction contact byte (`direction_contact_byte`). The steps are stage J's state machine's wall probes, run
-/// over the same fields. RUN(first, first + 0xA0, ...), where first is the block after the test of
+/// over the same cells under stage J's names: `axis_angle` is the axis heading, `axis_reverse` the side flag,
+/// `blocked_side` the direction contact byte, `body_radius` the contact radius, and `height_low` and `height_high` the
+/// lower and upper vertical extents. RUN(first, first + 0xA0, ...), where first is the block after the test of
 /// `direction_contact_byte`.
 inline Answer direction_probes(Ref<MachineActor> self) {
     constexpr Int lower{s1}, reach{s2}, facing{s3};

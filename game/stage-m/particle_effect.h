@@ -16,9 +16,8 @@ struct EffectEntry : Record {
     FIELD(s8, second_random_byte, 1)  // the ageing effect: set at set-up
     FIELD(s8, dz, 2)
     FIELD(s8, third_random_byte, 2)  // the ageing effect: set at set-up
-    FIELD(s8, age,
-          3)  // grows by one or two a run; negative once spent. The point tests take the table entry of that number
-    FIELD(s8, table_index, 3)  // the point tests: the index into their data table; negative when the entry is off
+    FIELD(s8, age, 3)                // the ageing effect: grows by one or two a run; negative once spent
+    FIELD(s8, table_index, 3)        // the point tests: the index into their data table; negative when the entry is off
 };
 
 struct ParticleEffect : EffectActor {

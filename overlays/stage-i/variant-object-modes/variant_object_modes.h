@@ -15,13 +15,13 @@
 
 namespace stage_i::variant_modes {
 
-using stage_i_variant::cycle_cue, stage_i_variant::cycle_start_a1, stage_i_variant::Variant5Mode,
+using stage_i_variant::cycle_cue, stage_i_variant::cue_call_a1, stage_i_variant::Variant5Mode,
     stage_i_variant::install_table, stage_i_variant::VariantObject;
 
 /// The sub-state of a single table cycle.
 enum TableSubState : u8 { awaiting_cue, installing, running };
 
-inline Call cue_call() { return resident_80042354(1, cycle_start_a1); }
+inline Call cue_call() { return resident_80042354(1, cue_call_a1); }
 
 // The step routines of variant 5's longer modes, 2 and 4, and of its timed sequence.
 inline constexpr Routine mode_2_step{0x80114170}, mode_4_step{0x801142C0}, timed_sequence_step{0x80113D7C};

@@ -220,7 +220,7 @@ Answer variant_object_behaviour_body() {
                 if (self->event() != cycle_cue) goto per_frame_steps;
                 BLOCK(0x80114D9C, 5);
                 self->sub_state() = installing;
-                CALL(resident_80042354(1, cycle_start_a1), 0x80114DB0, 2);
+                CALL(resident_80042354(1, cue_call_a1), 0x80114DB0, 2);
                 goto per_frame_steps;
             }
             BLOCK(0x80114D74, 3);

@@ -75,7 +75,7 @@ Answer variant_1_step_body() {
         if (self->event() != cycle_cue) goto epilogue;
         BLOCK(0x80113518, 9);
         self->sub_state() = installing;
-        CALL(resident_80042354(1, cycle_start_a1), 0x8011353C, 2);
+        CALL(resident_80042354(1, cue_call_a1), 0x8011353C, 2);
         goto epilogue;
 
     install:
@@ -188,7 +188,7 @@ Answer variant_2_step_body() {
         BLOCK(0x8011374C, 4);
         if (self->event() != cycle_cue) goto epilogue;
         BLOCK(0x8011375C, 2);
-        CALL(resident_80042354(1, cycle_start_a1), 0x80113764, 5);
+        CALL(resident_80042354(1, cue_call_a1), 0x80113764, 5);
         self->sub_state() = installing_now;
         self->mode() = self->mode() + 1;
         goto epilogue;
@@ -280,7 +280,7 @@ Answer variant_4_step_body() {
         if (self->event() != cycle_cue) goto epilogue;
         BLOCK(0x80113B2C, 5);
         self->sub_state() = installing;
-        CALL(resident_80042354(1, cycle_start_a1), 0x80113B40, 2);
+        CALL(resident_80042354(1, cue_call_a1), 0x80113B40, 2);
         goto epilogue;
 
     install:
