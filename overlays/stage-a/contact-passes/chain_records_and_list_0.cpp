@@ -1,5 +1,5 @@
-// Each chain record that takes part meets the records of object list 0. Three of the reactions also stand as routines
-// of their own.
+// The pass pairs each chain record that takes part with the records of object list 0. Three of the reactions also
+// stand as routines of their own.
 #include "game/chain_record.h"
 #include "overlays/stage-a/contact-passes/chain_records.h"
 
@@ -31,7 +31,7 @@ void set_contact_mark_from_byte_46(Ptr<Actor> list_record, Ptr<ChainRecord> chai
 }
 
 // The kind-95 reaction's second form has two halves: one on the word at +0xD4, and one on the word at +0xC0 while
-// +0x5E is nonzero. One chain record may meet both.
+// +0x5E is nonzero. One chain record may run both.
 
 Call test_c0_half() { return resident_80022E04(chain_record, kind_95_record, kind_95_record->word_C0()); }
 
@@ -162,7 +162,7 @@ Answer reaction_by_kind() {
     }
 }
 
-Answer chain_records_meet_list_0() {
+Answer pair_chain_with_list_0() {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Entry entry{s3};
 
@@ -280,7 +280,7 @@ Answer single_pair_kind_94_reaction() {
 
 }  // namespace
 
-BODY(stage_a, func_8010EA88, chain_records_meet_list_0());
+BODY(stage_a, func_8010EA88, pair_chain_with_list_0());
 BODY(stage_a, func_8010F49C, single_pair_kind_95_reaction());
 BODY(stage_a, func_8010F590, single_pair_type_96_reaction());
 BODY(stage_a, func_8010F790, single_pair_kind_94_reaction());

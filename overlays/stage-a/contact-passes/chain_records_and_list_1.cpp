@@ -1,5 +1,5 @@
-// Each chain record that takes part meets the records of object list 1. Two of the handlers, the marking handler and
-// the sub-type-gated handler, also stand as single-pair routines of their own.
+// The pass pairs each chain record that takes part with the records of object list 1. Two of the handlers, the
+// marking handler and the sub-type-gated handler, also stand as single-pair routines of their own.
 #include "game/chain_record.h"
 #include "overlays/stage-a/contact-passes/chain_records.h"
 
@@ -42,7 +42,7 @@ Answer mark_list_record() {
     }
 }
 
-Answer chain_records_meet_list_1() {
+Answer pair_chain_with_list_1() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
     constexpr Entry entry{s2};
     constexpr Int index{v1};
@@ -145,6 +145,6 @@ Answer single_pair_sub_type_gated_handler() {
 
 }  // namespace
 
-BODY(stage_a, func_8010ED98, chain_records_meet_list_1());
+BODY(stage_a, func_8010ED98, pair_chain_with_list_1());
 BODY(stage_a, func_8010F3FC, single_pair_marking_handler());
 BODY(stage_a, func_8010F7C0, single_pair_sub_type_gated_handler());

@@ -13,7 +13,7 @@ struct TailPhases {
 constexpr TailPhases tail_phases{.event_phase = {0x8010B328}, .zone_boundary_phase = {0x8010B104}};
 constexpr Routine main_actor_meets_list_0{0x8010E4CC};  // the frame's chain: "the object interaction pass"
 constexpr Routine main_actor_meets_list_1{0x8010E7C0};  // the frame's chain: "the contact pass"
-constexpr Routine chain_records_meet_list_0{0x8010EA88}, chain_records_meet_list_1{0x8010ED98};
+constexpr Routine pair_chain_with_list_0{0x8010EA88}, pair_chain_with_list_1{0x8010ED98};
 constexpr Routine pair_list_2_with_list_0{0x8010E080}, pair_list_0_with_list_1{0x8010E2A4},
     pair_list_0_with_itself{0x8010E420};
 
@@ -93,8 +93,8 @@ Answer stage_phase_dispatcher() {
         }
         BLOCK(0x8010F018, 2);
         CALL(resident_80022554(), 0x8010F020, 2);
-        CALL(chain_records_meet_list_0(), 0x8010F028, 2);
-        CALL(chain_records_meet_list_1(), 0x8010F030, 2);
+        CALL(pair_chain_with_list_0(), 0x8010F028, 2);
+        CALL(pair_chain_with_list_1(), 0x8010F030, 2);
         CALL(pair_list_2_with_list_0(), 0x8010F038, 2);
         CALL(pair_list_0_with_list_1(), 0x8010F040, 2);
         CALL(pair_list_0_with_itself(), 0x8010F048, 6);

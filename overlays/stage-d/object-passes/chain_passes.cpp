@@ -23,7 +23,7 @@ constexpr Int answer{v0}, type{v1};
 /// A chain record takes part while bit 0 of its +0x00 is set; the pass also passes over one whose +0x2B is set.
 bool takes_part(Ptr<Actor> record) { return record->flags() & ActorFlag::takes_part; }
 
-Answer chain_meets_list_0() {
+Answer chain_against_list_0() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
     constexpr Int wide_count{v0};
 
@@ -116,7 +116,7 @@ Answer chain_meets_list_0() {
 /// Whether the list object is the one that main_actor's +0x158 holds; a chain record whose +0x02 is 0 does not ask.
 bool is_main_actor_158(Ptr<Actor> record) { return main_actor->word_158() == record.address; }
 
-Answer chain_meets_list_1() {
+Answer chain_against_list_1() {
     constexpr Frame frame{56, 16, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Ref<ChainRecord> record{s3};
     constexpr Entry slot{s6};
@@ -290,5 +290,5 @@ Answer chain_meets_list_1() {
 }  // namespace
 }  // namespace stage_d_passes
 
-BODY(stage_d, func_80113700, stage_d_passes::chain_meets_list_0());
-BODY(stage_d, func_801138E8, stage_d_passes::chain_meets_list_1());
+BODY(stage_d, func_80113700, stage_d_passes::chain_against_list_0());
+BODY(stage_d, func_801138E8, stage_d_passes::chain_against_list_1());

@@ -12,8 +12,8 @@ constexpr int type_1 = 1, type_4 = 4, type_7 = 7;
 constexpr int admitted_byte_3 = 1;    // the value of +3 that admits a type-1 object
 constexpr u32 second_pass_limit = 1;  // the second main actor pass runs while main_actor's +0x158 is 0 or 1
 
-constexpr Routine main_actor_meets_first_list{0x801130C4}, main_actor_meets_second_list{0x8011334C},
-    chain_meets_list_0{0x80113700}, chain_meets_list_1{0x801138E8}, list_2_object_against_lists_1_and_0{0x80112A60},
+constexpr Routine main_actor_over_first_list{0x801130C4}, main_actor_over_second_list{0x8011334C},
+    chain_against_list_0{0x80113700}, chain_against_list_1{0x801138E8}, list_2_object_against_lists_1_and_0{0x80112A60},
     list_0_against_list_1{0x80112C0C}, pairs_within_list_0{0x80112F14}, check_frame_end{0x8010E904};  // the area step
 
 Answer run_object_passes() {
@@ -33,7 +33,7 @@ Answer run_object_passes() {
         JUMP(state_table[state])
         CASE(0x80113CB0, 2) {
             CALL(resident_80022760(main_actor), 0x80113CB8, 2);
-            CALL(main_actor_meets_first_list(main_actor), 0x80113CC0);
+            CALL(main_actor_over_first_list(main_actor), 0x80113CC0);
             goto second_pass;
         }
         ALSO(0x80113CC0);
@@ -43,12 +43,12 @@ Answer run_object_passes() {
         BLOCK(0x80113CC0, 5);
         if (main_actor->word_158() <= second_pass_limit) {
             BLOCK(0x80113CD4, 2);
-            CALL(main_actor_meets_second_list(main_actor), 0x80113CDC);
+            CALL(main_actor_over_second_list(main_actor), 0x80113CDC);
         }
         BLOCK(0x80113CDC, 2);
         CALL(resident_80022554(), 0x80113CE4, 2);
-        CALL(chain_meets_list_0(), 0x80113CEC, 2);
-        CALL(chain_meets_list_1(), 0x80113CF4, 9);
+        CALL(chain_against_list_0(), 0x80113CEC, 2);
+        CALL(chain_against_list_1(), 0x80113CF4, 9);
         s2 = scratchpad;
         if (!begin_list_a(entry, lists_2, outer_pass_cursor)) goto pairs;
         do {

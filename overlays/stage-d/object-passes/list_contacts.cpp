@@ -40,7 +40,7 @@ void mark_summed_radii(Ptr<MainActor> acting, Ptr<ListObject> object) {
     acting->push_value() = own_radius + radius - value_12;
 }
 
-Answer acting_meets_list_b() {
+Answer acting_against_list_b() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Ref<MainActor> acting{s3};
     constexpr Ref<ListObject> object{s0};
@@ -261,7 +261,7 @@ Answer meet_with_vertical_offset() {
 }  // namespace
 }  // namespace stage_d_passes
 
-BODY(stage_d, func_80113DD8, stage_d_passes::acting_meets_list_b());
+BODY(stage_d, func_80113DD8, stage_d_passes::acting_against_list_b());
 BODY(stage_d, func_8011415C, stage_d_passes::meet_part_0());
 BODY(stage_d, func_80114290, stage_d_passes::meet_part_2_or_3());
 BODY(stage_d, func_80114320, stage_d_passes::meet_with_vertical_offset());

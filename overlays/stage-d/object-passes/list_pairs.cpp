@@ -13,7 +13,8 @@ constexpr int reacting_type = 3;
 constexpr int type_3 = 3;              // the pair pass within list 0: pairs of 3 or 7 with 8
 constexpr int blocks_reaction = 0x80;  // in a list-0 object's byte +3
 constexpr int first_walked_part = 2;
-constexpr int contact_tested_type = 0, direct_call_type = 3, type_8 = 8;  // of the objects that a list-2 object meets
+constexpr int contact_tested_type = 0, direct_call_type = 3,
+              type_8 = 8;          // of the objects that a list-2 object is tested against
 constexpr int copying_answer = 2;  // the answer of a contact test that copies byte_5E
 constexpr int no_pairs_flags = 7;  // a list-0 object's flags
 
@@ -23,8 +24,9 @@ constexpr Ref<Actor> object_a{s3};
 constexpr Ref<ListObject> other{s0};
 constexpr Int answer{v0};
 
-/// The object of list 0 meets part 2 of the other, and part 3 when bit 1 of the other's +0x60 is set.
-Answer meet_parts_2_and_3() {
+/// A contact test of the object of list 0 against part 2 of the other, and against part 3 when bit 1 of the other's
+/// +0x60 is set; it can put a type-3 object into its reaction state.
+Answer test_parts_2_and_3() {
     constexpr Frame frame{40, 16, s0, s1, s3, ra, s2};
     constexpr Ref<Actor> object{s0};
     constexpr Ref<ListObject> object_b{s1};
@@ -65,7 +67,7 @@ Answer meet_parts_2_and_3() {
 
 /// Every object of list 0 against every object of list 1; the type of the list-1 object picks the handler.
 Answer list_0_against_list_1() {
-    constexpr Routine meet_parts_2_and_3{0x801114F4};  // the body above, reached through the host
+    constexpr Routine test_parts_2_and_3{0x801114F4};  // the body above, reached through the host
     constexpr Frame frame{56, 16, s7, ra, fp, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry outer{s7}, inner{s4};
     constexpr Int count{a0}, wide_count{v0}, flags{v0}, type{v1}, tries{s2};
@@ -101,7 +103,7 @@ Answer list_0_against_list_1() {
                 BLOCK(0x80112CF4, 8);
                 JUMP_OUT(pair_cases[type])
                 CASE(0x80112D14, 3) {
-                    CALL(meet_parts_2_and_3(object_a, other), 0x80112D20, 2);
+                    CALL(test_parts_2_and_3(object_a, other), 0x80112D20, 2);
                     v0 = scratchpad;
                     goto next;
                 }
@@ -354,7 +356,7 @@ Answer pairs_within_list_0() {
 }  // namespace
 }  // namespace stage_d_passes
 
-BODY(stage_d, func_801114F4, stage_d_passes::meet_parts_2_and_3());
+BODY(stage_d, func_801114F4, stage_d_passes::test_parts_2_and_3());
 BODY(stage_d, func_80112A60, stage_d_passes::list_2_object_against_lists_1_and_0());
 BODY(stage_d, func_80112C0C, stage_d_passes::list_0_against_list_1());
 BODY(stage_d, func_80112F14, stage_d_passes::pairs_within_list_0());

@@ -24,7 +24,7 @@ constexpr Routine meet_circling_cylinder{0x8010EC58}, clamp{0x80134990}, keep_of
 constexpr Ref<ListObject> object{s0};
 constexpr Int answer{v0}, index{v1};
 
-Answer main_actor_meets_first_list() {
+Answer main_actor_over_first_list() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<MainActor> actor{s1};
     constexpr Entry entry{s2};
@@ -121,7 +121,7 @@ Answer main_actor_meets_first_list() {
     }
 }
 
-Answer main_actor_meets_second_list() {
+Answer main_actor_over_second_list() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Ref<MainActor> actor{s3};
     constexpr Entry entry{s7};
@@ -290,5 +290,5 @@ Answer main_actor_meets_second_list() {
 }  // namespace
 }  // namespace stage_d_passes
 
-BODY(stage_d, func_801130C4, stage_d_passes::main_actor_meets_first_list());
-BODY(stage_d, func_8011334C, stage_d_passes::main_actor_meets_second_list());
+BODY(stage_d, func_801130C4, stage_d_passes::main_actor_over_first_list());
+BODY(stage_d, func_8011334C, stage_d_passes::main_actor_over_second_list());

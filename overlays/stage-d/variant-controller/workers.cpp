@@ -85,7 +85,6 @@ Answer variant_97_worker() {
 
 // ---- variant 0 ----
 
-constexpr Address state_table_80149794 = 0x80149794, state_table_80149854 = 0x80149854;
 constexpr u8 lowest_clamped_2A = 16;                     // main_actor +0x2A at this value or the next: its z is clamped
 constexpr s16 byte_0_limit = 4360, byte_1_limit = 4380;  // the z limits while the byte 0x800BF9DD is 0 and 1
 
@@ -151,7 +150,7 @@ Answer variant_0_worker() {
             WHEN(0) {
                 BLOCK(0x801227E8, 7);
                 self->sub_state() = one;
-                CALL(install_table(state_table_80149794), 0x80122804, 3);
+                CALL(install_table(cycle_state_table), 0x80122804, 3);  // here: the state table of state 2
                 self->byte_70() = one;
                 progress_800BF9EB = 0;
                 goto state_2_not_done;

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address chain_records_meet_list_1 = 0x8010ED98, chain_records_meet_list_0 = 0x8010EA88,
+constexpr Address pair_chain_with_list_1 = 0x8010ED98, pair_chain_with_list_0 = 0x8010EA88,
                   resident_8001E860 = 0x8001E860;
 /// What the list record holds in its word +0xC0, which the handlers hand to the resident routines.
 constexpr Record record_c0 = linked;
@@ -25,7 +25,7 @@ TEST(ChainRecordPasses, EveryChainRecordThatTakesPartWalksTheListAfresh) {
     const struct {
         Address pass, handler;
         ListPlace list;
-    } walks[] = {{chain_records_meet_list_1, 0x80023618, list_1}, {chain_records_meet_list_0, 0x80021DF4, list_0}};
+    } walks[] = {{pair_chain_with_list_1, 0x80023618, list_1}, {pair_chain_with_list_0, 0x80021DF4, list_0}};
     for (const auto& [pass, handler, list] : walks) {
         const Values given{chain,
                            listed(list, {first, second, third}),
@@ -56,14 +56,14 @@ TEST(ChainRecordPasses, EveryChainRecordThatTakesPartWalksTheListAfresh) {
 }
 
 TEST(ChainRecordPasses, EachKindHasItsHandler) {
-    play({"stage-a", chain_records_meet_list_1, {}, chain_record_set()},
+    play({"stage-a", pair_chain_with_list_1, {}, chain_record_set()},
          {
              {"cylinder at a fixed z", list_1_case(0x8010EEE8), {}, calls(0x8010C22C)},
              {"placement", list_1_case(0x8010EF20), {}, calls(0x8010A670)},
              {"resident_800216B4", list_1_case(0x8010EF34), {}, calls(0x800216B4, 0)},
              {"widened placement", list_1_case(0x8010EF4C), {}, calls(0x8010DAF0)},
          });
-    play({"stage-a", chain_records_meet_list_0, {}, {chain_record_set(), listed(list_0, {first})}},
+    play({"stage-a", pair_chain_with_list_0, {}, {chain_record_set(), listed(list_0, {first})}},
          {
              {"kind 8", active(first, 8), {}, calls(0x80021394, 256)},
              {"kind 91", active(first, 91), {}, calls(0x80021F34)},
@@ -76,7 +76,7 @@ TEST(ChainRecordPasses, EachKindHasItsHandler) {
 void play_both(Address pass, Address routine, Values kind, Answers answers, Rows rows) {
     const Values given{chain_record_set(),
                        kind,
-                       listed(pass == chain_records_meet_list_0 ? list_0 : list_1, {first, second}),
+                       listed(pass == pair_chain_with_list_0 ? list_0 : list_1, {first, second}),
                        {object_pass_cursor, 1},
                        active(second, 80),
                        {mem.u32(0x801092B8 + 4 * 77), 0x8010EED4},
@@ -104,7 +104,7 @@ const Values stopped{object_pass_cursor, 0}, walk_goes_on{object_pass_cursor, 1}
 
 TEST(ChainRecordPasses, TheBuiltInList1Handlers) {
     constexpr Address resident_8002313C = 0x8002313C;
-    play_both(chain_records_meet_list_1, 0x8010F3FC, list_1_case(0x8010EE74),
+    play_both(pair_chain_with_list_1, 0x8010F3FC, list_1_case(0x8010EE74),
               {{resident_8002313C, 1}, {resident_8001E860, sets({angle, -1024}, 0x80)}},
               {
                   {"marking handler",
@@ -115,7 +115,7 @@ TEST(ChainRecordPasses, TheBuiltInList1Handlers) {
                   {.name = "with +0x5E set", .given = {acting.u8(0x5E), 1}, .holds = {first.u8(0x2B), 0x81}},
                   {"missed", {}, {resident_8002313C, 0}, {resident_8002313C}, {walk_goes_on, {first.u8(0x2B), 0}}},
               });
-    play_both(chain_records_meet_list_1, 0x8010F7C0, list_1_case(0x8010EEFC), {},
+    play_both(pair_chain_with_list_1, 0x8010F7C0, list_1_case(0x8010EEFC), {},
               {
                   {"sub-type 0", {}, {}, {}},
                   {"sub-type 5", {first.u8(3), 5}, {}, calls(0x800216B4, 0)},
@@ -128,12 +128,12 @@ TEST(ChainRecordPasses, TheBuiltInList0Handlers) {
     constexpr Record record_d4 = record(5);
     constexpr Place contact_mark = first.u8(0x2B), mark_47 = first.u8(0x47);
     const Values first_form{first.u8(3), 0x80}, byte_5E_set{first.u8(0x5E), 1};
-    play_both(chain_records_meet_list_0, 0x8010F790, active(first, 94), {},
+    play_both(pair_chain_with_list_0, 0x8010F790, active(first, 94), {},
               {
                   {"kind 94", {}, {}, calls(0x8002192C, 0)},
                   {"kind 94 with +0x5E set", byte_5E_set, {}, {}},
               });
-    play_both(chain_records_meet_list_0, 0x8010F49C, {active(first, 95), {first.u32(0xD4), record_d4}},
+    play_both(pair_chain_with_list_0, 0x8010F49C, {active(first, 95), {first.u32(0xD4), record_d4}},
               {{resident_80022F04, 1}, {resident_80022E04, 1}},
               {
                   {"kind 95, first form",
@@ -171,7 +171,7 @@ TEST(ChainRecordPasses, TheBuiltInList0Handlers) {
                    walk_goes_on},
                   {"+0xBF set", {first.u8(0xBF), 1}, {}, {}},
               });
-    play_both(chain_records_meet_list_0, 0x8010F590, active(first, 96), {resident_80022F04, 1},
+    play_both(pair_chain_with_list_0, 0x8010F590, active(first, 96), {resident_80022F04, 1},
               {
                   {"kind 96",
                    {},

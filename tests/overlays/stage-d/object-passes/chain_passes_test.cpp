@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address chain_meets_list_0 = 0x80113700, chain_meets_list_1 = 0x801138E8, resident_8001E860 = 0x8001E860,
+constexpr Address chain_against_list_0 = 0x80113700, chain_against_list_1 = 0x801138E8, resident_8001E860 = 0x8001E860,
                   resident_80022E04 = 0x80022E04, resident_80074590 = 0x80074590;
 constexpr Record next_record = record(6);
 
@@ -21,8 +21,8 @@ Values list_1_case(int type, Address block) {
             {first.u32(0xC0), part}};
 }
 
-TEST(ChainPasses, TheChainMeetsList0) {
-    play({"stage-d-05", chain_meets_list_0, {}, list_0_case(5, 0x80113860)},
+TEST(ChainPasses, TheChainAgainstList0) {
+    play({"stage-d-05", chain_against_list_0, {}, list_0_case(5, 0x80113860)},
          {
              {"a contact marks the object with the heading and ends the walk",
               {acting.u16(0x56), 0x0FFF},
@@ -42,7 +42,7 @@ TEST(ChainPasses, TheChainMeetsList0) {
              {"no handler from type 48", {first.u8(2), 48}, {}, {}},
              {"no chain", {mem.u32(0x800F2738), 0}, {}, {}, only()},
          });
-    play({"stage-d-05", chain_meets_list_0, {}, list_0_case(1, 0x801137F0)},
+    play({"stage-d-05", chain_against_list_0, {}, list_0_case(1, 0x801137F0)},
          {
              {"a resident handler", {}, {}, {{0x80021AB0, acting, first, 1}, {0x80021AB0, next_record, first, 1}}},
              {"a contact at 0x80113808 ends the walk without a mark",
@@ -52,8 +52,8 @@ TEST(ChainPasses, TheChainMeetsList0) {
          });
 }
 
-TEST(ChainPasses, TheChainMeetsList1) {
-    play({"stage-d-05", chain_meets_list_1, {}, list_1_case(4, 0x80113AC0)},
+TEST(ChainPasses, TheChainAgainstList1) {
+    play({"stage-d-05", chain_against_list_1, {}, list_1_case(4, 0x80113AC0)},
          {
              {"the marking block alone", {angle, 0x0AB0}, {}, {}, {{first.u8(0x2B), 1}, {first.u8(0x46), 0xAB}}},
              {"a record with +0x5E set marks 0x81",
@@ -70,7 +70,7 @@ TEST(ChainPasses, TheChainMeetsList1) {
               {first.u8(0x2B), 1}},
          });
     play({"stage-d-05",
-          chain_meets_list_1,
+          chain_against_list_1,
           {},
           {list_1_case(6, 0x801139DC), {mem.u32(0x800E7FD8), first}, {acting.u8(2), 1}, {next_record.u8(2), 1}}},
          {
@@ -79,7 +79,7 @@ TEST(ChainPasses, TheChainMeetsList1) {
          });
     constexpr Record p2 = record(20), p3 = record(21);
     play({"stage-d-05",
-          chain_meets_list_1,
+          chain_against_list_1,
           {},
           {list_1_case(7, 0x80113B1C), {first.u8(8), 4}, {first.u32(0xC8), {p2, p3}}}},
          {
@@ -101,7 +101,7 @@ TEST(ChainPasses, TheChainMeetsList1) {
                resident_80074590}},
              {"a part in state 2 stops it", {p2.s16(0x16), 2}, {}, {}},
          });
-    play({"stage-d-05", chain_meets_list_1, {}, list_1_case(8, 0x80113BA8)},
+    play({"stage-d-05", chain_against_list_1, {}, list_1_case(8, 0x80113BA8)},
          {
              {"a contact sets the object's +0, +4 and +5",
               {},

@@ -6,12 +6,12 @@ namespace {
 constexpr Record actor{0x800E7E80};
 // check_frame_end (stage D): "the area step"
 constexpr Address run_object_passes = 0x80113C5C, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
-                  main_actor_meets_first_list = 0x801130C4, main_actor_meets_second_list = 0x8011334C,
-                  resident_80022554 = 0x80022554, chain_meets_list_0 = 0x80113700, chain_meets_list_1 = 0x801138E8,
+                  main_actor_over_first_list = 0x801130C4, main_actor_over_second_list = 0x8011334C,
+                  resident_80022554 = 0x80022554, chain_against_list_0 = 0x80113700, chain_against_list_1 = 0x801138E8,
                   list_2_object_against_lists_1_and_0 = 0x80112A60, list_0_against_list_1 = 0x80112C0C,
                   pairs_within_list_0 = 0x80112F14, check_frame_end = 0x8010E904;
 
-const Calls tail{{resident_80022554}, {chain_meets_list_0}, {chain_meets_list_1}};
+const Calls tail{{resident_80022554}, {chain_against_list_0}, {chain_against_list_1}};
 const Calls last{{list_0_against_list_1}, {pairs_within_list_0}, {check_frame_end, actor}};
 
 TEST(BehaviourController, RunsThePassesInOrder) {
@@ -27,8 +27,8 @@ TEST(BehaviourController, RunsThePassesInOrder) {
               {},
               {{resident_8002288C, actor},
                {resident_80022760, actor},
-               {main_actor_meets_first_list, actor},
-               {main_actor_meets_second_list, actor},
+               {main_actor_over_first_list, actor},
+               {main_actor_over_second_list, actor},
                tail,
                {list_2_object_against_lists_1_and_0, first},
                {list_2_object_against_lists_1_and_0, second},
@@ -38,11 +38,11 @@ TEST(BehaviourController, RunsThePassesInOrder) {
              {"the second main actor pass only while +0x158 is 0 or 1",
               {mem.u32(0x800E7FD8), 2},
               {},
-              {resident_8002288C, resident_80022760, main_actor_meets_first_list, tail, etc}},
+              {resident_8002288C, resident_80022760, main_actor_over_first_list, tail, etc}},
              {"list 2 passes over other types and objects with bit 1 set",
               {{second.u8(2), 5}, {third.u8(3), 0}, {first.u8(0), 3}},
               {},
-              {resident_8002288C, resident_80022760, main_actor_meets_first_list, main_actor_meets_second_list, tail,
+              {resident_8002288C, resident_80022760, main_actor_over_first_list, main_actor_over_second_list, tail,
                last}},
              {"a state of the table may skip the main actor passes",
               {{actor.u8(0), 2}, {mem.u32(0x80109620 + 8), 0x80113CDC}, {mem.u8(list_2.count), 0}},
@@ -51,7 +51,7 @@ TEST(BehaviourController, RunsThePassesInOrder) {
              {"or only the first",
               {{actor.u8(0), 7}, {mem.u32(0x80109620 + 28), 0x80113CC0}, {mem.u8(list_2.count), 0}},
               {},
-              {resident_8002288C, main_actor_meets_second_list, tail, last}},
+              {resident_8002288C, main_actor_over_second_list, tail, last}},
          });
 }
 

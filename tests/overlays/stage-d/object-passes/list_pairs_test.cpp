@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address list_0_against_list_1 = 0x80112C0C, meet_parts_2_and_3 = 0x801114F4,
+constexpr Address list_0_against_list_1 = 0x80112C0C, test_parts_2_and_3 = 0x801114F4,
                   list_2_object_against_lists_1_and_0 = 0x80112A60, pairs_within_list_0 = 0x80112F14;
 // resolve_obstacle_contact (stage D): "the part contact routine"
 constexpr Address resolve_obstacle_contact = 0x80111620, resident_80023D48 = 0x80023D48, resident_80023870 = 0x80023870,
@@ -14,7 +14,7 @@ Values pair_case(int type, Address block) { return {mem.u32(0x80109098 + 4 * typ
 /// The reaction state of a list-0 object of type 3, after a contact at angle 0x1230.
 const Values reacting{{acting.u8(0), {3, 0, 3, 0, 2, 0, 0}}, {acting.u8(0x2B), 0x23}};
 
-TEST(ListPairs, List0MeetsList1ByType) {
+TEST(ListPairs, List0AgainstList1ByType) {
     const Values given{
         listed(list_0, {acting}), listed(list_1, {first, second}), active(acting, 3),        active(first, 2),
         active(second, 4),        pair_case(2, 0x80112D48),        pair_case(4, 0x80112DE4), {first.u32(0xC0), part},
@@ -118,7 +118,7 @@ TEST(ListPairs, PartsTwoAndThreeOfAListObject) {
                        {first.u8(0x5E), 2},
                        {angle, 0x1230},
                        {object_pass_cursor, 5}};
-    play({"stage-d-25", meet_parts_2_and_3, {acting, first}, given},
+    play({"stage-d-25", test_parts_2_and_3, {acting, first}, given},
          {
              {"part 2 starts the reaction",
               {},
@@ -144,7 +144,7 @@ TEST(ListPairs, PartsTwoAndThreeOfAListObject) {
          });
 }
 
-TEST(ListPairs, AListTwoObjectMeetsLists1And0) {
+TEST(ListPairs, AListTwoObjectAgainstLists1And0) {
     constexpr Place byte_5F = acting.u8(0x5F);
     const Values given{listed(list_1, {first, second}),
                        active(first, 0),

@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address main_actor_meets_first_list = 0x801130C4, main_actor_meets_second_list = 0x8011334C,
+constexpr Address main_actor_over_first_list = 0x801130C4, main_actor_over_second_list = 0x8011334C,
                   resident_8001F40C = 0x8001F40C, resident_8001FDB4 = 0x8001FDB4, resident_8004ED94 = 0x8004ED94,
                   resolve_platform_contact = 0x80111E18, meet_tilted_box = 0x8010F390;
 constexpr Place progress_800BF9E5 = mem.u8(0x800BF9E5), contact_mode = actor.u8(0x144),
@@ -23,7 +23,7 @@ Values second_case(int type, Address block) {
 const Values knocked_back{{actor.u8(0), 3}, {actor.u8(4), {2, 2, 0}}, {actor.u16(0x172), 120}, {actor.u8(0x2B), 0xF0}};
 
 TEST(MainActorPasses, TheFirstListsResidentContact) {
-    play({"stage-d-05", main_actor_meets_first_list, {actor}, {first_case(10, 0x801131CC), {angle, -256}}},
+    play({"stage-d-05", main_actor_over_first_list, {actor}, {first_case(10, 0x801131CC), {angle, -256}}},
          {
              {"a contact knocks the main actor back",
               {},
@@ -52,7 +52,7 @@ TEST(MainActorPasses, TheFirstListsResidentContact) {
               {resident_8001F40C},
               {{actor.u8(4), 0}, {object_pass_cursor, 0}}},
          });
-    play({"stage-d-05", main_actor_meets_first_list, {actor}, first_case(10, 0x80113300)},
+    play({"stage-d-05", main_actor_over_first_list, {actor}, first_case(10, 0x80113300)},
          {
              {"a2 = 2 to resident_80020364", {}, {}, {{0x80020364, actor, first, 2}}},
              {"class 9 has a handler of its own", {first.u8(0xC), 9}, {}, {{0x80111304, actor, first}}},
@@ -62,7 +62,7 @@ TEST(MainActorPasses, TheFirstListsResidentContact) {
 }
 
 TEST(MainActorPasses, TheSecondListsSupportParts) {
-    play({"stage-d-05", main_actor_meets_second_list, {actor}, {second_case(0, 0x801133F8), {first.u8(0x29), 7}}},
+    play({"stage-d-05", main_actor_over_second_list, {actor}, {second_case(0, 0x801133F8), {first.u8(0x29), 7}}},
          {
              {"a result of 2 at part 2 marks the object",
               {support_part_code, 1},
@@ -86,7 +86,7 @@ TEST(MainActorPasses, TheSecondListsSupportParts) {
               {first.u8(0x29), 0}},
              {"riding flag set, other objects are left", {actor.u8(0x16B), 1}, {}, {}},
          });
-    play({"stage-d-05", main_actor_meets_second_list, {actor}, second_case(4, 0x80113504)},
+    play({"stage-d-05", main_actor_over_second_list, {actor}, second_case(4, 0x80113504)},
          {
              {.name = "part 1 first, with the side-push flag",
               .answers = {meet_tilted_box, 2},
