@@ -69,7 +69,7 @@ inline constexpr Table<s32> mesh_angle_table{0x80126B08};
 
 // The late objects at the end of the image.
 /// The behaviour routines that the placed child spawners install: the ballistic object and the homing object.
-inline constexpr Routine ballistic_object{0x80117DF8};
+inline constexpr Routine run_ballistic_object{0x80117DF8};
 inline constexpr Routine run_homing_object{0x8011845C};
 // Nonzero in game/'s end_objects_flag ends the flyers, the ballistic objects and the homing objects; game/'s
 // flyer_count counts the live flyers.

@@ -114,9 +114,10 @@ inline constexpr Routine leap_and_bounce{0x8011E4C4};
 
 // ---- the multi-phase object's routines that the post object also calls ----
 
-/// (object): the next active state, which the caller stores in its state byte.
+/// (object): the next active state, which the caller stores in its state byte; the post object's action choice.
 inline constexpr Routine choose_next_action{0x80123108};
-/// (object): one frame of an arc of fixed speeds, which hands the object back to its active state on contact.
+/// (object): one frame of an arc of fixed speeds, which hands the object back to its active state on contact; the post
+/// object's hand-over routine.
 inline constexpr Routine fixed_arc{0x80124828};
 /// (object): its movement actions, one frame each; the first four go toward the main actor or away from it by the
 /// object's u16 +0x64. The second computed arc is the first without its horizontal movement and its sine hold.

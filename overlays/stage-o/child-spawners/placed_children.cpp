@@ -80,7 +80,7 @@ Answer spawn_ballistic_object() {
         if (!ballistic_child) goto leave;  // v0 is already the allocator's 0
 
         BLOCK(0x801182A4, 17);
-        ballistic_child->behaviour() = ballistic_object;
+        ballistic_child->behaviour() = run_ballistic_object;
         ballistic_child->type_02() = ballistic_type;
         ballistic_child->variant() = u8(variant);
         s1 = s32(scratchpad);

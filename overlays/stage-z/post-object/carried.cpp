@@ -187,6 +187,7 @@ Answer flight_step() {
         BLOCK(0x8011F758, 5);
         if (self->x() < fixed_point_x + 1) {
             BLOCK(0x8011F76C, 3);
+            // the follow-up object
             CALL(spawn_patrolling_object(self, self->post_number() + follow_up_a1_base), 0x8011F778, 4);
             post_sequence_byte = arrival;
             self->life_state() = s0;
