@@ -122,9 +122,11 @@ struct MainActor : Actor {
     FIELD(u8, byte_78, 0x78)
     FIELD(u8, forced_side_push, 0x78)  // stage H's swing-point contact: non-zero forces the side push
 
-    FIELD(Ptr<Actor>, record_D0, 0xD0)      // 0x800E7F50  the two records that resident_8004BD64 is given, +0xDC first
-    FIELD(u32, word_D0, 0xD0)               // where its role is not known
-    FIELD(Ptr<Actor>, record_DC, 0xDC)      // 0x800E7F5C
+    // 0x800E7F50 and 0x800E7F5C  the addresses of two records whose kind is not known: resident_8004BD64 is given
+    // them, +0xDC first, and stage E's reactive prop places itself midway between their positions
+    FIELD(Ptr<Actor>, record_D0, 0xD0)
+    FIELD(u32, word_D0, 0xD0)  // where its role is not known
+    FIELD(Ptr<Actor>, record_DC, 0xDC)
     FIELD(u32, word_DC, 0xDC)               // where its role is not known
     FIELD(s16, facing, 0x140)               // 0x800E7FC0  its facing, which resident_turn_direction is handed
     FIELD(s16, direction_of_motion, 0x140)  // stage Z
@@ -169,7 +171,10 @@ struct MainActor : Actor {
     FIELD(u8, first_selector_flag, 0x145)  // stage D's flag-selected set-up
     // stage A's large routines: bit 0 suspends the vertical motion; 2 asks for a change of object state
     FIELD(u8, motion_hold, 0x145)
-    FIELD(u8, byte_146, 0x146)              // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
+    // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0; at 4 it makes scratch_1F80027B a gate
+    // of requests, state entries and steps; the spawning and countdown state of stages F and G keeps its phase here
+    // (ActorSetActor::phase)
+    FIELD(u8, byte_146, 0x146)
     FIELD(u8, second_selector_flag, 0x146)  // stage D's flag-selected set-up
     FIELD(u8, landing_bounce, 0x146)        // stage A's large routines: nonzero makes a landing bounce
     FIELD(u8, side, 0x147)                  // 0x800E7FC7  the side flag, 0 or 1
@@ -185,7 +190,8 @@ struct MainActor : Actor {
     // the side bit: stage M's planks (bit 0 allows a grab at or right of the plank centre) and stage O's slab end
     // grip (bit 0 says which end of a slab may be gripped)
     FIELD(u8, side_bit, 0x147)
-    FIELD(u8, facing_flag, 0x147)     // stage Z's grab test, stage A's held-actor placement: the facing flag
+    // stage Z's grab test and glide, stage A's held-actor placement: the facing flag
+    FIELD(u8, facing_flag, 0x147)
     FIELD(u8, turn_direction, 0x147)  // stage E's staged actor: the turn direction that it sets
     FIELD(u8, facing_side, 0x147)     // stage E's axis walk: the facing side, set from the walk's side
     FIELD(u8, direction_flag, 0x147)  // stage D's second swing actor, stage B's speed routines
@@ -333,8 +339,9 @@ struct MainActor : Actor {
     FIELD(s16, mode_bits, 0x17E)       // stage F's third-list contacts: the mode bits
     FIELD(u8, hand_over_pause, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing
     FIELD(u8, byte_180, 0x180)         // where its role is not known
-    // 0x800E8001  set to 1 by set-ups and hand-overs; nonzero blocks some contacts, requests and steps, and lets
-    // stage A's claims take it
+    // 0x800E8001  the flag that the hand-over and set-up routines read and set to 1, and some states clear; nonzero
+    // blocks some contacts, requests and steps, lets stage A's claims take it and some of its states go on, and stage
+    // A's followers end once it is 0
     FIELD(u8, flag_181, 0x181)
     FIELD(u8, byte_181, 0x181)  // where its role is not known
     FIELD(u8, trigger_byte_181,
@@ -349,8 +356,9 @@ inline constexpr Ptr<MainActor> main_actor{0x800E7E80};
 /// The upper half of its address, which routines ready in a register before they reach its fields.
 inline constexpr Address main_actor_page = 0x800E0000;
 
-/// The state that the reaction steps put the main actor into: from `state_6` it goes to `state_50`, which also keeps
-/// bit 0 of byte_149, sets bit 1 and clears the rest; from any other state it goes to `state_29`.
+/// The state that stage L's reaction and event reaction, and stage D's acting-record state entry and requests, put the
+/// record into, with main state 1: from `state_6` it goes to `state_50`, which also keeps bit 0 of byte_149, sets
+/// bit 1 and clears the rest; from any other state it goes to `state_29`.
 struct ReactionState {
     enum : u8 { state_6 = 6, state_50 = 50, state_29 = 29 };
 };

@@ -101,10 +101,11 @@ inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
 inline constexpr Cell<u8> scratch_1F800207{0x1F800207};  // where only its address is known
 // stage E's key ranges, gate test, set A's range steps and strip drawer: the key byte
 inline constexpr Cell<u8> key_byte{0x1F800207};
-inline constexpr Cell<u8> zone_byte{0x1F800207};           // stage E's attached strip object
-inline constexpr Cell<u8> current_zone{0x1F800207};        // stage B's grabbers and scene drawing: the current zone
-inline constexpr Cell<u8> class_value{0x1F800207};         // stage B's placed, event and spin actors: a class value
-inline constexpr Cell<u8> zone_selector{0x1F800207};       // stage Z
+inline constexpr Cell<u8> zone_byte{0x1F800207};     // stage E's attached strip object
+inline constexpr Cell<u8> current_zone{0x1F800207};  // stage B's grabbers and scene drawing: the current zone
+inline constexpr Cell<u8> class_value{0x1F800207};   // stage B's placed, event and spin actors: a class value
+// stage Z's sliding blocks, falling object and variant switch: the zone selector
+inline constexpr Cell<u8> zone_selector{0x1F800207};
 inline constexpr Cell<u8> scratch_zone_value{0x1F800207};  // stage Z's range-class test: the zone value of the stage
 inline constexpr Cell<u8> scratch_selector{0x1F800207};    // stage Z's selector test: the selector
 inline constexpr Cell<u8> tail_selector{0x1F800207};       // stage E's row spawner: the tail's selector
@@ -192,9 +193,10 @@ inline constexpr Cell<s16> probe_angle{0x1F8001A0};              // stage J's fa
 inline constexpr Cell<s16> scratch_contact_angle{0x1F8001A0};    // stage Z's multi-phase object: the contact angle
 inline constexpr Cell<s16> scratch_reference_level{0x1F8001A0};  // stage Z's falling object: the reference level
 inline constexpr Cell<s16> slope_direction{0x1F8001A0};          // stage A's ground probe and drifting objects
-inline constexpr Cell<s16> heading_source{0x1F8001A0};           // stage L's squash actor; stage O's homing object
-inline constexpr Cell<s16> query_heading{0x1F8001A0};            // stage A's second and third group drivers
-inline constexpr Cell<s16> scratch_angle_1A0{0x1F8001A0};        // stage E's windowed actor: the source of its heading
+// stage L's squash actor; stage O's flyer, ballistic and homing objects, which copy it into their headings
+inline constexpr Cell<s16> heading_source{0x1F8001A0};
+inline constexpr Cell<s16> query_heading{0x1F8001A0};      // stage A's second and third group drivers
+inline constexpr Cell<s16> scratch_angle_1A0{0x1F8001A0};  // stage E's windowed actor: the source of its heading
 // Where only its address is known, or only that it is an angle of the surface.
 inline constexpr Cell<s16> scratch_1F8001A0{0x1F8001A0};
 /// The second angle of the surface found, which the objects copy, where only its address is known.
@@ -419,7 +421,9 @@ inline constexpr Cell<u16> scratch_1F80026C{0x1F80026C}, scratch_1F800270{0x1F80
 inline constexpr Cell<u16> approach_b_x{0x1F800272}, approach_b_z{0x1F800276};
 inline constexpr Cell<u16> side_offset_x{0x1F800272}, side_offset_z{0x1F800276};        // stage G's side-point claim
 inline constexpr Cell<u16> scratch_1F800272{0x1F800272}, scratch_1F800276{0x1F800276};  // where their role is not known
-inline constexpr Cell<u8> scratchpad_gate{0x1F80027A};   // stages B and D: a gate, nonzero ends their pass
+/// Stages B and D: the scratchpad gate. Nonzero ends stage B's active pass early and makes stage D's commanded hop
+/// return at once.
+inline constexpr Cell<u8> scratchpad_gate{0x1F80027A};
 inline constexpr Cell<u8> scratch_1F80027A{0x1F80027A};  // by its address alone
 /// Where its role is not known: read while the acting record's +0x146 is 4; nonzero ends a height-probe path and a
 /// status step, and blocks a request.

@@ -12,7 +12,7 @@ struct StateRecord : Actor {
 };
 
 /// The state record's state. The first five are also the codes that test_and_emit answers; 5 is the state that the
-/// second record's flag_181 sets.
+/// idle step takes while the second record's flag_181 is nonzero.
 enum EffectState { idle, code_1, code_2, code_3, code_4, state_5, effect_states = 7 };
 
 constexpr int slow_speed = 2048, w_limit = 0x3800, code_2_countdown = 10, repetition_extra = 16;

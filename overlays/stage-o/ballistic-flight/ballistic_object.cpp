@@ -63,7 +63,7 @@ Answer move_and_test_touch_down(Int x_step) {
         BLOCK(0x80117F34, 2);
         CALL(resident_80049760(self), 0x80117F3C, 6);
         {
-            const u16 scratch_angle = u16(scratch_1F8001A0);
+            const u16 scratch_angle = u16(heading_source);
             self->direction() = scratch_angle;
             self->heading() = scratch_angle;
         }

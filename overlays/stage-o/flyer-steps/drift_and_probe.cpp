@@ -67,7 +67,7 @@ Answer drift_and_probe() {
         BLOCK(0x80117A78, 2);
         CALL(resident_80049760(self), 0x80117A80, 6);
 
-        angle = u16(scratch_1F8001A0);
+        angle = u16(heading_source);
         self->angle_copy() = angle;
         if (self->turn_state() != flyer::no_turn) goto finish;
         BLOCK(0x80117A98, 4);

@@ -34,14 +34,14 @@ void take_sizes(u32 resource) {
 }
 
 void face_start_heading() {
-    const u16 heading = scratch_1F8001A0;
+    const u16 heading = heading_source;
     self->facing_flag() = 0;
     self->angle_copy() = heading;
     self->heading() = heading;
 }
 
 void reverse_heading() {
-    const u16 heading = scratch_1F8001A0;
+    const u16 heading = heading_source;
     const u8 facing = self->facing_flag();
     self->heading() = (heading + half_turn) & circle_mask;
     self->facing_flag() = facing ^ 1;

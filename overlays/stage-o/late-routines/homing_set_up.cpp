@@ -46,7 +46,7 @@ Answer set_up_homing_object() {
         BLOCK(0x80118BB0, 2);
         self->main_state() = one;
         CALL(resident_80049760(self), 0x80118BB8, 8);
-        v1 = u16(scratch_1F8001A0);
+        v1 = u16(heading_source);
         self->speed() = starting_speed;
         self->heading_copy() = v1;
         self->heading() = v1;

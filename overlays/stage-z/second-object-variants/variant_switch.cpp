@@ -44,7 +44,7 @@ Answer take_variant_82() {
 }
 
 /// Goes back to variant 81 while bit 0x20 of progress_800BFE56 is clear and the object's +0x2A differs from the
-/// scratchpad byte 0x1F800207. Answers 1 if it did.
+/// zone selector. Answers 1 if it did.
 Answer take_variant_81() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<VariantObject> self{a0};
@@ -53,7 +53,7 @@ Answer take_variant_81() {
         frame.open();
         if (progress_800BFE56 & bit_0x20) goto answer_0;
         BLOCK(0x80128058, 6);
-        if (self->zone() == scratch_1F800207) {
+        if (self->zone() == zone_selector) {
             BLOCK(0x80128070, 2);
             goto answer_0;
         }
