@@ -556,12 +556,12 @@ struct Actor : Record {
     // object sequence with the main actor turn among them)
     FIELD(u8, state_table_status, 0x70)
     FIELD(u8, state_table_marker, 0x70)  // stage H's morph actor's closing step; stage K's state-table marker
-    // where its role is not known; stage Q's table-dispatched object and event object write 1 after each
-    // state-table set-up and wait for it to read 255
-    FIELD(u8, byte_70, 0x70)
-    // stage Q's state-table step: the step of the sequence that resident_object_set_state_table installs
+    FIELD(u8, byte_70, 0x70)             // where its role is not known
+    // stage Q's objects: the step of the sequence that resident_object_set_state_table installs; they write 1 after
+    // each state-table set-up and wait for it to read 255
     FIELD(u8, installed_step, 0x70)
-    FIELD(u8, table_progress, 0x70)     // stage R's staged event actor: the table progress byte
+    // stage R's staged event actor and the stage's state-table handlers: the table progress byte
+    FIELD(u8, table_progress, 0x70)
     FIELD(u8, wait_byte, 0x70)          // stage A's handler workers from 801371CC, stage D's sequenced objects
     FIELD(u8, completion_byte, 0x70)    // stage A's triggered object: the completion byte of the running table
     FIELD(u8, marker_byte, 0x70)        // most of stage G's object classes: the marker byte
