@@ -845,7 +845,8 @@ struct EffectActor : Record {
     FIELD(s16, placement_2C, 0x2C)  // the first of the placement triple
     FIELD(s16, placement_2E, 0x2E)  // the second
     FIELD(s16, placement_30, 0x30)  // the third
-    FIELD(s16, depth_bias, 0x32)    // the drawing calls pass it on
+    FIELD(s16, depth_bias, 0x32)    // stage J's effects: the depth bias, which their drawing calls pass on
+    FIELD(s16, depth_offset, 0x32)  // the same, as stage A's effects call it
     FIELD(s16, draw_bias, 0x32)     // the same, as stage Z calls it
     FIELD(s16, half_32, 0x32)       // where its role is not known
     FIELD(u32, resource, 0x3C)
