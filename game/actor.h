@@ -188,9 +188,10 @@ struct Actor : Record {
     FIELD(u8, progress_bit_number, 0x03)  // stage Z's activated object: the number of the progress bit it sets
     FIELD(u8, actor_type, 0x03)           // stage B's extending column: the actor type
     FIELD(u8, type_03, 0x03)              // stage B's typed actor: the type
-    FIELD(u8, object_type, 0x03)          // stage Q's object with parts: the type that indexes its tables; stage E's
-                                          // set E: bits 0-4 the object type
-    FIELD(u8, slot_index_03, 0x03)        // stage E's slot marker and slot set step: the slot index
+    // stage Q's typed object and object with parts: the type that indexes their tables; stage E's set E: bits 0-4 the
+    // object type
+    FIELD(u8, object_type, 0x03)
+    FIELD(u8, slot_index_03, 0x03)  // stage E's slot marker and slot set step: the slot index
 
     FIELD(u8, main_state, 0x04)
     FIELD(u8, driver_state, 0x04)  // stage H's object steps and anchored timed object: the driver state
@@ -419,9 +420,11 @@ struct Actor : Record {
     // stage B's kind-13 and pulling actors: the motion record, which the resident motion routines keep (the kind-13
     // actor's step routines call it a linked record, whose u16 at +4 is the status halfword)
     FIELD(Ptr<MotionRecord>, motion_record, 0x38)
-    FIELD(Ptr<MotionRecord>, record_38, 0x38)  // where a stage gives the record no name
-    FIELD(u32, resource, 0x3C)                 // a resource_ptr_table word that the set-ups copy; stage E: data pointer
-    FIELD(u32, word_3C, 0x3C)                  // where its role is not known
+    // where a stage gives the record no name: typed as stage B's motion record, of which the other stages read only a
+    // half at +2 or +4
+    FIELD(Ptr<MotionRecord>, record_38, 0x38)
+    FIELD(u32, resource, 0x3C)  // a resource_ptr_table word that the set-ups copy; stage E: data pointer
+    FIELD(u32, word_3C, 0x3C)   // where its role is not known
 
     FIELD(s16, timer, 0x40)
     FIELD(s16, tick_count, 0x40)  // stage N's status display: the main actor's tick count, 30 ticks a second
@@ -733,7 +736,7 @@ struct Actor : Record {
     FIELD(s16, vertical_extent_86, 0x86)
     FIELD(s16, upper_height_term, 0x86)  // stage B's catcher and event actors: the upper height term
 
-    NESTED(ShortVector, scale, 0xB8)      // 4096 is full size
+    NESTED(ShortVector, scale, 0xB8)      // the scale halves; stage B's hold service: 4096 is full size
     NESTED(ShortVector, halves_B8, 0xB8)  // where their role is not known
     FIELD(s16, scale_x, 0xB8)
     FIELD(s16, half_B8, 0xB8)         // where its role is not known
@@ -752,7 +755,9 @@ struct Actor : Record {
     TABLE(Ptr<Part>, part, 0xC0)
     // the link words, as stage G's object classes and stage A's first group call them
     TABLE(Ptr<Part>, link_word, 0xC0)
-    TABLE(Ptr<Part>, linked_model_record, 0xC0)           // stage H's table objects and swaying strip
+    // stage H's linked model records: its table objects, swaying strip and swinging object, and the morph actor's,
+    // whose word +0x40 points to the actor's triangle list
+    TABLE(Ptr<Part>, linked_model_record, 0xC0)
     FIELD(Ptr<Part>, linked_position_record, 0xC0)        // stage A's contact routines
     TABLE(Ptr<Part>, linked_record_C0, 0xC0)              // the linked records
     TABLE(Ptr<ReferenceRecord>, reference_records, 0xC0)  // stage J's contact calls: the reference records handed on
