@@ -110,8 +110,9 @@ struct WaypointRecord : Record {
 };
 using PointRecord = WaypointRecord;  // stage G
 
-/// The record at Actor +0x38: stage B calls it the motion record, which the resident motion routines keep; the
-/// other stages give it no name, and read a half of it at +2 or +4.
+/// The record at Actor +0x38: stage B calls it the motion record, which the resident motion routines keep; most
+/// other stages give it no name (stage A's third group reads it as its progress record), and read a half of it at +2
+/// or +4.
 struct MotionRecord : Record {
     FIELD(u16, motion_word, 0x02)
     FIELD(u16, half_02, 0x02)  // where its role is not known
