@@ -110,8 +110,9 @@ struct WaypointRecord : Record {
 };
 using PointRecord = WaypointRecord;  // stage G
 
-/// The record at Actor +0x38: stage B calls it the motion record, which the resident motion routines keep; the
-/// other stages give it no name, and read a half of it at +2 or +4.
+/// The record at Actor +0x38: stage B calls it the motion record, which the resident motion routines keep; most
+/// other stages give it no name (stage A's third group reads it as its progress record), and read a half of it at +2
+/// or +4.
 struct MotionRecord : Record {
     FIELD(u16, motion_word, 0x02)
     FIELD(u16, half_02, 0x02)  // where its role is not known
@@ -188,9 +189,10 @@ struct Actor : Record {
     FIELD(u8, progress_bit_number, 0x03)  // stage Z's activated object: the number of the progress bit it sets
     FIELD(u8, actor_type, 0x03)           // stage B's extending column: the actor type
     FIELD(u8, type_03, 0x03)              // stage B's typed actor: the type
-    FIELD(u8, object_type, 0x03)          // stage Q's object with parts: the type that indexes its tables; stage E's
-                                          // set E: bits 0-4 the object type
-    FIELD(u8, slot_index_03, 0x03)        // stage E's slot marker and slot set step: the slot index
+    // stage Q's typed object and object with parts: the type that indexes their tables; stage E's set E: bits 0-4 the
+    // object type
+    FIELD(u8, object_type, 0x03)
+    FIELD(u8, slot_index_03, 0x03)  // stage E's slot marker and slot set step: the slot index
 
     FIELD(u8, main_state, 0x04)
     FIELD(u8, driver_state, 0x04)  // stage H's object steps and anchored timed object: the driver state
@@ -419,9 +421,11 @@ struct Actor : Record {
     // stage B's kind-13 and pulling actors: the motion record, which the resident motion routines keep (the kind-13
     // actor's step routines call it a linked record, whose u16 at +4 is the status halfword)
     FIELD(Ptr<MotionRecord>, motion_record, 0x38)
-    FIELD(Ptr<MotionRecord>, record_38, 0x38)  // where a stage gives the record no name
-    FIELD(u32, resource, 0x3C)                 // a resource_ptr_table word that the set-ups copy; stage E: data pointer
-    FIELD(u32, word_3C, 0x3C)                  // where its role is not known
+    // where a stage gives the record no name: typed as stage B's motion record, of which the other stages read only a
+    // half at +2 or +4
+    FIELD(Ptr<MotionRecord>, record_38, 0x38)
+    FIELD(u32, resource, 0x3C)  // a resource_ptr_table word that the set-ups copy; stage E: data pointer
+    FIELD(u32, word_3C, 0x3C)   // where its role is not known
 
     FIELD(s16, timer, 0x40)
     FIELD(s16, tick_count, 0x40)  // stage N's status display: the main actor's tick count, 30 ticks a second
@@ -556,12 +560,12 @@ struct Actor : Record {
     // object sequence with the main actor turn among them)
     FIELD(u8, state_table_status, 0x70)
     FIELD(u8, state_table_marker, 0x70)  // stage H's morph actor's closing step; stage K's state-table marker
-    // where its role is not known; stage Q's table-dispatched object and event object write 1 after each
-    // state-table set-up and wait for it to read 255
-    FIELD(u8, byte_70, 0x70)
-    // stage Q's state-table step: the step of the sequence that resident_object_set_state_table installs
+    FIELD(u8, byte_70, 0x70)             // where its role is not known
+    // stage Q's objects: the step of the sequence that resident_object_set_state_table installs; they write 1 after
+    // each state-table set-up and wait for it to read 255
     FIELD(u8, installed_step, 0x70)
-    FIELD(u8, table_progress, 0x70)     // stage R's staged event actor: the table progress byte
+    // stage R's staged event actor and the stage's state-table handlers: the table progress byte
+    FIELD(u8, table_progress, 0x70)
     FIELD(u8, wait_byte, 0x70)          // stage A's handler workers from 801371CC, stage D's sequenced objects
     FIELD(u8, completion_byte, 0x70)    // stage A's triggered object: the completion byte of the running table
     FIELD(u8, marker_byte, 0x70)        // most of stage G's object classes: the marker byte
@@ -733,7 +737,7 @@ struct Actor : Record {
     FIELD(s16, vertical_extent_86, 0x86)
     FIELD(s16, upper_height_term, 0x86)  // stage B's catcher and event actors: the upper height term
 
-    NESTED(ShortVector, scale, 0xB8)      // 4096 is full size
+    NESTED(ShortVector, scale, 0xB8)      // the scale halves; stage B's hold service: 4096 is full size
     NESTED(ShortVector, halves_B8, 0xB8)  // where their role is not known
     FIELD(s16, scale_x, 0xB8)
     FIELD(s16, half_B8, 0xB8)         // where its role is not known
@@ -752,7 +756,9 @@ struct Actor : Record {
     TABLE(Ptr<Part>, part, 0xC0)
     // the link words, as stage G's object classes and stage A's first group call them
     TABLE(Ptr<Part>, link_word, 0xC0)
-    TABLE(Ptr<Part>, linked_model_record, 0xC0)           // stage H's table objects and swaying strip
+    // stage H's linked model records: its table objects, swaying strip and swinging object, and the morph actor's,
+    // whose word +0x40 points to the actor's triangle list
+    TABLE(Ptr<Part>, linked_model_record, 0xC0)
     FIELD(Ptr<Part>, linked_position_record, 0xC0)        // stage A's contact routines
     TABLE(Ptr<Part>, linked_record_C0, 0xC0)              // the linked records
     TABLE(Ptr<ReferenceRecord>, reference_records, 0xC0)  // stage J's contact calls: the reference records handed on
@@ -845,7 +851,8 @@ struct EffectActor : Record {
     FIELD(s16, placement_2C, 0x2C)  // the first of the placement triple
     FIELD(s16, placement_2E, 0x2E)  // the second
     FIELD(s16, placement_30, 0x30)  // the third
-    FIELD(s16, depth_bias, 0x32)    // the drawing calls pass it on
+    FIELD(s16, depth_bias, 0x32)    // stage J's effects: the depth bias, which their drawing calls pass on
+    FIELD(s16, depth_offset, 0x32)  // the same, as stage A's effects call it
     FIELD(s16, draw_bias, 0x32)     // the same, as stage Z calls it
     FIELD(s16, half_32, 0x32)       // where its role is not known
     FIELD(u32, resource, 0x3C)

@@ -28,7 +28,7 @@ Answer count_to_36() {
         WHEN(Life::set_up, Life::state_1) {
             if (state == Life::set_up) {
                 BLOCK(0x8011B8BC, 3);
-                self->depth_bias() = v0 = value_minus_330;
+                self->depth_offset() = v0 = value_minus_330;
                 self->main_state() = Life::state_1;
                 self->step_counter() = 0;
             }
@@ -82,7 +82,7 @@ Answer draw_sprite(int scale_shift) {
     SECTION(0) {
         CALL(call_800318A0(point), 0x00, 6);
         load_point(point);
-        CALL(resident_800317CC(self->depth_bias()), 0x18, 2);
+        CALL(resident_800317CC(self->depth_offset()), 0x18, 2);
         if (!skip) {
             BLOCK(0x20, 17);
             drawing_word_90 = 0;
@@ -216,7 +216,7 @@ Answer draw_particle() {
         particle->y() = emitter->y() + mul(age, age_factor * age + rise_term);
         CALL(call_800318A0(particle), 0x80117DD4, 7);
         load_point(Ptr<ShortVector>{particle_address});
-        CALL(resident_800317CC(self->depth_bias()), 0x80117DF0, 2);
+        CALL(resident_800317CC(self->depth_offset()), 0x80117DF0, 2);
         if (skip) return done();
         BLOCK(0x80117DF8, 14);
         drawing_word_90 = 0;

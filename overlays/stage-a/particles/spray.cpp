@@ -29,7 +29,7 @@ Answer fixed_placement() {
         WHEN(Life::set_up, Life::state_1) {
             if (state == Life::set_up) {
                 BLOCK(0x8011BD18, 2);
-                self->depth_bias() = value_minus_90;
+                self->depth_offset() = value_minus_90;
                 self->main_state() = Life::state_1;
             }
             JOIN(0x8011BD20, 11);

@@ -75,7 +75,7 @@ constexpr s32 resident_80042354_a1 = 4;
 constexpr u8 event_bits = 0x1E;
 /// The object's +0x70 as the sequence uses it: 1 after it installs the state table, and the 255 that it waits for,
 /// which code outside the object writes.
-constexpr u8 byte_70_after_install = 1, byte_70_awaited = 255;
+constexpr u8 step_after_install = 1, step_awaited = 255;
 
 constexpr Ref<ThreePartObject> self{s0};
 
@@ -136,13 +136,13 @@ Answer event_sequence_body() {
             self->phase() = running_table;
             CALL(resident_80042354(1, resident_80042354_a1), 0x8010B5EC, 5);
             CALL(resident_object_set_state_table(self, 0, event_state_table), 0x8010B600, 2);
-            self->byte_70() = byte_70_after_install;
+            self->installed_step() = step_after_install;
             goto not_ended;
         }
         WHEN(running_table) {
             BLOCK(0x8010B608, 2);
             CALL(resident_80041098(self), 0x8010B610, 4);
-            if (self->byte_70() != byte_70_awaited) goto not_ended;
+            if (self->installed_step() != step_awaited) goto not_ended;
             BLOCK(0x8010B620, 4);
             s0 = area_number.address;
             progress_800BF873 = 1;

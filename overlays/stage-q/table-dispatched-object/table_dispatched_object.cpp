@@ -42,8 +42,8 @@ constexpr s32 appearing_call = 56, appearing_call_second = 18;
 constexpr s32 value_50 = 50;
 constexpr s32 call_80042354_a1 = 4;
 constexpr Address second_state_table = 0x8010E3FC;
-/// Into +0x70 after each state-table set-up; the blocks then wait for it to read awaited_70.
-constexpr u8 table_started = 1, awaited_70 = 255;
+/// Into +0x70 after each state-table set-up; the blocks then wait for it to read step_awaited.
+constexpr u8 table_started = 1, step_awaited = 255;
 
 /// The main actor's number_6F for which the event runs.
 constexpr u8 event_number = 18;
@@ -152,14 +152,14 @@ Answer contact_block() {
         BLOCK(0x8010C844, 7);
         self->sub_step() = running_table;
         CALL(resident_object_set_state_table(self, 0, first_state_table), 0x8010C860, 2);
-        self->byte_70() = step;  // table_started
+        self->installed_step() = step;  // table_started
         goto frame_end;
 
     run_table:
         BLOCK(0x8010C868, 2);
         CALL(resident_80041098(self), 0x8010C870, 4);
         a0 = self;  // in the delay slot, for the call below and for the frame's end, which the branch enters one on
-        if (self->byte_70() != awaited_70) goto frame_end_with_object;
+        if (self->installed_step() != step_awaited) goto frame_end_with_object;
         BLOCK(0x8010C880, 2);
         self->sub_step() = awaiting_contact;
         CALL(resident_80042310(), 0x8010C888);  // with the object in a0
@@ -283,13 +283,13 @@ Answer second_table_block() {
         BLOCK(0x8010CA9C, 6);
         self->sub_step() = 1;
         CALL(resident_object_set_state_table(self, 0, second_state_table), 0x8010CAB4, 3);
-        self->byte_70() = table_started;
+        self->installed_step() = table_started;
         return done();
 
     run_table:
         BLOCK(0x8010CAC0, 2);
         CALL(resident_80041098(self), 0x8010CAC8, 4);
-        if (self->byte_70() != awaited_70) return done();
+        if (self->installed_step() != step_awaited) return done();
         BLOCK(0x8010CAD8, 2);
         self->main_state() = after_second_table;
         return leave_to_callee(resident_80042310(), 0x8010CAE0);
