@@ -90,8 +90,9 @@ struct FlatTexturedVertex : FlatVertex {
     FIELD(u8, u, 4)
     FIELD(u8, v, 5)
     FIELD(u16, uv, 4)
-    FIELD(u16, palette, 6)  // vertex 0
-    FIELD(u16, page, 6)     // vertex 1
+    FIELD(u16, palette, 6)  // vertex 0: the palette (CLUT) word (stage D's textured strip, stage G's quad pair)
+    FIELD(u16, clut, 6)     // vertex 0: stage B's strips: the CLUT
+    FIELD(u16, page, 6)     // vertex 1: the texture page
     FIELD(u32, texture, 4)
 };
 
@@ -136,7 +137,8 @@ struct TerminatedPacket : Line {
     static constexpr u32 size = Line::size + 4;
     Cell<u32> terminator() const { return this->template cell_at<u32>(Line::size); }
 };
-using PolylinePacket = TerminatedPacket<VertexPacket<FlatVertex, 3, 8>>;       // 24
+using Polyline3Packet =
+    TerminatedPacket<VertexPacket<FlatVertex, 3, 8>>;  // 24: stage B's `polyline3_packet`, stage A's ring's polyline
 using ShadedPolylinePacket = TerminatedPacket<VertexPacket<ShadedVertex, 3>>;  // 32
 
 struct DotPacket : Packet {
