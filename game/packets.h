@@ -112,6 +112,7 @@ struct TexturedVertex : ShadedVertex {
     FIELD(u8, v, 9)
     FIELD(u16, uv, 8)
     FIELD(u16, palette, 10)  // vertex 0: the CLUT identifier (stage E's hanging strip: the colour-lookup word)
+    FIELD(u16, clut, 10)     // vertex 0: stage B's word
     FIELD(u16, page, 10)     // vertex 1: the texture page (stage E's hanging strip: the texture page word)
     FIELD(u32, texture, 8)   // uv with the CLUT or the page
 };
@@ -163,6 +164,7 @@ struct Sprite16Packet : DotPacket {
     // the CLUT word; the flow's menu sprite: the "colour-table word"
     FIELD(u16, palette, 14)
     FIELD(u16, clut_identifier, 14)  // stage F's map panel
+    FIELD(u16, clut, 14)             // stage B's tiled backdrop: the CLUT word
     FIELD(u32, texture, 12)
 };
 
