@@ -90,8 +90,9 @@ struct FlatTexturedVertex : FlatVertex {
     FIELD(u8, u, 4)
     FIELD(u8, v, 5)
     FIELD(u16, uv, 4)
-    FIELD(u16, palette, 6)  // vertex 0
-    FIELD(u16, page, 6)     // vertex 1
+    FIELD(u16, palette, 6)  // vertex 0: the palette (CLUT) word (stage D's textured strip, stage G's quad pair)
+    FIELD(u16, clut, 6)     // vertex 0: stage B's strips: the CLUT
+    FIELD(u16, page, 6)     // vertex 1: the texture page
     FIELD(u32, texture, 4)
 };
 
@@ -111,6 +112,7 @@ struct TexturedVertex : ShadedVertex {
     FIELD(u8, v, 9)
     FIELD(u16, uv, 8)
     FIELD(u16, palette, 10)  // vertex 0: the CLUT identifier (stage E's hanging strip: the colour-lookup word)
+    FIELD(u16, clut, 10)     // vertex 0: stage B's word
     FIELD(u16, page, 10)     // vertex 1: the texture page (stage E's hanging strip: the texture page word)
     FIELD(u32, texture, 8)   // uv with the CLUT or the page
 };
@@ -136,7 +138,8 @@ struct TerminatedPacket : Line {
     static constexpr u32 size = Line::size + 4;
     Cell<u32> terminator() const { return this->template cell_at<u32>(Line::size); }
 };
-using PolylinePacket = TerminatedPacket<VertexPacket<FlatVertex, 3, 8>>;       // 24
+using Polyline3Packet =
+    TerminatedPacket<VertexPacket<FlatVertex, 3, 8>>;  // 24: stage B's `polyline3_packet`, stage A's ring's polyline
 using ShadedPolylinePacket = TerminatedPacket<VertexPacket<ShadedVertex, 3>>;  // 32
 
 struct DotPacket : Packet {
@@ -161,6 +164,7 @@ struct Sprite16Packet : DotPacket {
     // the CLUT word; the flow's menu sprite: the "colour-table word"
     FIELD(u16, palette, 14)
     FIELD(u16, clut_identifier, 14)  // stage F's map panel
+    FIELD(u16, clut, 14)             // stage B's tiled backdrop: the CLUT word
     FIELD(u32, texture, 12)
 };
 

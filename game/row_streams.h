@@ -29,7 +29,7 @@ inline constexpr int row_halfwords = 16, row_bytes = 2 * row_halfwords;
 /// 32-byte item of colour data.
 inline constexpr int rectangle_width = row_halfwords, item_bytes = row_bytes;
 
-/// A step of a stream: the index of a block and how many steps it holds. A jump's second byte is the number of bytes
+/// A step of a stream: the index of a block and how many calls it stays. A jump's second byte is the number of bytes
 /// by which the stream moves back to the step that it uses instead.
 struct StreamStep : Record {
     static constexpr u32 size = 2;

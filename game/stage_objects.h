@@ -1,5 +1,5 @@
 // What the objects of a stage share: the +0x86 less +0x84 difference, building their parts, taking over the main
-// actor and the writes of an area change.
+// actor and the progress bytes that a menu's result or the end of a sequence writes.
 #pragma once
 
 #include "game/game.h"
@@ -51,7 +51,7 @@ inline void set_main_actor_state_bytes(GivenState state) {
     main_actor->sub_state() = 0;
 }
 
-/// Stages B and F take the main actor over for a scripted sequence by those bytes.
+/// Stage B's carrier, lift rides and take-over actor take the main actor over by those bytes: 4, 33, 0.
 inline void take_over_main_actor(GivenState state) { set_main_actor_state_bytes(state); }
 
 inline Call change_main_actor_state(s32 state, s32 in_a2) {
@@ -69,7 +69,7 @@ inline void set_point_08_to_main_actor() {
     record_800E8008->point_08()->z() = main_actor->z();
 }
 
-// ---- the writes of an area change ----
+// ---- the progress bytes ----
 
 /// The writes that an overlay entry makes when its menu routine gives 2 in v0, its result (stage Z's three-choice
 /// menu), its answer (stage I) or its choice (stage N's three-entry choice step), and stage Z's setter the same:

@@ -60,7 +60,7 @@ constexpr int full_brightness_radius = 20;  // the radius at which the ring is a
 constexpr int full_brightness = 128, a3_after_first = 0x35, a3_after_second = 0x55, shift_x = 2, shift_y = 1;
 
 constexpr Ref<Ring> self{s7};
-constexpr Ref<PolylinePacket> packet{s3};
+constexpr Ref<Polyline3Packet> packet{s3};
 constexpr Cursor<Triple> triple{s4};
 constexpr Int colour{fp};
 constexpr Local<s32> projection_flags{0x18}, depth{0x1C};
@@ -73,7 +73,7 @@ void build_line() {
 
 /// Polyline 2 reads back the halves of its points before the colour and the end go in, and then moves them.
 void build_shifted_line() {
-    constexpr int corners = PolylinePacket::corners;
+    constexpr int corners = Polyline3Packet::corners;
     store_points(packet);
     s16 x[corners], y[corners];
     for (int i = 0; i < corners; ++i) x[i] = packet->vertex(i)->point()->x();
@@ -98,13 +98,13 @@ Answer draw_segment() {
         RUN(0x801181BC, 0x801181C0, section::store_slot_index(depth.cell(), biased_depth));
         if (!passed()) return done();
         BLOCK(0x801181D0, 24);
-        s0 = tag_length<ModePacket>, s1 = tag_length<PolylinePacket>, s2 = gpu::polyline_end;
+        s0 = tag_length<ModePacket>, s1 = tag_length<Polyline3Packet>, s2 = gpu::polyline_end;
         build_line();
-        emit_as<PolylinePacket>(packet, ordering_slot(depth));
+        emit_as<Polyline3Packet>(packet, ordering_slot(depth));
         CALL(resident_80083DE0(word(packet), 0, 1, a3_after_first, 0), 0x80118230, 50);
         emit_as<ModePacket>(packet, ordering_slot(depth));
         build_shifted_line();
-        emit_as<PolylinePacket>(packet, ordering_slot(depth));
+        emit_as<Polyline3Packet>(packet, ordering_slot(depth));
         CALL(resident_80083DE0(word(packet), 0, 1, a3_after_second, 0), 0x801182F8, 11);
         emit_as<ModePacket>(packet, ordering_slot(depth));
         return done();

@@ -34,7 +34,7 @@ constexpr s32 mode_0x35 = 0x35, mode_0x55 = 0x55, copy_dx = 2, copy_dy = 1;
 
 constexpr Ref<LineEffectRecord> self{fp};
 constexpr Int next_packet{s3}, points{s4}, colour{s7};
-constexpr Ref<PolylinePacket> line{next_packet};
+constexpr Ref<Polyline3Packet> line{next_packet};
 constexpr Local<s32> projection_flags{0x18}, depth_word{0x1C};
 
 void fill_line() {
@@ -104,15 +104,15 @@ Answer draw_piece() {
         if (!passed()) return done();
 
         BLOCK(0x8013C624, 24);
-        s2 = gpu::polyline_end, s1 = tag_length<PolylinePacket>;
+        s2 = gpu::polyline_end, s1 = tag_length<Polyline3Packet>;
         fill_line();
-        link_into_slot<PolylinePacket>();
+        link_into_slot<Polyline3Packet>();
         CALL(resident_80083DE0(next_packet, 0, 1, mode_0x35, 0), 0x8013C684, 50);
         s0 = tag_length<ModePacket>;
         link_into_slot<ModePacket>();
 
         fill_moved_line();
-        link_into_slot<PolylinePacket>();
+        link_into_slot<Polyline3Packet>();
         CALL(resident_80083DE0(next_packet, 0, 1, mode_0x55, 0), 0x8013C74C, 11);
         link_into_slot<ModePacket>();
         return done();

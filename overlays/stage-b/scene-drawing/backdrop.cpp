@@ -70,7 +70,7 @@ constexpr s32 band_slot = 9, band_quad_width = 160, base_to_top = 96, base_to_bo
 // The band starts at 31 * (view heading - 1024) / 100 + ((10591 - view z) >> 2) - 320.
 constexpr s32 start_view_z = 10591, start_heading_factor = 31;
 constexpr s32 band_cell_size = 64, texture_page_size = 256, calls_per_cell = 2;
-constexpr u16 band_palette = 0x39F7, band_page = 0x002C;
+constexpr u16 band_clut = 0x39F7, band_page = 0x002C;
 
 constexpr Ptr<ShortVector> band_point{0x80140BD4}, previous_band_point{0x80140BDC};
 constexpr Cell<u16> saved_reference_x{0x801442CC}, saved_reference_z{0x801442CE};
@@ -105,7 +105,7 @@ void build_band_quad(Ptr<QuadPacket> packet, s32 s, s32 sy) {
         corner->v() = at<u8>(band_v.address) + (lower ? band_cell_size - 1 : 0);
     }
     packet->command() = gpu::shaded_quad | gpu::textured | gpu::translucent;
-    packet->vertex(0)->palette() = band_palette;
+    packet->vertex(0)->clut() = band_clut;
     packet->vertex(1)->page() = band_page;
 }
 

@@ -37,7 +37,7 @@ void prepare_first_quad(Ptr<StripOwner> owner, s32 width, s32 length, s32 step) 
 
     quad_template->command() = gpu::flat_quad | gpu::textured | gpu::raw_texture;
     quad_template->vertex(1)->page() = owner->tex_page();
-    quad_template->vertex(0)->palette() = owner->tex_clut();
+    quad_template->vertex(0)->clut() = owner->tex_clut();
     quad_template->red() = 128;
     quad_template->green() = 128;
     quad_template->blue() = 128;

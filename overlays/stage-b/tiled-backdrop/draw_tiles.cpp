@@ -30,7 +30,7 @@ void add_sprite(u32 tile, s32 x, s32 y) {
     sprite->colour() = gpu::command(gpu::sprite16 | gpu::raw_texture, gpu::neutral_colour);
     sprite->command() = gpu::sprite16;
     sprite->tag() = tag_length<Sprite16Packet> | (word(sprite) + Sprite16Packet::size);
-    sprite->palette() = self->clut_base() + ((tile & 0xF00) >> 2);
+    sprite->clut() = self->clut_base() + ((tile & 0xF00) >> 2);
     ++sprite;
 }
 
@@ -301,7 +301,7 @@ Answer draw_tiles_with_word_stores() {
                 sprite->length() = tag_length<Sprite16Packet> >> 24;
                 sprite->colour() = gpu::command(gpu::sprite16 | gpu::raw_texture, gpu::neutral_colour);
                 sprite->command() = gpu::sprite16;
-                sprite->palette() = layer->clut_base() + ((tile & 0xF00) >> 2);
+                sprite->clut() = layer->clut_base() + ((tile & 0xF00) >> 2);
                 sprite->tag() = tag_length<Sprite16Packet> | word(next_sprite);
             } while (s16(x += tile_size) < x_end);
             BLOCK(0x80115810, 6);
