@@ -118,9 +118,9 @@ struct ParentRecord : Record {
     FIELD(s16, z, 0x34)
 };
 
-/// How the entries of the overlays' part tables begin: halfword 0 goes to the part's +6, halfwords 1 to 3 to its +0 to
-/// +4. The named fields are the words of the stages that give those part fields a role (stage B: the parent index,
-/// stage E: the offset); the halves are for the stages that give none.
+/// How the entries of the overlays' part tables begin: where a set-up copies an entry, halfword 0 goes to the part's +6
+/// and halfwords 1 to 3 to its +0 to +4. The named fields are the words of the stages that give those part fields a
+/// role (stage B: the parent index, stage E: the offset); the halves are for the stages that give none.
 struct PartPlacement : Record {
     static constexpr u32 size = 8;
     FIELD(s16, parent_index, 0)
