@@ -144,8 +144,8 @@ struct Record800E8008 : Record {
 /// The record at main_actor +0x188, by its address, where a routine reaches it by its address or as that offset of
 /// main_actor and its stage gives it no name there; the routines whose stage names it use the names below.
 inline constexpr Ptr<Record800E8008> record_800E8008{0x800E8008};
-// The record as some stages name it. 0x1F8000D0, view_origin, is the view record of others, so stage Z's
-// name takes its stage in front.
+// The record as some stages name it. Stage Z's routines call it the view_record, the name that stages B, E, I, O, T, U
+// and V give to 0x1F8000D0 (transform.h), so stage Z's name takes its stage in front.
 // Stage B's follow routines, stage F's follow point and stage set-up. Stage M's follow controller gives the name
 // `follow_record` to another cell, the scratchpad point at 0x1F8000D0 that stage M calls view_position (transform.h).
 inline constexpr Ptr<Record800E8008> follow_record{0x800E8008};
