@@ -82,7 +82,9 @@ struct Record800E8008 : Record {
     // 0x800E805E  where its role is not known: the follow steps, controllers and view limits of stages B, D and Z
     // set it to 0 and to other constants
     FIELD(s16, half_56, 0x56)
-    FIELD(s32, distance_term, 0x58)        // 0x800E8060  stage F's follow controller: added to the distance base
+    // 0x800E8060  stage F's follow controller: added to the distance base; stage I's view point: the distance added to
+    // view_point +0x1E
+    FIELD(s32, distance_term, 0x58)
     FIELD(s32, distance_adjustment, 0x58)  // stage G's camera: added to camera_distance
     FIELD(s32, cam_orbit_distance, 0x58)   // 0x800E8060  stage K's orbit: of camera_point from the target
     // 0x800E806C  stages F and G: the mode, 1 selecting the alternate distance and elevation (stage F: the mode-1
@@ -142,8 +144,8 @@ struct Record800E8008 : Record {
 /// The record at main_actor +0x188, by its address, where a routine reaches it by its address or as that offset of
 /// main_actor and its stage gives it no name there; the routines whose stage names it use the names below.
 inline constexpr Ptr<Record800E8008> record_800E8008{0x800E8008};
-// The record as some stages name it. 0x1F8000D0, view_origin, is the view record of others, so stage Z's
-// name takes its stage in front.
+// The record as some stages name it. Stage Z's routines call it the view_record, the name that stages B, E, I, O, T, U
+// and V give to 0x1F8000D0 (transform.h), so stage Z's name takes its stage in front.
 // Stage B's follow routines, stage F's follow point and stage set-up. Stage M's follow controller gives the name
 // `follow_record` to another cell, the scratchpad point at 0x1F8000D0 that stage M calls view_position (transform.h).
 inline constexpr Ptr<Record800E8008> follow_record{0x800E8008};
@@ -222,8 +224,10 @@ inline constexpr Cell<s16> scratch_1F800108{0x1F800108};         // where only i
 inline constexpr Cell<s32> scratch_1F800114{0x1F800114};
 inline constexpr Cell<s32> scratch_position_word_44{0x1F800114};
 inline constexpr Cell<s32> view_record_word_44{0x1F800114};
-/// Resident data that stages multiply by 4, 5 or 7 into +0x6C, or place the records that they set up at in z.
-inline constexpr Cell<s16> resident_801003F8{0x801003F8};
+/// The s16 at 0x801003F8, in guest data above the resident program's (stage B's routines call it resident data, stage
+/// Z's kind dispatcher overlay data), which stages multiply by 4, 5 or 7 into +0x6C, or place the records that they set
+/// up at in z.
+inline constexpr Cell<s16> half_801003F8{0x801003F8};
 inline constexpr Cell<s16> set_up_record_z{0x801003F8};  // stage Z's kind dispatcher
 
 // The view wedge in which the cells are listed: its reach and its half angle, which each stage's wedge set-up stores

@@ -40,8 +40,8 @@ inline constexpr Cell<u8> ceiling_bump_byte{0x1F800253};        // stage B's con
 inline constexpr Cell<u8> contact_support_byte{0x1F800253};     // stage H's contact routines
 inline constexpr Cell<u8> under_face_contact_mark{0x1F800253};  // stage M's planks
 
-/// A box-shaped record of the contact handlers: +0x80 and +0x82 are its x half-size and x span, +0x84 and +0x86 its z
-/// half-size and z span.
+/// A box-shaped record of stage F's contact handlers, its +0x80 to +0x86 under each handler's words (beside): the box
+/// contacts' x half-width, x span, z half-width and z span; the block, barrier and platform contacts' x and z sizes.
 struct ContactBox : Actor {
     FIELD(s16, x_half, 0x80)  // stage F's box contacts: the x half-width
     FIELD(s16, x_span, 0x82)  // and the x span
@@ -229,7 +229,9 @@ inline void set_push_direction_code(Ptr<Actor> mover, s32 turn_direction) {
     mover->push_direction_code() = turn_direction + 2;
 }
 
-/// Gives the actor the byte angle of the contact: contact_angle shifted right by 4.
+/// Gives the actor's byte +0x2B contact_angle shifted right by 4, 256 steps to a turn: the direction byte of stages A
+/// and D, stage Z's contact direction, stage M's direction, stage B's byte angle of the last contact; stages J and O
+/// give the value alone.
 inline void note_contact_direction(Ptr<Actor> actor) { actor->byte_2B() = to_byte_angle(contact_angle); }
 
 /// Stores 2 to byte +0 (clearing bit 0) and 2, 2, 0 to +4, +5, +6.

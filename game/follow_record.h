@@ -1,5 +1,6 @@
 // The record of the follow routines of stages R, S, T and U: in stages R, T and U the record follows main_actor, in
-// stage S the scratch point does. Each hands the record and a 16.16 position to resident_8006E3F4.
+// stage S the scratch point does. Each hands the record and a 16.16 position to resident_8006E3F4. Those stages name it
+// only the record; it is not the follow_record of stages B and F (record_800E8008) or of stage M (0x1F8000D0).
 #pragma once
 
 #include "game/actor.h"

@@ -118,7 +118,9 @@ struct ParentRecord : Record {
     FIELD(s16, z, 0x34)
 };
 
-/// How the entries of the overlays' part tables begin.
+/// How the entries of the overlays' part tables begin: where a set-up copies an entry, halfword 0 goes to the part's +6
+/// and halfwords 1 to 3 to its +0 to +4. The named fields are the words of the stages that give those part fields a
+/// role (stage B: the parent index, stage E: the offset); the halves are for the stages that give none.
 struct PartPlacement : Record {
     static constexpr u32 size = 8;
     FIELD(s16, parent_index, 0)
@@ -165,12 +167,14 @@ inline Cell<Ptr<P>> part_at_link(u32 link) {
     return at<Ptr<P>>(link);
 }
 
+/// Halves 0 to 3 of the entry to the part's +6, +0, +2 and +4, as the set-ups that call this name them (stages A and F:
+/// the halves of the layout entry; stages E, G and K: the entry's halfwords, without a role), and the angles cleared.
 /// `link` is the owner's, and is read again for each store.
 inline void place_unturned_part(Cell<Ptr<Part>> link, Ptr<PartPlacement> placement) {
-    link->parent_index() = placement->parent_index();
-    link->offset_x() = placement->offset()->x();
-    link->offset_y() = placement->offset()->y();
-    link->offset_z() = placement->offset()->z();
+    link->half_06() = placement->half_00();
+    link->half_00() = placement->half_02();
+    link->half_02() = placement->half_04();
+    link->half_04() = placement->half_06();
     link->angle_08() = 0;
     link->angle_0A() = 0;
     link->angle_0C() = 0;

@@ -31,25 +31,31 @@ inline constexpr Ptr<Matrix> record_u{0x1F8000F8};           // stage D's four-s
 /// angles and its matrix, under the name that each stage's routines give it.
 inline constexpr Ptr<Position> view_origin{0x1F8000D0};       // stage A's particles and effects, stage B's dot field
 inline constexpr Ptr<Position> scratch_1F8000D0{0x1F8000D0};  // where its role is not known
-inline constexpr Ptr<Position> scratch_point{0x1F8000D0};     // A's tracker, B's closing step, E, S, Z, R's trigger
-inline constexpr Ptr<Position> scratch_position_record{0x1F8000D0};  // stage B's camera and main actor set-ups
+// the scratch_point of stages A (its tracker and layout routines), R (its two-step trigger), S and Z (its particle
+// groups); stage E's scratch point; stage B's closing step: the scratchpad point
+inline constexpr Ptr<Position> scratch_point{0x1F8000D0};
+// stage B's follow record height step and mode routine, and its main actor set-ups
+inline constexpr Ptr<Position> scratch_position_record{0x1F8000D0};
 // stages B, E, I, O and V; stages T and U: the view record that their main actor follow writes at set-up
 inline constexpr Ptr<Position> view_record{0x1F8000D0};
-inline constexpr Ptr<Position> view_position{0x1F8000D0};  // stages F, J and M
+// stages F, J and M; stage M's follow controller and follow routine call it their follow_record
+inline constexpr Ptr<Position> view_position{0x1F8000D0};
 // the follow code of stages F, H and L; stage H's gives its +0x04 word as the height
 inline constexpr Ptr<Position> follow_point{0x1F8000D0};
 inline constexpr Ptr<Position> camera_position{0x1F8000D0};     // stage G's camera
-inline constexpr Ptr<Position> reference_position{0x1F8000D0};  // stage I's item list
+inline constexpr Ptr<Position> reference_position{0x1F8000D0};  // stage I's item list: its reference position
 inline constexpr Ptr<Position> view_scratch{0x1F8000D0};        // stage G's view cone
 inline constexpr Ptr<Position> camera_state{0x1F8000D0};        // stage K
 inline constexpr Ptr<Position> camera_point{0x1F8000D0};        // stage K's camera scripts
 inline constexpr Ptr<Position> camera_block{0x1F8000D0};        // stage N
-inline constexpr Ptr<Position> aim_point{0x1F8000D0};           // stage H's rising record
+inline constexpr Ptr<Position> aim_point{0x1F8000D0};           // stage H's rising record: the aim point
 // stages Z and I: the point that the scene is viewed from; stage H's cone test and cell list
 inline constexpr Ptr<Position> view_point{0x1F8000D0};
 inline constexpr Ptr<Position> point_p{0x1F8000D0};  // stage D's controller, start set-up and point sequence: point P
-inline constexpr Ptr<Position> view_state{0x1F8000D0};           // stage A's view wedge
-inline constexpr Ptr<Position> scratchpad_position{0x1F8000D0};  // stage R's main actor follower and sector cells
+inline constexpr Ptr<Position> view_state{0x1F8000D0};  // stage A's view wedge, stage L's visible cells
+// stage R's main actor follower: the scratchpad position that it sets up; stage R's sector cells: the scratchpad
+// record whose position and angles they read
+inline constexpr Ptr<Position> scratchpad_position{0x1F8000D0};
 
 // ---- loading the coprocessor ----
 

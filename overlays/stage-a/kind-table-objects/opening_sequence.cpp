@@ -125,7 +125,7 @@ Answer start_and_set_point() {
         CALL(resident_8006E1C0(stage_objects::a0_1), 0x8011E908, 19);
         // The s16 at 0x801003F8 is read between the stores of +0x6E and +0x70, and stays in v1; the z stays in v0.
         record_800E8008->half_6E() = value_1F6;
-        v1 = resident_801003F8;
+        v1 = half_801003F8;
         record_800E8008->half_70() = value_1024;
         record_800E8008->half_6C() = 5 * v1;
         record_800E8008->point_38()->x() = self->x();

@@ -93,7 +93,7 @@ Answer contact_sequence_body() {
             record_800E8008->byte_64() = Byte64::value_1;
             record_800E8008->half_6E() = 128;
             record_800E8008->half_70() = -512;
-            record_800E8008->half_6C() = 5 * resident_801003F8;
+            record_800E8008->half_6C() = 5 * half_801003F8;
             CALL(resident_8006CBA8(self->position()), 0x8011EAAC, 2);
         }
         CASE(0x8011EAB4, 4) {

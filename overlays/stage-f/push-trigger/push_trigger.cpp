@@ -97,7 +97,7 @@ Answer push_sequence() {
             a0 = word(self) + 0x2C;
             main_actor_base->byte_64() = 1;  // main_actor +0x1EC
             main_actor_base->half_6E() = value_1F6;
-            v1 = resident_801003F8;
+            v1 = half_801003F8;
             main_actor_base->half_70() = value_1F8;
             main_actor_base->half_6C() = s32(s16(v1)) * scale_1F4;
             CALL(resident_8006CBA8(a0.as<Position>()), 0x8011B2A0, 2);

@@ -31,12 +31,12 @@ Answer list_cells_in_view() {
     ROUTINE(0x80114A78, 28) {
         frame.open();
         stage_map_view = a0;
-        s0 = view_position, s2 = s1 = page_800A0000;
+        s0 = view_state, s2 = s1 = page_800A0000;
         wedge_reach = far_reach;
         wedge_half_angle = half_angle;
         {
-            const s16 x = view_position->x();
-            const s16 z = view_position->z();
+            const s16 x = view_state->x();
+            const s16 z = view_state->z();
             angle = (view_direction(view_heading) - half_angle) & angle_mask;
             apex->z() = z;
             apex->x() = x;

@@ -68,7 +68,7 @@ Answer write_point_then_await_1EE() {
         CALL(resident_8006E1C0(a0_1), 0x8010B8F0, 23);
         writes_base = record_800E8008;
         writes_base->half_6E() = event_value_1F6;
-        halfword_801003F8 = resident_801003F8;
+        halfword_801003F8 = half_801003F8;
         writes_base->half_70() = event_value_1F8;
         writes_base->half_6C() = halfword_801003F8 * factor_1F4;
         writes_base->point_38()->x() = self->x();
@@ -105,7 +105,7 @@ Answer set_at_main_actor(MainActorSetting setting) {
         writes_base = record_800E8008;
         writes_base->byte_64() = setting.value_1EC;
         writes_base->half_6E() = event_value_1F6;
-        halfword_801003F8 = resident_801003F8;
+        halfword_801003F8 = half_801003F8;
         writes_base->half_70() = event_value_1F8;
         value_1F4 = halfword_801003F8 * setting.factor_1F4;
         writes_base->half_6C() = value_1F4;

@@ -208,7 +208,7 @@ void place_record_800E8008(Ptr<IndexedObject> self) {
 
     record = record_800E8008;
     record->half_6E() = event_half_6E;
-    v0 = resident_801003F8;
+    v0 = half_801003F8;
     record->half_70() = event_half_70;
     record->half_6C() = v0 << 2;
     record->point_38()->x() = self->x();

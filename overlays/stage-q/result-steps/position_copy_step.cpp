@@ -45,7 +45,7 @@ Answer copy_position_once() {
         self->step_byte() = StepByte::copied;
         record_188->byte_64() = value_1EC;
         record_188->half_6E() = value_1F6;
-        value_1F4 = resident_801003F8;
+        value_1F4 = half_801003F8;
         record_188->half_70() = value_1F8;
         record_188->half_6C() = value_1F4 << shift_1F4;
         record_188->point_38()->x() = u16(self->x()) - x_offset;

@@ -31,7 +31,7 @@ Answer count_down() {
             record_8008->point_38()->y() = value_1C6;
             record_8008->point_38()->z() = value_1CA;
             record_8008->half_6E() = value_1F6;
-            const s16 value_801003F8 = resident_801003F8;
+            const s16 value_801003F8 = half_801003F8;
             record_8008->half_70() = value_1F8;
             record_8008->half_6C() = 5 * value_801003F8;
             self->countdown() = countdown_start;

@@ -9,7 +9,7 @@ constexpr Address resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8
                   resident_80074590 = 0x80074590;
 constexpr Place phase = self.u8(0x78), countdown = self.u16(0x40), record_a_half_30 = record_a.u16(0x30),
                 record_a_byte_4 = record_a.u8(4), previous_byte_4 = previous.u8(4),
-                new_record_byte_4 = new_record.u8(4), resident_801003F8 = mem.s16(0x801003F8),
+                new_record_byte_4 = new_record.u8(4), half_801003F8 = mem.s16(0x801003F8),
                 byte_1EC = mem.u8(0x800E806C), byte_1EE = mem.u8(0x800E806E), half_1F4 = mem.u16(0x800E8074),
                 half_1F6 = mem.u16(0x800E8076), half_1F8 = mem.u16(0x800E8078), byte_1FE = mem.u8(0x800E807E),
                 spawned_object_ptr_a = mem.u32(0x800BF860), spawned_object_ptr_b = mem.u32(0x800BF864);
@@ -26,7 +26,7 @@ TEST(EventSteps, WriteThePointThenAwait1EE) {
     play({"stage-q-01",
           0x8010B8B4,
           {self},
-          {{resident_801003F8, -2}, {self.u16(0x2E), 700}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 100}}},
+          {{half_801003F8, -2}, {self.u16(0x2E), 700}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 100}}},
          {
              {"writing, with the point at y + 320 and z - 400",
               {phase, 0},
@@ -47,7 +47,7 @@ TEST(EventSteps, WriteThePointThenAwait1EE) {
 }
 
 TEST(EventSteps, SetTheMainActorsHalves) {
-    const Values given{{resident_801003F8, -2}};
+    const Values given{{half_801003F8, -2}};
     play({"stage-q-01", 0x8010B974, {self}, given},
          {{"+0x1EC = 2, +0x1F4 five times the s16 at 0x801003F8",
            {},
