@@ -11,7 +11,7 @@ struct WindowedActor : Actor {
     FIELD(u8, flag_byte_1B, 0x1B)            // the hold bit 0x40: the settle sets and clears it; it delays the ending
     FIELD(u8, sway_countdown, 0x2B)          // frames in which the actor only sways its heading
     FIELD(u8, direction_byte, 0x2B)          // in main state 2: x 16 is a 4096-unit angle; cleared as it settles
-    FIELD(s16, height_target, 0x40)          // of the roaming actor's climbs
+    FIELD(s16, height_target, 0x40)          // of the roaming actor's height changes
     FIELD(s16, spawn_countdown, 0x40)        // of the approach-and-spawn state's spawning sub-state
     FIELD(s16, aim_heading, 0x40)            // what the aim-and-emit worker turns toward
     FIELD(u16, manoeuvre_step_countdown, 0x40)  // frames left of a step of the turn-back manoeuvre

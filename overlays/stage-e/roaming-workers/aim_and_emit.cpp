@@ -43,7 +43,7 @@ Answer aim_and_emit_sequence() {
 
         // Aim a quarter turn off the target heading, and turn toward it in the same frame.
         BLOCK(0x80117C24, 13);
-        self->aim_heading() = u16(self->target_heading_signed()) + quarter_turn;
+        self->aim_heading() = u16(self->target_heading()) + quarter_turn;
         self->step_countdown() = turning_frames;
         self->step() = self->step() + 1;
         a0 = self->aim_heading();

@@ -79,7 +79,7 @@ Answer turn_back_manoeuvre() {
         BLOCK(0x80117724, 8);
         self->path_angle() = path_tipped;
         self->manoeuvre_step_countdown() = step_frames;
-        self->target_heading_signed() = u16(self->target_heading_signed()) + half_turn;
+        self->target_heading() = u16(self->target_heading()) + half_turn;
     advance:
         JOIN(0x80117744, 5);
         self->step() = self->step() + 1;

@@ -1,5 +1,5 @@
-// The spawners of stage E's sequence objects: the summoned object for the object that asks for it, and an actor that
-// set A's behaviour routine runs, with kind 8.
+// Two object spawners of stage E: the summoned object, for the object that asks for it, and an actor of kind 8 that
+// set A's behaviour routine runs.
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/sequence-objects/sequence_objects.h"
 

@@ -30,7 +30,7 @@ TEST(StageETurnBack, Step0SetsUpAndSteersInTheSameFrame) {
                {heading, 0x80},
                {climb, (0x100 + 0x80) * -1 >> 4}},
               0},
-             {.name = "the steering step's own entry is the host's", .given = {step, 1}, .exit = 0x80117648},
+             {.name = "the step-1 code's own entry is the host's", .given = {step, 1}, .exit = 0x80117648},
          });
 }
 

@@ -260,7 +260,7 @@ TEST(TriggeredSequences, ReadsTheSequenceIndexOnceWhenASequenceEnds) {
          {{.name = "the bare run step", .accesses = ended}});
 }
 
-TEST(SequenceSpawners, CreateTheirActors) {
+TEST(ObjectSpawners, CreateTheirActors) {
     play({"stage-e-01", 0x8011A43C, {requester, 0x1FF}, {{made.u8(0x28), 0x15}}},
          {
              {"a summoned object",
