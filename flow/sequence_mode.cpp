@@ -1,6 +1,6 @@
 // The sequence mode: runs two sequences, one after the other, and then goes to the reset mode.
 #include "flow/flow.h"
-#include "game/movie.h"
+#include "game/scratchpad.h"
 
 namespace flow {
 namespace {

@@ -100,8 +100,9 @@ struct CardSlotEntry : Record {
     // What the data header of an existing file holds, for the entry panel: the directory scan copies these from it.
     FIELD(u32, flags_word, 0x20)  // bits 8 to 15 are icon_flags
     FIELD(u8, icon_flags, 0x21)
-    TABLE(u8, header_bytes, 0x22)  // data header bytes 0x00 and 0x01; resident_80078798 takes them and answers a string
-    FIELD(s16, half_24, 0x24)      // the card file overlay: bit 9 adds an image to the icon row
+    // data header bytes 0x00 and 0x01; resident_80078798 takes them and answers the address of a string, drawn next
+    TABLE(u8, header_bytes, 0x22)
+    FIELD(s16, half_24, 0x24)  // the card file overlay: bit 9 adds an image to the icon row
     FIELD(u8, count_shown, 0x27)
     TABLE(u8, bytes_28, 0x28)  // eight bytes; the entry panel counts those with bit 7 set
     // Stage A's card load: of the 256 data bytes at +0x444 of its data buffer, how many equal 255, and how many are

@@ -22,7 +22,8 @@ inline constexpr s32 screen_height = 240;
 
 // ---- commands and colours ----
 
-/// A command byte is a shape ORed with options.
+/// A command byte is a shape ORed with options. A flat shape is monochrome, one colour for the whole shape; a shaded
+/// one takes a colour at each vertex.
 namespace gpu {
 inline constexpr u32 flat_triangle = 0x20, flat_quad = 0x28, shaded_triangle = 0x30, shaded_quad = 0x38;
 inline constexpr u32 flat_line = 0x40, flat_polyline = 0x48, shaded_line = 0x50, shaded_polyline = 0x58;

@@ -6,7 +6,7 @@
 struct PointMargins {
     s32 reach;            // added to the actor's reach,
     s32 vertical_offset;  // to its vertical offset
-    s32 span;             // and to its height
+    s32 span;             // and to its height, the vertical extent
 };
 
 namespace section {

@@ -70,6 +70,7 @@ inline constexpr Cell<u8> sequence_byte{0x800BF80F};        // stage F's followe
 inline constexpr Cell<s16> start_point_x{0x800BF810};
 inline constexpr Cell<s16> progress_800BF810{0x800BF810};  // where only its address is known
 inline constexpr Cell<s16> start_point_y{0x800BF812};
+// Stage Z's limits and trigger step read level_l as the y limit base, its area limits as the level.
 inline constexpr Cell<s16> level_l{0x800BF812};  // the level L of stage K's floor clamp and of stage A's height limits
 inline constexpr Cell<s16> fixed_ground_level{0x800BF812};     // stage F's ground point follower, while byte_16B is 8
 inline constexpr Cell<s16> height_limit_800BF812{0x800BF812};  // stage E's height clamp and main actor bounds
@@ -252,8 +253,9 @@ inline constexpr Cell<Ptr<Actor>> follower_list_head{0x800BF864};  // stage Z's 
 /// Stage D: the record of the kind-47 actor that kind routine 95 spawns, which its anchor line and the progress script
 /// read.
 inline constexpr Cell<Ptr<Actor>> spawned_actor_ptr{0x800BF868};
-inline constexpr Cell<Ptr<Actor>> progress_800BF868{0x800BF868};  // a record that one object keeps there for others
-inline constexpr Cell<Ptr<Actor>> kept_record{0x800BF868};        // stage Z: the record kept in the word
+/// The word by itself, where its user gives it no role of its own: stage H's warp copies it in area 13.
+inline constexpr Cell<Ptr<Actor>> progress_800BF868{0x800BF868};
+inline constexpr Cell<Ptr<Actor>> kept_record{0x800BF868};  // stage Z: the record kept in the word
 /// Stage Z's second object driver: read by its swing at a strong kick, which then calls resident_8004CBD8 and writes 1.
 inline constexpr Cell<s32> progress_800BF86C{0x800BF86C};
 
@@ -267,8 +269,8 @@ inline constexpr Cell<u8> progress_800BF871{0x800BF871};
 /// Stage K's name: the part of the area that it runs, by which its scans, drawers and objects choose their work.
 inline constexpr Cell<u8> area_section{0x800BF871};
 inline constexpr Cell<u8> area_entry{0x800BF871};  // stage K's actor set-up and camera dispatch
-/// Nonzero: other spawns, no ground probe, and the colour rows greyed (stages A and E) or the grey-out rectangles
-/// drawn (stage F), whose colour-row cycling is then not stepped.
+/// Nonzero: other spawns, no ground probe, and the colours of six (stages A and E) or five (stage F) areas of video
+/// memory greyed in place, whose colour-row cycling is then not stepped.
 inline constexpr Cell<u8> progress_800BF873{0x800BF873};
 inline constexpr Cell<u8> grey_mode_flag{0x800BF873};      // stage F's mesh drawing
 inline constexpr Cell<u32> threshold_counter{0x800BF874};  // stage I's activation object
@@ -491,7 +493,8 @@ inline constexpr Cell<u8> progress_800BF914{0x800BF914};
 /// progress_800BF8EF or test it for 255.
 inline constexpr Cell<u8> progress_800BF915{0x800BF915};  // where its role is not known
 /// A timed actor writes 2; a mode 0 goes on at 1 and 2 and swing workers at 3; from 2 on a model dispatcher sets
-/// polygon_hide_word; a set-up calls resident_80040C00 until it reads 255.
+/// polygon_hide_word; stage S's set-up reads it on every call in its state 1 and calls resident_80040C00 unless it
+/// reads 255.
 inline constexpr Cell<u8> progress_800BF916{0x800BF916};
 /// Stage B's cell list draw driver: from 2 on, faces with flag bit 0x20 are hidden.
 inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};  // stage B's cell list draw driver
@@ -1106,8 +1109,9 @@ inline constexpr Table<u8> progress_800BFB54{0x800BFB54};  // four; stage A's pr
 inline constexpr Cell<u8> progress_800BFB58{0x800BFB58};
 inline constexpr Cell<u8> progress_800BFB59{0x800BFB59};
 
-/// Tested beside progress_800BFAD5, with the same effect; nonzero enables a follower's effect call. Some steps set it
-/// to 1, others clear it.
+/// Stage B's sixteen-state routine tests it beside progress_800BFAD5, with the same effect; nonzero enables stage F's
+/// ground follower's effect call. Stage R's record mark and the end of its four-variant actor's variant 3 set it to 1;
+/// stage A's pass-through object and stage K's area-entry set-up clear it.
 inline constexpr Cell<u8> progress_800BFE55{0x800BFE55};
 /// A bit for each area: the stages test the bit that area_number selects (the shift takes its low five bits), and
 /// stage H's area completion object ORs in the bits of the area that it completes (area 10: bits 1 and 2; 11: bits 4

@@ -113,14 +113,15 @@ inline constexpr Cell<s16> resident_800A4F7E{0x800A4F7E};
 struct RecordRun : Record {
     static constexpr u32 size = 4;
     FIELD(u16, first, 0)
-    FIELD(u16, start_unit, 0)           // the same, as stage S's block range hand-off calls it
-    FIELD(u16, first_unit, 0)           // the same, as stage J's span set-up calls it
-    FIELD(u16, further, 2)              // records in the run after the first
-    FIELD(u16, extra, 2)                // the same, as stage I's data table calls call it
-    FIELD(u16, last, 2)                 // the same, as stage G's entry routine calls it
-    FIELD(u16, last_unit, 2)            // the same, as stage S's block range hand-off calls it
-    FIELD(u16, run_length_less_one, 2)  // the same, as stage F's bank range request calls it
-    FIELD(u16, unit_count_less_one, 2)  // the same, as stage E's range set-up calls it
+    FIELD(u16, start_unit, 0)             // the same, as stage S's block range hand-off calls it
+    FIELD(u16, first_unit, 0)             // the same, as stage J's span set-up calls it
+    FIELD(u16, further, 2)                // records in the run after the first
+    FIELD(u16, extra, 2)                  // the same, as stage I's data table calls call it
+    FIELD(u16, last, 2)                   // the same, as stage G's entry routine calls it
+    FIELD(u16, record_count_less_one, 2)  // the same, as stage H's range set-up calls it
+    FIELD(u16, last_unit, 2)              // the same, as stage S's block range hand-off calls it
+    FIELD(u16, run_length_less_one, 2)    // the same, as stage F's bank range request calls it
+    FIELD(u16, unit_count_less_one, 2)    // the same, as stage E's range set-up calls it
 };
 
 // The loads of regions that sequences start. Each entry of the table is two words: where a load's data begins and

@@ -15,8 +15,8 @@ inline constexpr s32 tile_size = 16;
 
 struct Backdrop : Record {
     FIELD(u8, state, 0x00)
-    FIELD(u8, byte_00, 0x00)  // where its role is not known
-    FIELD(u8, ready, 0x03)
+    FIELD(u8, byte_00, 0x00)                // where its role is not known
+    FIELD(u8, ready, 0x03)                  // stage D: the countdown-expired flag
     FIELD(u8, scroll_state, 0x03)           // stage Z
     TABLE(u16, header, 0x04)                // six halves from its data, of which the drawer reads these two:
     FIELD(u16, mode_value, 0x04)            // stage B: the mode value, a3 of resident_80083DE0 for the mode packet
@@ -47,15 +47,15 @@ struct Backdrop : Record {
     FIELD(u16, scroll_factor_y, 0x2E)  // stage B: the vertical scroll factor
     FIELD(u16, base_x, 0x2C)           // stage J's layer: the horizontal base x
     FIELD(u16, base_y, 0x2E)           // stage J's layer
-    FIELD(u16, wrap_width, 0x30)
-    FIELD(u16, period_x, 0x30)  // stage Z
-    FIELD(u16, wrap_height, 0x32)
-    FIELD(u16, period_y, 0x32)        // stage Z
-    FIELD(u16, width, 0x30)           // stage J's layer: w
-    FIELD(u16, height, 0x32)          // stage J's layer: h
-    FIELD(u32, word_34, 0x34)         // the same address as +0x1C
-    FIELD(u32, section_3_copy, 0x34)  // stage B
-    FIELD(u32, block_3_copy, 0x34)    // stage Z
+    FIELD(u16, wrap_width, 0x30)       // stage D: the x wrap size
+    FIELD(u16, period_x, 0x30)         // stage Z
+    FIELD(u16, wrap_height, 0x32)      // stage D: the y wrap size
+    FIELD(u16, period_y, 0x32)         // stage Z
+    FIELD(u16, width, 0x30)            // stage J's layer: w
+    FIELD(u16, height, 0x32)           // stage J's layer: h
+    FIELD(u32, word_34, 0x34)          // the same address as +0x1C
+    FIELD(u32, section_3_copy, 0x34)   // stage B
+    FIELD(u32, block_3_copy, 0x34)     // stage Z
     FIELD(s8, countdown, 0x38)
     FIELD(s8, scroll_countdown, 0x38)  // stage Z
     FIELD(s8, delay, 0x38)             // stage J's layer: the delay byte

@@ -45,7 +45,7 @@ void finish_member_7(Ptr<NineKindActor> self) {
     self->byte_0B() = set_up_17;
     self->byte_08() = -32;
     clear_set_up_fields(self);
-    set_factors_7A(self, fixed_one);
+    set_halves_7A(self, fixed_one);
 }
 
 void finish_angle_step_19(Ptr<NineKindActor> self) {

@@ -51,7 +51,7 @@ void block_1_stores() {
 
 Call set_factors_and_call_80077B38(s32 a2_80077B38) {
     self->byte_0B() = set_up_17;
-    set_factors_7A(self, half_7A_value);
+    set_halves_7A(self, half_7A_value);
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->half_5C() = 0;

@@ -113,7 +113,8 @@ Answer run_while_bit_0x10_set() {
 enum Start { after_set_up, by_scroll_state };
 
 /// The other stages test no bit of 0x800BFE56, and take 32 from the vertical position before it is wrapped. One body
-/// for all four: its update keeps the names of the shared record.
+/// for all four: its update keeps the names of the shared record, where stage Z's scroll_state, period_x, period_y
+/// and scroll_countdown are ready, wrap_width, wrap_height and countdown.
 Answer run(Start start) {
     constexpr Address bare_return = 0x80136F20;  // no body holds it: the host closes the frame
     constexpr s32 subtracted_from_y = 32;

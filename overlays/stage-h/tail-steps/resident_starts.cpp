@@ -56,7 +56,7 @@ Answer set_up_record_range() {
         // The entry's two halves first, then the records' base.
         entry = word(table) + s32(index) * RecordRun::size;
         a3 = entry->first();
-        v1 = entry->last();
+        v1 = entry->record_count_less_one();
         v0 = setup_record_array_ptr;
         a1 = word(v0) + (word(a3) + word(base_record_index)) * record_size;
         a2 = word(a1) + (word(v1) + 1) * record_size;
