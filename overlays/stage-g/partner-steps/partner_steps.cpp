@@ -28,8 +28,6 @@ constexpr s32 step_58 = 400, limit_58 = 3072;
 constexpr s32 lowering_step = 150;
 constexpr u32 heading_mask = 0xFFF;
 
-constexpr Cell<Ptr<Partner>> partner_word{partner_ptr.address};
-
 Answer create_and_turn() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StepOwner> self{s0};
@@ -51,7 +49,7 @@ Answer create_and_turn() {
         BLOCK(0x80121710, 3);
         CALL(resident_8006FB0C(self, creation_a1), 0x8012171C, 7);  // creates the partner record, or answers 0
         self->partner() = v0;
-        partner_word = v0;
+        partner_ptr = v0;
         partner = self->partner();
         if (partner == 0) goto not_done;
         BLOCK(0x80121738, 13);
@@ -87,7 +85,7 @@ Answer raise_half_58() {
     constexpr Ref<Partner> partner{v1};
 
     ROUTINE(0x8012167C, 12) {
-        partner = partner_word;
+        partner = partner_ptr;
         {
             const u16 half_58 = u16(u16(partner->half_58()) + step_58);
             partner->half_58() = s16(half_58);

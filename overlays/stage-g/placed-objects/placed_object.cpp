@@ -17,9 +17,9 @@ constexpr Cell<u32> resource_word_20 = resource_ptr_table[20], resource_word_21 
 constexpr int value_15 = 15, value_16 = 16;
 constexpr int call_80051B04_a1 = 27, call_80041768_a2 = 8;
 
-/// Waits, while resident_8007778C passes it and object_gate_byte is 0, for its flag byte to read 3, and then plays the
-/// sequence: done(true) on the run that the sequence finishes. The caller's block holds the test for waiting:
-/// RUN(first, first + 0x74, ...).
+/// Waits, on the runs in which resident_8007778C answers nonzero and object_gate_byte is 0, for its flag byte to read
+/// 3, and then plays the sequence: done(true) on the run that the sequence finishes. The caller's block holds the test
+/// for waiting: RUN(first, first + 0x74, ...).
 Answer standing_steps(Ref<PlacedObject> self, Int state) {
     SECTION(0x00) {
         if (state == waiting) goto wait;

@@ -18,13 +18,13 @@ enum ManagerLife : u8 { manager_setting_up, manager_running, manager_ending_2, m
 constexpr Table<u32> standing_lists{0x8012AA68}, tracked_lists{0x8012ACF0};  // by list_selector
 constexpr u8 tracked_800BF817 = 7;
 constexpr u32 slot_count = 16;
-constexpr u8 kind_21 = 21;
+constexpr u8 byte_02_value = 21;
 constexpr int alloc_a0 = 3, alloc_a1 = 9;
 
 /// Fills a fresh record from its placement entry; `index` counts the records made before it in the pass.
 void place(Ref<PlacedObject> record, Ptr<PlacementEntry> entry, Int index) {
     record->behaviour() = placed_object_behaviour;
-    record->kind() = kind_21;
+    record->byte_02() = byte_02_value;
     record->type_index() = entry->type_base() + index - 128;
     record->heading() = entry->heading();
     record->parameters() = entry;

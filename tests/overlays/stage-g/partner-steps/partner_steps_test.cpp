@@ -5,19 +5,19 @@ namespace {
 
 constexpr Record self = record(0), partner = record(1), earlier = record(2);
 constexpr Address resident_8006FB0C = 0x8006FB0C;
-constexpr Place step_byte = self.u8(0x78), partner_address = self.u32(0x14), partner_word = mem.u32(0x800BF844),
+constexpr Place step_byte = self.u8(0x78), partner_address = self.u32(0x14), partner_ptr = mem.u32(0x800BF844),
                 scratch_1F8000F2 = mem.u16(0x1F8000F2), half_58 = partner.u16(0x58);
 
 TEST(PartnerSteps, CreatesThePartnerAndTurnsItByTheHalfAt0x1F8000F2) {
     play(
-        {"stage-g-01", 0x801216E0, {self}, {{partner_word, earlier}, {partner.u8(0x5F), 0x40}}},
+        {"stage-g-01", 0x801216E0, {self}, {{partner_ptr, earlier}, {partner.u8(0x5F), 0x40}}},
         {
             {.name = "created, published and given its first values",
              .answers = {resident_8006FB0C, partner},
              .calls = {{resident_8006FB0C, self, 23}},
              .result = 0,
              .stores = {{partner_address, partner},
-                        {partner_word, partner},
+                        {partner_ptr, partner},
                         {partner.u16(0x60), 96},
                         {partner.u16(0x62), 120},
                         {partner.u8(0x5E), 1},
@@ -27,7 +27,7 @@ TEST(PartnerSteps, CreatesThePartnerAndTurnsItByTheHalfAt0x1F8000F2) {
              {partner_address, 5},
              {resident_8006FB0C, 0},
              {{resident_8006FB0C, self, 23}},
-             only({{partner_address, 0}, {partner_word, 0}}),
+             only({{partner_address, 0}, {partner_ptr, 0}}),
              0},
             {.name = "turning: 0",
              .given = {{step_byte, 1}, {partner_address, partner}, {scratch_1F8000F2, 0}},
@@ -51,7 +51,7 @@ TEST(PartnerSteps, CreatesThePartnerAndTurnsItByTheHalfAt0x1F8000F2) {
 }
 
 TEST(PartnerSteps, RaisesHalf58ToItsLimit) {
-    play({"stage-g-01", 0x8012167C, {}, {partner_word, partner}},
+    play({"stage-g-01", 0x8012167C, {}, {partner_ptr, partner}},
          {
              {"below the limit", {half_58, 2400}, {}, {}, only({half_58, 2800}), 0},
              {.name = "past it: the sum, then the limit",

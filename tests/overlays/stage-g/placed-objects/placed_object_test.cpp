@@ -11,9 +11,9 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04
                   resident_80042354 = 0x80042354, closing_sequence = 0x8011CD14, wander = 0x8011CE8C,
                   resident_80041768 = 0x80041768, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place kind_active = self.u8(0), byte_01 = self.u8(1), type = self.u8(3), lifecycle = self.u8(4),
-                state = self.u8(5), sub_state = self.u8(6), link_number = self.u8(9), byte_29 = self.u8(0x29),
+                state = self.u8(5), sub_state = self.u8(6), link_number = self.u8(9), flag_29 = self.u8(0x29),
                 flag_byte = self.u8(0x2B), heading = self.u16(0x56), mode = self.u8(0x5F), stop_index = self.u8(0x7B),
-                gate = mem.u8(0x1F800137), placement_request = mem.u8(0x800BFA05);
+                object_gate_byte = mem.u8(0x1F800137), placement_request = mem.u8(0x800BFA05);
 
 const Values resources{{mem.u32(0x800ECF90), 0x1400}, {mem.u32(0x800ECFA8), 0x2000}, {mem.u32(0x800ECFAC), 0x2100}};
 const Values placed{{self.u32(0x14), entry},     {entry.u8(3), 5}, {entry.u32(0xC), 0x80131000}, {link_number, 2},
@@ -41,7 +41,7 @@ TEST(PlacedObject, SetsUpFromItsEntry) {
                {self.u16(0x54), 0},
                {self.u16(0x86), 360},
                {flag_byte, 0},
-               {byte_29, 0},
+               {flag_29, 0},
                {lifecycle, 1}}},
              {"bits 5 and 6: a1 16 and resource word 21, and no link id",
               {{type, 0xE5}, {entry.u8(3), 0xFF}},
@@ -79,20 +79,20 @@ TEST(PlacedObject, DriverRunsAndEnds) {
     play({"stage-g-01",
           placed_object_behaviour,
           {self},
-          placed + Values{{lifecycle, 1}, {state, 2}, {flag_byte, 5}, {byte_29, 6}}},
+          placed + Values{{lifecycle, 1}, {state, 2}, {flag_byte, 5}, {flag_29, 6}}},
          {
-             {"a standing object past its states", {}, {}, {}, only({{byte_29, 0}, {flag_byte, 0}})},
+             {"a standing object past its states", {}, {}, {}, only({{flag_29, 0}, {flag_byte, 0}})},
              {"byte +1 set: resident_800518FC",
               {byte_01, 1},
               {},
               {{resident_800518FC, self}},
-              only({{byte_29, 0}, {flag_byte, 0}})},
+              only({{flag_29, 0}, {flag_byte, 0}})},
              {"request byte 2 still runs it",
               {{placement_request, 2}, {state, 1}},
               {{closing_sequence, 1}},
               {{closing_sequence, self}},
-              only({{lifecycle, 3}, {state, 0}, {byte_29, 0}, {flag_byte, 0}})},
-             {"a roaming object", {mode, 0x11}, {}, {{roaming_steps, self}}, only({{byte_29, 0}, {flag_byte, 0}})},
+              only({{lifecycle, 3}, {state, 0}, {flag_29, 0}, {flag_byte, 0}})},
+             {"a roaming object", {mode, 0x11}, {}, {{roaming_steps, self}}, only({{flag_29, 0}, {flag_byte, 0}})},
              {"idle", {lifecycle, 2}, {}, {}, only()},
              {"ending", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past ending", {lifecycle, 4}, {}, {}, only()},
@@ -102,7 +102,7 @@ TEST(PlacedObject, DriverRunsAndEnds) {
 // The standing steps, inline in the driver and as a body of their own.
 TEST(PlacedObject, StandingStepsWaitAndPlay) {
     for (const Address start : {placed_object_behaviour, stand}) {
-        const Values after_run = start == placed_object_behaviour ? Values{{byte_29, 0}, {flag_byte, 0}} : Values{};
+        const Values after_run = start == placed_object_behaviour ? Values{{flag_29, 0}, {flag_byte, 0}} : Values{};
         play({"stage-g-01",
               start,
               {self},
@@ -115,7 +115,7 @@ TEST(PlacedObject, StandingStepsWaitAndPlay) {
                   {{resident_8007778C, self}},
                   only(after_run)},
                  {"the gate holds it",
-                  {{flag_byte, 3}, {gate, 1}},
+                  {{flag_byte, 3}, {object_gate_byte, 1}},
                   {},
                   {resident_8007778C, {resident_80076D68, self}},
                   only(after_run)},
@@ -147,7 +147,7 @@ TEST(PlacedObject, RoamingStepsWaitRoamAndStop) {
           {{resident_8007778C, 1}}},
          {
              {"resident_8007778C answers 0", {}, {{resident_8007778C, 0}}, {{resident_8007778C, self}}, only()},
-             {"the gate holds it", {gate, 1}, {}, {resident_8007778C, {resident_80076D68, self}}, only()},
+             {"the gate holds it", {object_gate_byte, 1}, {}, {resident_8007778C, {resident_80076D68, self}}, only()},
              {"starts roaming",
               {flag_byte, 1},
               {},
@@ -176,7 +176,7 @@ TEST(PlacedObject, RoamingStepsWaitRoamAndStop) {
               {resident_8007778C, resident_80076D68, {resident_80041768, self, 4, 8}},
               only({{kind_active, 9}, {state, 0}})},
              {"so does the gate",
-              {{state, 2}, {gate, 1}},
+              {{state, 2}, {object_gate_byte, 1}},
               {},
               {resident_8007778C, resident_80076D68, resident_80041768},
               only({state, 0})},
