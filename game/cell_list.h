@@ -171,9 +171,12 @@ inline s32 wedge_move(s32 factor, Cell<s32> word_3F90) { return mul(factor, word
 
 /// Where the routines that list the cells in view keep the wedge's corners in their frames.
 inline constexpr LocalRecord<WedgeCorner> corner_0{16}, corner_1{24}, corner_2{32};
-inline constexpr LocalRecord<WedgeCorner> apex{16};              // stages K, L, N and V: the apex, at the view position
-inline constexpr LocalRecord<WedgeCorner> first_far_corner{24};  // stage V's view triangle: the first far corner
+/// Stages G, K, L, N and V: the apex, at the view position or pulled back behind it (stages G and H: P0).
+inline constexpr LocalRecord<WedgeCorner> apex{16};
+inline constexpr LocalRecord<WedgeCorner> first_far_corner{24};   // stage V's view triangle: the first far corner
 inline constexpr LocalRecord<WedgeCorner> second_far_corner{32};  // stage V's view triangle: the second far corner
+inline constexpr LocalRecord<WedgeCorner> first_far_point{24};    // stage K's view sector: the first far point
+inline constexpr LocalRecord<WedgeCorner> second_far_point{32};   // stage K's view sector: the second far point
 inline constexpr LocalRecord<WedgeCorner> corner_a{16};           // stage I's view wedge: A, the view position
 inline constexpr LocalRecord<WedgeCorner> corner_b{24};           // stage I's view wedge: B
 inline constexpr LocalRecord<WedgeCorner> corner_c{32};           // stage I's view wedge: C
@@ -196,8 +199,8 @@ inline void finish_wedge(s32 factor_x, s32 factor_z, Cell<s32> word_3F90) {
     }
 }
 
-/// Moves the wedge, and turns its corners into cells corner by corner: each corner's x is moved and divided,
-/// then its z.
+/// Moves the wedge, and turns its corners into cells corner by corner (stage V: turns the three points into cells):
+/// each corner's x is moved and divided, then its z.
 inline void finish_wedge_by_corner(s32 factor_x, s32 factor_z, Cell<s32> word_3F90) {
     const s32 dx = wedge_move(factor_x, word_3F90), dz = wedge_move(factor_z, word_3F90);
     const Ptr<WedgeCorner> corners[] = {corner_0, corner_1, corner_2};
