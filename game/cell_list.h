@@ -1,5 +1,6 @@
 // A stage's map is a grid of cells. Those that lie in a wedge opening from the view position are listed anew at
-// each run. Other stages call the wedge the view cone, the view triangle, the view sector or the view footprint.
+// each run. The wedge is the word of stages A, B, E, H, I, J and L; stage G calls it the view cone, stages N, V and Z
+// the view triangle, stages K and M the view sector, stage F the view footprint.
 #pragma once
 
 #include "game/camera.h"
@@ -65,7 +66,8 @@ struct FaceDrawers {
     Routine triangles, quads;
 };
 
-/// In world units at first, and in cells once the wedge is complete.
+/// A corner of the wedge (stage V: one of the view triangle's three points), in world units at first, and in cells
+/// once the wedge is complete.
 struct WedgeCorner : Record {
     FIELD(s32, x, 0)
     FIELD(s32, z, 4)
@@ -158,15 +160,23 @@ Answer start_edges(TriangleCorner top, TriangleCorner middle, TriangleCorner bot
     }
 }
 
-/// The direction that a wedge opens in: minus the view's heading, which each caller names as its stage does.
+/// The direction that a wedge opens in (stage V: the view triangle's axis, which points along the negated heading):
+/// minus the view's heading, which each caller names as its stage does.
 inline s32 view_direction(Cell<s16> heading) { return -heading; }
 
-/// How far the wedge's corners are moved: (factor x the word at 0x800A3F90 x 5) >> 16, with the factor and the word
-/// that each stage's wedge set-up passes under its own names. One timed multiply.
+/// How far the wedge's corners are moved (stage V: the apex pull-back, which all three points take): (factor x the word
+/// at 0x800A3F90 x 5) >> 16, with the factor and the word that each stage's wedge set-up passes under its own names.
+/// One timed multiply.
 inline s32 wedge_move(s32 factor, Cell<s32> word_3F90) { return mul(factor, word_3F90) * 5 >> 16; }
 
 /// Where the routines that list the cells in view keep the wedge's corners in their frames.
 inline constexpr LocalRecord<WedgeCorner> corner_0{16}, corner_1{24}, corner_2{32};
+/// Stages G, K, L, N and V: the apex, at the view position or pulled back behind it (stages G and H: P0).
+inline constexpr LocalRecord<WedgeCorner> apex{16};
+inline constexpr LocalRecord<WedgeCorner> first_far_corner{24};   // stage V's view triangle: the first far corner
+inline constexpr LocalRecord<WedgeCorner> second_far_corner{32};  // stage V's view triangle: the second far corner
+inline constexpr LocalRecord<WedgeCorner> first_far_point{24};    // stage K's view sector: the first far point
+inline constexpr LocalRecord<WedgeCorner> second_far_point{32};   // stage K's view sector: the second far point
 inline constexpr LocalRecord<WedgeCorner> corner_a{16};           // stage I's view wedge: A, the view position
 inline constexpr LocalRecord<WedgeCorner> corner_b{24};           // stage I's view wedge: B
 inline constexpr LocalRecord<WedgeCorner> corner_c{32};           // stage I's view wedge: C
@@ -189,8 +199,8 @@ inline void finish_wedge(s32 factor_x, s32 factor_z, Cell<s32> word_3F90) {
     }
 }
 
-/// Moves the wedge, and turns its corners into cells corner by corner: each corner's x is moved and divided,
-/// then its z.
+/// Moves the wedge, and turns its corners into cells corner by corner (stage V: turns the three points into cells):
+/// each corner's x is moved and divided, then its z.
 inline void finish_wedge_by_corner(s32 factor_x, s32 factor_z, Cell<s32> word_3F90) {
     const s32 dx = wedge_move(factor_x, word_3F90), dz = wedge_move(factor_z, word_3F90);
     const Ptr<WedgeCorner> corners[] = {corner_0, corner_1, corner_2};

@@ -148,12 +148,12 @@ struct PartDescription : PartPlacement {
 struct TurnedPartDescription : PartPlacement {
     static constexpr u32 size = 16;
     NESTED(ShortTriple, rotation, 8)
-    FIELD(s16, angle_08, 8)
+    FIELD(s16, angle_08, 8)   // stages D and E: the part's angles, copied into its +0x08 to +0x0C
     FIELD(s16, half_08, 8)    // where its role is not known
-    FIELD(s16, angle_0A, 10)  // where its role is not known
+    FIELD(s16, angle_0A, 10)  // stages D and E: the second of the part's angles
     FIELD(s16, half_0A, 10)   // where its role is not known
-    FIELD(s16, angle_0C, 12)
-    FIELD(s16, half_0C, 12)  // where its role is not known
+    FIELD(s16, angle_0C, 12)  // stages D and E: the third of the part's angles
+    FIELD(s16, half_0C, 12)   // where its role is not known
     // stages D and G: the model index, of the models that the list goes with; stage E: the model number
     FIELD(s16, model, 14)
     FIELD(s16, half_0E, 14)  // where its role is not known

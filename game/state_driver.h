@@ -4,7 +4,9 @@
 // The set-up makes the ground marker and, in stages J, L and M, hands the record to the sequence that plays first; the
 // set-up's second step starts the running life; a running frame (whose head stages J and M also share) calls
 // resident_8004190C for the record, runs state 0 or state 4 (which the drivers hold themselves) or a state routine
-// from the driver's own table, and closes the frame.
+// from the driver's own table, and closes the frame. The names are stage H's words: stages J and O call the running
+// life the active state, its start the activation and a running frame an active frame, whose close is their frame
+// tail; stage L calls that start the arming.
 #pragma once
 
 #include <concepts>
@@ -20,7 +22,8 @@ using stage_h::state_actor::StateActor;
 template <class Kind>
 concept StateActorKind = std::derived_from<Kind, StateActor>;
 
-/// The flag byte +0x00 of a record that is handed to its first sequence, and of one that runs.
+/// The flag byte +0x00 (stages J and L: the kind/active byte) of a record that is handed to its first sequence, and
+/// of one that runs (stages J and O: written on activation).
 inline constexpr u8 handed_kind_active = 8, running_kind_active = 2;
 
 /// The ground marker that follows the actor: what its byte +0x0B is given.
@@ -40,9 +43,10 @@ inline constexpr s16 turn_step = 128;
 /// The sub-states of the two built-in states.
 enum BuiltInStep : u8 { sub_state_0, sub_state_1 };
 
-/// Makes the ground marker that follows the actor and gives it its behaviour, its +0x0B, parent and +0x18; without
-/// a free record there is no marker. The call's arguments are set in the caller's block: RUN(back, back + 0x0C, ...),
-/// where back is the call's return. The caller marks what follows the marker's block.
+/// Makes the ground marker that follows the actor (stages H and L: the companion record; J and O: the child) and
+/// gives it its behaviour, its +0x0B, parent and +0x18; without a free record there is no marker. The call's arguments
+/// are set in the caller's block: RUN(back, back + 0x0C, ...), where back is the call's return. The caller marks what
+/// follows the marker's block.
 template <StateActorKind Kind>
 Answer attach_ground_marker(Ref<Kind> self, Routine behaviour) {
     constexpr Ref<Actor> marker{v0};
@@ -60,9 +64,10 @@ Answer attach_ground_marker(Ref<Kind> self, Routine behaviour) {
     }
 }
 
-/// The sequence that plays before the record first runs: the bit of `progress_800BFA1A` that it sets once it has
-/// played, the state table and the address that resident_object_set_state_table takes after it (a2), and the behaviour
-/// routine that plays it.
+/// The sequence that plays before the record first runs (stage H's first-run sequence, the entry sequence of stages
+/// J and L, stage M's scripted introduction): the bit of `progress_800BFA1A` that it sets once it has played (stage L:
+/// been shown), the state table and the address that resident_object_set_state_table takes after it (a2), and the
+/// behaviour routine that plays it.
 struct FirstSequence {
     u8 played_bit;
     Address state_table, state_table_a2;
@@ -98,8 +103,9 @@ Answer hand_to_sequence_unless_played(Ref<Kind> self, FirstSequence first) {
     }
 }
 
-/// The set-up's second step: running in state 0 with the state fields cleared and `counter_6E` at its start, then
-/// facing the reference point at once. RUN(first, first + 0x5C, ...).
+/// The set-up's second step (stages J and O: the activation; stage L: the arming): running in state 0 with the state
+/// fields cleared and `counter_6E` at its start, then facing the reference point at once. RUN(first, first + 0x5C,
+/// ...).
 template <StateActorKind Kind>
 Answer start_running(Ref<Kind> self, s16 starting_count) {
     SECTION(0) {
@@ -125,12 +131,14 @@ Answer start_running(Ref<Kind> self, s16 starting_count) {
     }
 }
 
-/// Where the head of a running frame reads the skip countdown: after the four extents, or between the second and the
-/// third, so that its test at the block's end does not wait on the load.
+/// Where the head of a running frame reads the skip countdown (stage J's `hold_frames`, the hold counter of stages L
+/// and M, stage O's hold-off countdown): after the four extents, or between the second and the third, so that its test
+/// at the block's end does not wait on the load.
 enum CountdownRead { countdown_after_extents, countdown_amid_extents };
 
-/// The head of a running frame in stages J and M: `frame_flag` set and the extents +0x80 to +0x86 written again, and
-/// the skip countdown read into v0. Answers whether the state step runs; else the countdown has been lowered, and the
+/// The head of a running frame in stages J and M: `frame_flag` set and the extents +0x80 to +0x86 written again
+/// (stage H's detection extents; stage J's `body_radius`, `outer_radius`, `height_low` and `height_high`), and the
+/// skip countdown read into v0. Answers whether the state step runs; else the countdown has been lowered, and the
 /// frame's close follows. RUN(first, first + 0x2C, ...); the state step follows at first + 0x38.
 template <StateActorKind Kind>
 Answer open_running_frame(Ref<Kind> self, s16 extent_80, s16 extent_82, s16 extent_84, s16 extent_86,
@@ -173,9 +181,10 @@ Answer call_8004190C_and_read_state(Ref<Kind> self, u32 state_targets) {
     }
 }
 
-/// State 0: the next state chosen and contact with the main actor tested (contact starts state 1 at once), then the
-/// turn to the reference point; from sub-state 2 on only the turn. Nothing while progress_800BF80D or progress_800BF809
-/// is set. progress_800BF80D is tested in the block of the state's table target: RUN(target + 0x18, target + 0x88,
+/// State 0 (stage H's approach state, stage J's overlap state, stage L's idle step, stage O's move chooser): the next
+/// state chosen and contact with the main actor tested (contact starts state 1 at once), then the turn to the
+/// reference point; from sub-state 2 on only the turn. Nothing while progress_800BF80D or progress_800BF809 is set.
+/// progress_800BF80D is tested in the block of the state's table target: RUN(target + 0x18, target + 0x88,
 /// ...). Answers whether the turn follows, which the driver shares with its wait state (`wait_state`); else the frame's
 /// close follows.
 template <StateActorKind Kind>
@@ -215,9 +224,9 @@ Answer choose_and_test_contact(Ref<Kind> self, Routine choose_next_state, Routin
     }
 }
 
-/// State 4: a wait of random length (stage J's rest state, stage M's pause), turning to the reference point, then
-/// back to state 0; nothing while progress_800BF809 is set, which the block of the state's table target tests:
-/// RUN(target + 0x14, target + 0xCC, ...).
+/// State 4: a wait of random length (stage H's wait state, stage J's rest state, stage L's pause step, stage M's pause,
+/// stage O's timed rest), turning to the reference point, then back to state 0; nothing while progress_800BF809 is
+/// set, which the block of the state's table target tests: RUN(target + 0x14, target + 0xCC, ...).
 /// The turn at target + 0xA0 is also where state 0 goes on. Every way out leads to the frame's close.
 template <StateActorKind Kind>
 Answer wait_state(Ref<Kind> self) {
@@ -264,8 +273,9 @@ Answer wait_state(Ref<Kind> self) {
     }
 }
 
-/// The close of every running frame: the frame's two resident calls while `frame_flag` is set, then the per-frame
-/// flags cleared. RUN(first, first + 0x20, ...); the caller goes on to its return.
+/// The close of every running frame (the frame tail of stages J, L and O, stage M's tail): the frame's two resident
+/// calls while `frame_flag` is set, then the per-frame flags cleared. RUN(first, first + 0x20, ...); the caller goes on
+/// to its return.
 template <StateActorKind Kind>
 Answer close_running_frame(Ref<Kind> self) {
     SECTION(0) {

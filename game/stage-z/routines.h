@@ -39,8 +39,8 @@ inline constexpr Table<s16> floating_object_step_table{0x8013F208};
 inline constexpr Address wait_factor_table = 0x8013F218;
 /// The same table: the floating object's timer table, whose first u16 is the timer factor.
 inline constexpr Address floating_object_timer_table = 0x8013F218;
-/// The set-up table that the first-frame set-up and the multi-phase object's set-up variant A hand to the resident
-/// registration.
+/// The set-up table, as the first-frame set-up knows it, that it and the multi-phase object's set-up variant A hand
+/// to resident_800519E0 as a3 (variant B hands table_8013B9C4 in its place).
 inline constexpr Address set_up_table_8013B9EC = 0x8013B9EC;
 /// The initial `tint_block` that the column effect copies; the jittered model copies it into its frame too, and never
 /// reads it.

@@ -11,13 +11,10 @@ struct Segment : SurfaceSegment {
     FIELD(u16, base_height_low, 0x30)
 };
 
-struct ClampedSurface : SegmentedSurface {
-    FIELD(u8, contact_flag_29, 0x29)  // set to the mark value when the main actor is clamped onto one of its segments
-};
-
 constexpr u8 acting_from = 16, acting_values = 3;
 constexpr u8 bit_0x01 = 0x01;  // of the main actor's +0x145: while it is set, the routine does nothing
-/// Values of contact_flag_29: 2 in the variant that the main actor's +0x145 = 2 selects, else 1.
+/// The contact mark that the surface's contact_flag_29 takes when the main actor is clamped onto one of its
+/// segments: 2 in the variant that the main actor's +0x145 = 2 selects, else 1.
 enum ContactMark : u8 { mark_1 = 1, mark_2 = 2 };
 /// The value of the main actor's +0x145 that selects the variant, in which only a d of 0 or more clamps.
 constexpr u8 variant_selector = 2;
@@ -29,7 +26,7 @@ constexpr u8 pulled_down_state = 1, also_pulled_down_state = 4;
 
 Answer clamp() {
     constexpr Ref<MainActor> main{a0};
-    constexpr Ref<ClampedSurface> surface{a1};
+    constexpr Ref<SegmentedSurface> surface{a1};
     constexpr Ref<Segment> segment{t6};
     constexpr Int z{a2}, count{t0}, last{t1}, found{t2}, mark{t3}, slope_term{t4}, d{t5}, height{v1};
 

@@ -16,10 +16,6 @@ struct SubState {
 struct Turn {
     enum : u8 { sequence_running, turning };
 };
-/// Values of EventActor::sub_state_step in the scripted event, as the step table in overlay data is laid out.
-struct EventStep {
-    enum : u8 { step_0, step_1, step_2, step_3, step_4, step_5, step_6, step_7 };
-};
 constexpr u8 event_step_count = 8;
 constexpr Table<u32> event_steps{0x801098E8};
 

@@ -18,8 +18,8 @@ constexpr s32 reach = 22400, half_angle = 455;
 
 constexpr Routine scan_triangle{0x8010B61C};
 
-// The sector's corners in the frame: world coordinates first, cell coordinates once the pull-back is done.
-constexpr auto apex = corner_0, first_far_point = corner_1, second_far_point = corner_2;
+// The sector's corners in the frame (apex, first_far_point and second_far_point): world coordinates first, cell
+// coordinates once the pull-back is done.
 
 /// The first edge turns by the constant, the second by the stored half angle.
 Answer list_cells_in_sector() {

@@ -16,9 +16,6 @@ constexpr s32 far_reach = 25600, half_angle = 455;
 
 constexpr Routine cover_triangle{0x80114D30};
 
-/// The wedge's apex, at the view position: corner_0 of the frame, at sp+0x10.
-constexpr LocalRecord<WedgeCorner> apex = corner_0;
-
 /// Corner 1's angle takes the constant half angle, corner 2's the stored one; the reach is read again for each
 /// product, and before the apex's coordinate that the product moves.
 Answer list_cells_in_view() {

@@ -17,8 +17,7 @@ constexpr u32 cell_shift = 10;
 constexpr Routine cover_triangle{0x8010EC34};
 
 constexpr Ref<TerrainDrawList> list{s4};
-/// The corner of the triangle at the camera; corner_1 and corner_2 are its far corners.
-constexpr auto apex = corner_0;
+// The apex is the corner of the triangle at the camera; corner_1 and corner_2 are its far corners.
 /// The corners' six words in the frame, x and z of the apex and then of the two far corners.
 constexpr LocalTable<s32> corner_words{16};
 

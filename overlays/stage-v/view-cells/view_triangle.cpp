@@ -15,9 +15,6 @@ constexpr s32 far_distance = 20480, half_angle = 455;
 
 constexpr Routine cover_triangle{0x8011478C};
 
-/// The three points in the frame, in world units and then in cells.
-constexpr LocalRecord<WedgeCorner> apex{16}, first_far_corner{24}, second_far_corner{32};
-
 /// The view position's x and z, read from the view_record, the base of the view fields.
 s32 view_pos_x() { return view_record->x(); }
 s32 view_pos_z() { return view_record->z(); }
