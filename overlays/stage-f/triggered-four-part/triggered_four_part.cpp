@@ -1,7 +1,7 @@
-// The four-part triggered actor: built from four part records, it follows the progress byte at 0x800BF9D6. Found below
-// 13, it waits for 11 and then turns two of its parts by the pointer P at 0x800BF860 until the byte reads 13. Found at
-// 13 or above, it is done at once, or it is armed: it waits to be triggered, plays a state table and records that in a
-// progress bit.
+// The four-part triggered actor: built from four part records, it follows the story step, the progress byte at
+// 0x800BF9D6. Found below 13, it waits for 11 and then turns two of its parts by the pointer P, the carrier
+// announcement at 0x800BF860, until the story step reads 13. Found at 13 or above, it is done at once, or it is armed:
+// it waits to be triggered, plays a state table and records that in a progress bit.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -26,7 +26,7 @@ struct TriggeredActor : Actor {
 };
 
 /// Q, the record at +0x38 of the pointer P, as far as the turn reads it.
-struct RecordQ : MotionRecord {
+struct RecordQ : Record {
     FIELD(u16, half_02, 0x02)
 };
 
@@ -35,7 +35,7 @@ constexpr Address triggered_part_layout = 0x80133070, activation_table = 0x80133
 constexpr Table<u32> handlers{0x80109624};
 constexpr s32 resident_80051B04_a1 = 12, id_26 = 26, id_30 = 30;
 constexpr u8 activation_recorded = 0x04;             // of progress_800BFA4B
-constexpr u8 waiting_ends = 11, rotation_ends = 13;  // values of progress_800BF9D6
+constexpr u8 waiting_ends = 11, rotation_ends = 13;  // values of story_step
 constexpr s32 paced_call_a0 = 133, turn_base = 2560, turn_step = 128;
 constexpr s32 waiting_call_a0 = 26, waiting_call_a1 = 27;
 
@@ -103,7 +103,7 @@ Answer behave() {
             BLOCK(0x801196F4, 8);
             JUMP(handlers[sub_state])
             CASE(0x80119714, 5) {
-                if (progress_800BF9D6 < rotation_ends) {
+                if (story_step < rotation_ends) {
                     BLOCK(0x80119728, 4);
                     ++self->sub_state_byte();
                     goto finish;
@@ -130,9 +130,9 @@ Answer behave() {
                 goto finish;
             }
             CASE(0x801197AC, 5) {
-                if (progress_800BF9D6 != waiting_ends) goto finish;
+                if (story_step != waiting_ends) goto finish;
                 BLOCK(0x801197C0, 5);
-                progress_800BF860 = 0;
+                carrier_announcement = 0;
                 CALL(resident_80074590(waiting_call_a0, waiting_call_a1, 0), 0x801197D4, 4);
                 CALL(resident_80051B04(self->part(0), resident_80051B04_a1, id_26), 0x801197E4, 5);
                 ++self->sub_state_byte();
@@ -140,23 +140,23 @@ Answer behave() {
             }
             CASE(0x801197F8, 4) {
                 // The two parts turn for as long as the pointer P is not 0.
-                if (progress_800BF860 == 0) goto story_check;
+                if (carrier_announcement == 0) goto story_check;
                 BLOCK(0x80119808, 6);
                 if ((frame_pacing & 0xF) == 0) {
                     BLOCK(0x80119820, 4);
                     CALL(resident_80074590(paced_call_a0, 0, 0), 0x80119830);
                 }
                 BLOCK(0x80119830, 14);
-                p = progress_800BF860;
+                p = carrier_announcement;
                 self->part(1)->angle_08() = (turn_base - (p->record_38().as<RecordQ>()->half_02() << 9)) & 0xFFF;
                 self->part(2)->angle_08() += turn_step;
             story_check:
                 JOIN(0x80119868, 5);
-                if (progress_800BF9D6 != rotation_ends) goto finish;
+                if (story_step != rotation_ends) goto finish;
                 BLOCK(0x8011987C, 12);
                 self->part(2)->angle_08() = 0;
                 self->part(1)->angle_08() = 0;
-                progress_800BF860 = 0;
+                carrier_announcement = 0;
                 self->sub_state_byte() = done;
                 goto finish;
             }

@@ -15,7 +15,7 @@ constexpr Place call_flag = self.u8(1), variant = self.u8(3), state = self.u8(4)
                 step = self.u8(6), heading = self.u16(0x56);
 constexpr Place progress_gate = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817),
                 progress_800BFA2C = mem.u8(0x800BFA2C), progress_800BFA3C = mem.u8(0x800BFA3C),
-                resource = mem.u32(0x800ECF80);
+                resource_800ECF80 = mem.u32(0x800ECF80);
 
 // The tables name the set-up and update cases in address order.
 const Values tables{
@@ -32,7 +32,7 @@ TEST(SubKindActor, StatesAndSetUps) {
     play({"stage-f-01",
           sub_kind_actor_behaviour,
           {self},
-          tables + Values{{resource, 0x80190000}} + fill(self, 0x60, 0xEE)},
+          tables + Values{{resource_800ECF80, 0x80190000}} + fill(self, 0x60, 0xEE)},
          {
              // The sub-kind that was tested stays in v0.
              {"no variant", set_up(0), {}, {}, only({state, 1}), 0},

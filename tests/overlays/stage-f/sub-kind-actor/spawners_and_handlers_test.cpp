@@ -12,7 +12,7 @@ constexpr Place behaviour = child.u32(0x1C), variant = child.u8(3), child_parent
                 flag_byte = child.u8(0x28), call_flag = self.u8(1), state = self.u8(4), sub_state = self.u8(5),
                 sweep_step = self.u8(6), heading = self.u16(0x56), progress_gate = mem.u8(0x800BF816),
                 step_number = mem.u8(0x800BF817), progress_800BFA2C = mem.u8(0x800BFA2C),
-                progress_800BFA3C = mem.u8(0x800BFA3C), resource = mem.u32(0x800ECF80);
+                progress_800BFA3C = mem.u8(0x800BFA3C), resource_800ECF80 = mem.u32(0x800ECF80);
 
 TEST(VariantSpawners, InstallTheBehaviourAndTheVariant) {
     for (const auto& [spawner, sub_kind] : {std::pair{0x8011718C, 3}, std::pair{0x80117444, 8}}) {
@@ -53,7 +53,7 @@ TEST(VariantSpawners, InstallTheBehaviourAndTheVariant) {
 }
 
 TEST(VariantHandlers, ResourceSetUps) {
-    const Values start = fill(self, 0x60, 0xEE) + Values{{resource, 0x80190000}};
+    const Values start = fill(self, 0x60, 0xEE) + Values{{resource_800ECF80, 0x80190000}};
     const auto with_resource = with({self.u32(0x3C), 0x80190000});
     const Values resource_first{{self.u32(0x3C), 0x80190000}};
     // Each set-up's stores, in the order that the game makes them.
@@ -115,7 +115,7 @@ TEST(VariantHandlers, ResourceSetUps) {
     for (const Address set_up : {0x801171EC, 0x801173EC, 0x801174A4, 0x801175FC}) {
         play({"stage-f-01", set_up, {self}, start},
              {{.name = "between the saves",
-               .accesses = {save(s0), load(resource), save(ra), store(self.u32(0x3C)), etc}}});
+               .accesses = {save(s0), load(resource_800ECF80), save(ra), store(self.u32(0x3C)), etc}}});
     }
 }
 

@@ -10,8 +10,8 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
                   resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310, resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), stack_count = mem.s16(0x800ED098),
-                progress_800BF9D6 = mem.u8(0x800BF9D6), progress_800BF860 = mem.u32(0x800BF860),
+constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), object_stack_count = mem.s16(0x800ED098),
+                story_step = mem.u8(0x800BF9D6), carrier_announcement = mem.u32(0x800BF860),
                 progress_800BFA4B = mem.u8(0x800BFA4B);
 
 /// The handler table as the handlers' own values of byte +5 read it.
@@ -23,7 +23,7 @@ const Values built = handlers + Values{{state, 1}, {self.u32(0xC0), {p0, p1, p2,
 TEST(TriggeredFourPart, BuildsItsFourParts) {
     const Values layout{
         {mem.u16(0x80133070), {1, 2, 3, 4, 50, 11, 12, 13, 14, 51, 21, 22, 23, 24, 52, 31, 32, 33, 34, 53}},
-        {stack_count, 4}};
+        {object_stack_count, 4}};
     play({"stage-f", behave, {self}, layout, {{resident_8007AAE8, {p0, p1, p2, p3}}}},
          {
              {"four parts from the layout",
@@ -44,31 +44,31 @@ TEST(TriggeredFourPart, BuildsItsFourParts) {
                {p0.u16(0), {2, 3, 4, 1, 0, 0, 0}},
                {p3.u16(0), {32, 33, 34, 31, 0, 0, 0}},
                {self.u16(0x54), {0, 2048, 0}}}},
-             {"too few records left", {stack_count, 3}, {}, {}, only({{state, 3}, {self.u8(8), 4}})},
+             {"too few records left", {object_stack_count, 3}, {}, {}, only({{state, 3}, {self.u8(8), 4}})},
          });
 }
 
 TEST(TriggeredFourPart, OpeningCheckFollowsTheStoryStep) {
     play({"stage-f", behave, {self}, built},
          {
-             {"below 13 it only steps on", {progress_800BF9D6, 12}, {}, {resident_8007778C}, only({sub_state, 1})},
+             {"below 13 it only steps on", {story_step, 12}, {}, {resident_8007778C}, only({sub_state, 1})},
              {"13 with byte 0x800BF937 zero: done",
-              {progress_800BF9D6, 13},
+              {story_step, 13},
               {},
               {resident_8007778C, {resident_80051B04, p0, 12, 26}},
               only({sub_state, 10})},
              {"progress bit 0x04 at 0x800BFA4B set: done",
-              {{progress_800BF9D6, 13}, {mem.u8(0x800BF937), 1}, {progress_800BFA4B, 4}},
+              {{story_step, 13}, {mem.u8(0x800BF937), 1}, {progress_800BFA4B, 4}},
               {},
               {resident_8007778C},
               only({sub_state, 10})},
              {"armed",
-              {{progress_800BF9D6, 200}, {mem.u8(0x800BF937), 1}},
+              {{story_step, 200}, {mem.u8(0x800BF937), 1}},
               {},
               {resident_8007778C, {resident_80051B04, p0, 12, 26}},
               only({{sub_state, 4}, {self.u8(0), 1}, {self.u16(0x80), {150, 300, 200, 400}}})},
              {"a nonzero answer of the per-actor step adds its second call",
-              {{progress_800BF9D6, 12}},
+              {{story_step, 12}},
               {resident_8007778C, 1},
               {resident_8007778C, {resident_800517F8, self}}},
              {"no handler beyond the table", {sub_state, 11}, {}, {resident_8007778C}, only()},
@@ -83,18 +83,18 @@ TEST(TriggeredFourPart, OpeningCheckFollowsTheStoryStep) {
 }
 
 TEST(TriggeredFourPart, WaitsAndTurnsPartsOneAndTwoByThePointerP) {
-    const Values turning{{sub_state, 2}, {progress_800BF860, p}, {p.u32(0x38), q},
-                         {q.u16(2), 3},  {p2.u16(8), 0xFFC0},    {mem.u16(0x1F80017C), 0x10}};
+    const Values turning{{sub_state, 2}, {carrier_announcement, p}, {p.u32(0x38), q},
+                         {q.u16(2), 3},  {p2.u16(8), 0xFFC0},       {mem.u16(0x1F80017C), 0x10}};
     play({"stage-f", behave, {self}, built},
          {
-             {"the wait goes on", {{sub_state, 1}, {progress_800BF9D6, 10}}, {}, {resident_8007778C}, only()},
+             {"the wait goes on", {{sub_state, 1}, {story_step, 10}}, {}, {resident_8007778C}, only()},
              {"the wait ends at 11",
-              {{sub_state, 1}, {progress_800BF9D6, 11}, {progress_800BF860, 0x1234}},
+              {{sub_state, 1}, {story_step, 11}, {carrier_announcement, 0x1234}},
               {},
               {resident_8007778C,
-               {resident_80074590, 26, 27, 0, with({progress_800BF860, 0})},
+               {resident_80074590, 26, 27, 0, with({carrier_announcement, 0})},
                {resident_80051B04, p0, 12, 26}},
-              only({{sub_state, 2}, {progress_800BF860, 0}})},
+              only({{sub_state, 2}, {carrier_announcement, 0}})},
              {"the parts turn by P's record Q, with a paced resident_80074590 call",
               turning,
               {},
@@ -106,11 +106,11 @@ TEST(TriggeredFourPart, WaitsAndTurnsPartsOneAndTwoByThePointerP) {
               {resident_8007778C},
               only({{p1.u16(8), 1024}, {p2.u16(8), 0x0040}})},
              {"the rotation ends at 13",
-              turning + Values{{progress_800BF9D6, 13}},
+              turning + Values{{story_step, 13}},
               {},
               {resident_8007778C, resident_80074590},
-              only({{p1.u16(8), 0}, {p2.u16(8), 0}, {progress_800BF860, 0}, {sub_state, 10}})},
-             {"a P of 0 leaves the parts", {{sub_state, 2}, {progress_800BF9D6, 12}}, {}, {resident_8007778C}, only()},
+              only({{p1.u16(8), 0}, {p2.u16(8), 0}, {carrier_announcement, 0}, {sub_state, 10}})},
+             {"a P of 0 leaves the parts", {{sub_state, 2}, {story_step, 12}}, {}, {resident_8007778C}, only()},
          });
 }
 
