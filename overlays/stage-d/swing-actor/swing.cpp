@@ -6,7 +6,7 @@
 namespace stage_d::swing_actor {
 namespace {
 
-enum SwingState : u8 { idle_sway, attached_mode, free_swing, push_mode };
+enum SwingSubState : u8 { idle_sway, attached_mode, free_swing, push };
 enum SwayStep : u8 { sway_start, sway, pause };
 enum PushStep : u8 { push_start, push_calls, launch };
 
@@ -18,26 +18,26 @@ Answer swing_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SwingActor> self{s0};
     constexpr Ref<MainActor> main{a2}, main_read{a0};
-    constexpr Int state{v1}, step{v1}, done{a0};
+    constexpr Int sub_state{v1}, step{v1}, done{a0};
 
     ROUTINE(0x80132020, 9) {
         frame.open();
         self = a0;
-        state = self->sub_state();
+        sub_state = self->sub_state();
         a0 = 1;
         main = main_actor;
-        if (state == attached_mode) goto attached_state;
+        if (sub_state == attached_mode) goto attached_state;
         BLOCK(0x80132044, 3);
-        if (s32(state) >= 2) goto later_states;
+        if (s32(sub_state) >= 2) goto later_states;
         BLOCK(0x80132050, 2);
-        if (state == idle_sway) goto sway_state;
+        if (sub_state == idle_sway) goto sway_state;
         BLOCK(0x80132058, 2);
         goto back;
     later_states:
         BLOCK(0x80132060, 2);
-        if (state == free_swing) goto swing_freely;
+        if (sub_state == free_swing) goto swing_freely;
         BLOCK(0x80132068, 2);
-        if (state == push_mode) goto push;
+        if (sub_state == push) goto push_state;
         BLOCK(0x80132070, 2);
         goto back;
 
@@ -49,7 +49,7 @@ Answer swing_behaviour() {
         BLOCK(0x80132098, 4);
         CALL(resident_turn_direction(u32(self->push_heading()) << 4, turn_a1, 0), 0x801320A8, 5);
         self->push_direction() = v0;
-        self->sub_state() = push_mode;
+        self->sub_state() = push;
         self->step() = 0;
         goto back;
     sway_steps:
@@ -189,7 +189,7 @@ Answer swing_behaviour() {
         self->step() = 0;
         goto back;
 
-    push:
+    push_state:
         BLOCK(0x801322F8, 4);
         step = self->step();
         done = 0;

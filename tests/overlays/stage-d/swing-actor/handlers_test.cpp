@@ -55,7 +55,7 @@ TEST(SwingActor, Behaviour) {
               {resident_8007778C, swing_behaviour, resident_800517F8},
               only({push_request, 0})},
              {"idle", {main_state, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {main_state, 3}, {}, {{{resident_8007A624, self}}}, only()},
+             {"the common step calls resident_8007A624", {main_state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"beyond", {main_state, 4}, {}, {}, only()},
          });
 }

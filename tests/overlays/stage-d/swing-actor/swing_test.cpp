@@ -47,7 +47,11 @@ TEST(Swing, IdleSway) {
               {resident_rand, 7},
               {{{resident_rand}}},
               only({{phase, 0}, {step, 2}})},
-             {"other steps wait", {{step, 3}, {phase, 0}}, {resident_rand, 0}, {{{resident_rand}}}, only({step, 1})},
+             {"other steps still draw at phase 0",
+              {{step, 3}, {phase, 0}},
+              {resident_rand, 0},
+              {{{resident_rand}}},
+              only({step, 1})},
          });
 }
 
