@@ -13,7 +13,8 @@ constexpr int argument_12 = 12, argument_103 = 103, argument_34 = 34, value_15 =
 constexpr int value_12 = 12, y_offset_150 = 150, a2_value = 2560;
 constexpr int value_127 = 127, count_for_call = 10, value_110 = 110;
 
-/// An overlay's copies of the object's routines.
+/// An overlay's copies of the object's routines. Stage B calls the ending its finish, and the hop and the sway its
+/// recoil and its swing.
 struct Routines {
     Routine set_up, ending, rest, oscillate, stay_held, hop, sway, update_size_values;
 };

@@ -46,7 +46,7 @@ Answer enter_overlay() {
 /// resident_8007778C for the record given when the area class matches the one given: for any other it answers 0.
 Answer run_8007778C_in_area_class() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Actor> record{a0};
+    constexpr Ref<Record> record{a0};  // passed on unchanged
     constexpr Int given_class{a1}, b{a2}, current_class{v1};
 
     ROUTINE(0x80114C1C, 6) {

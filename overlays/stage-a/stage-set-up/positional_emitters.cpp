@@ -12,8 +12,8 @@ struct EmittersState {
 };
 
 constexpr int emitter_count = 5;
-constexpr int planar_emitter = 3;  // its distance is taken in x and z only
-constexpr int gated_emitter = 4;   // its pair is 0 while progress_800BF850 is 0
+constexpr int emitter_3 = 3;      // its distance value comes from resident_800781E0, which is given dx and dz
+constexpr int gated_emitter = 4;  // its pair is 0 while progress_800BF850 is 0
 
 constexpr Array<EmitterEntry> emitters{0x80142FD4};
 constexpr Table<Address> emitter_case_table{0x8010980C};
@@ -35,7 +35,7 @@ Answer measure_pair() {
         dx = emitter->position()->x() - ref_position->x();
         dy = emitter->position()->y() - ref_position->y();
         dz = emitter->position()->z() - ref_position->z();
-        if (index != planar_emitter) {
+        if (index != emitter_3) {
             BLOCK(0x80115754, 7);
             CALL(resident_80078240(dx, dy, dz), 0x80115770, 2);
         } else {

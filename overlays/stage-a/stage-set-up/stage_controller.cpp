@@ -11,8 +11,9 @@ namespace {
 using namespace stage_a_area_class;
 using namespace stage_set_up;
 
-constexpr Routine spawn_list{0x80114CF8}, step_row_upload_streams{0x801152F0}, grey_out_rectangles{0x8012AADC},
-    build_circle_point_table{0x8011B900};
+constexpr Routine spawn_list{0x80114CF8}, step_row_upload_streams{0x801152F0};
+constexpr Routine grey_out_rectangles{0x8012AADC};       // the colour-row grey-out, while 0x800BF873 is set
+constexpr Routine build_circle_point_table{0x8011B900};  // fills the circle table
 
 constexpr Ref<StageController> self{s0};
 
