@@ -1,6 +1,6 @@
 // The area director of stage F: it spawns the actors of its spawn lists, has five colour rectangles greyed when
 // progress byte 0x800BF873 is set, and runs its transition sequence over the sequence phase byte and the mode levels,
-// asking between the two phases for the list of progress byte 0x800BF817 + 1 to be spawned.
+// asking, in the step that writes phase 2, for the list of progress byte 0x800BF817 + 1 to be spawned.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/row_streams.h"

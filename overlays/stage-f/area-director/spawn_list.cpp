@@ -22,7 +22,8 @@ constexpr Cursor<SpawnEntry> entry{s2, s0, 12};  // s0 keeps apace at the entry'
 
 bool bit_of(u32 bits, u32 number) { return bits >> (number & 31) & 1; }
 
-/// Takes the director and a list index. The actors of a list other than list 0 replace those recorded before.
+/// Takes the director and a list index. Every call sets the count of recorded actors to 0 first; a list other than
+/// list 0 then records the actors that it makes.
 Answer spawn_list() {
     constexpr Frame frame{56, 16, s3, s6, ra, s7, s5, s4, s2, s1, s0};
     constexpr Int gate{v1}, code{v1}, masked{v0};

@@ -5,7 +5,7 @@
 namespace stage_f_rope {
 namespace {
 
-/// The two points, two depths and two texture columns of one segment, each row stepped one point at a time.
+/// The two points of one segment, and below their two depths, each stepped one point at a time.
 struct PointPair : Record {
     static constexpr u32 size = 4;
     NESTED(ScreenPoint, from, 0)

@@ -43,7 +43,7 @@ inline constexpr s32 anchor_x = 9888, rest_height = -3200;
 inline constexpr s32 anchor_z_point_0 = 9376, anchor_z_point_15 = 11934;  // 2558 apart
 inline constexpr s32 midpoint_z = 10655;
 
-inline constexpr Routine run_rope_routine{0x80118184};
+inline constexpr Routine run_rope{0x80118184};
 inline constexpr Routine sag_and_swing{0x8011793C}, draw_rope_ribbon{0x80117AB8};
 inline constexpr Routine build_hanging_rope{0x80117D4C}, build_straight_rope{0x80117FE0};
 /// (parent): v0 = a straight rope whose ends and draw flag the parent keeps, or 0.

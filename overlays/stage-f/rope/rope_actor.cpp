@@ -8,7 +8,7 @@ namespace {
 constexpr Ref<Rope> self{s0};
 
 /// Once per frame of a rope's life: set-up, then the variant's drawing until another actor hands the rope over.
-Answer run_rope() {
+Answer run_rope_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1};
 
@@ -85,8 +85,8 @@ Answer spawn_straight_rope_body() {
         if (rope != 0) {
             BLOCK(0x801182BC, 6);
             rope->variant() = straight;
-            v1 = run_rope_routine.address;
-            rope->behaviour() = run_rope_routine;
+            v1 = run_rope.address;
+            rope->behaviour() = run_rope;
             rope->parent() = parent;
         } else {
             BLOCK(0x801182D4, 1);
@@ -113,6 +113,6 @@ Answer set_up_hanging_rope() {
 }  // namespace
 }  // namespace stage_f_rope
 
-BODY(stage_f, func_80118184, stage_f_rope::run_rope());
+BODY(stage_f, func_80118184, stage_f_rope::run_rope_body());
 BODY(stage_f, func_80118294, stage_f_rope::spawn_straight_rope_body());
 BODY(stage_f, func_80118270, stage_f_rope::set_up_hanging_rope());

@@ -17,9 +17,11 @@ using namespace stage_f;
 
 /// The record that these routines take in a0.
 struct StepActor : Actor {
-    FIELD(Ptr<Actor>, linked_record, 0x14)  // what the two-call wait and the state 3 write act on
-    FIELD(s16, half_72, 0x72)               // bit 15 picks the table and resource; its low 15 bits go on
-    FIELD(u32, table_address, 0x7C)         // the table address that bit 15 of +0x72 picks
+    // what the two-call wait and the state 3 write act on; the five steps keep their companion in the same word
+    // (Actor::companion)
+    FIELD(Ptr<Actor>, linked_record, 0x14)
+    FIELD(s16, half_72, 0x72)        // bit 15 picks the table and resource; its low 15 bits go on
+    FIELD(u32, table_address, 0x7C)  // the table address that bit 15 of +0x72 picks
 };
 
 // ---- the table and resource chosen by bit 15 of +0x72 ----

@@ -50,7 +50,7 @@ TEST(SpawnList, PlacesAndRecords) {
               {},
               {{resident_actor_alloc, director, 1, 2, 3}},
               only(Values{{recorded_count, 0}} + made)},
-             {"no actor free",
+             {"allocations that fail",
               list_of({plain, plain}),
               {{resident_actor_alloc, 0}},
               {resident_actor_alloc, resident_actor_alloc},

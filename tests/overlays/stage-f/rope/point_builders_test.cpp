@@ -55,11 +55,11 @@ TEST(RopePoints, HangingRopeUnderALoad) {
          });
 }
 
-TEST(RopePoints, DepthsArePackedIntoTheOrderingRange) {
+TEST(RopePoints, DepthsAreCompressedIntoTheOrderingRange) {
     // Calls come for points 0, 15, 1, 14, 2, 13, 3, 12, then the rest.
     const Record f = hanging_frame;
     play({"stage-f-01", build_hanging_rope, {rope}, {{load_z, 10655}, {sag_y, -3200}}},
-         {{"packed",
+         {{"compressed",
            {},
            {resident_8003F7A0, {1000, 1500, 2048, 4095, 3, 4096, -5, 1023, 1024}},
            {etc},

@@ -43,7 +43,7 @@ TEST(SequenceSteps, FiveStepSequence) {
               {{resident_800440E4, main_actor, 207, 2}, {spawn_variant_follower, self, 1}},
               only({{self.u32(0x14), companion}, {step, 1}}),
               0},
-             {"step 0 without a free record",
+             {"step 0 when the allocation fails",
               {step, 0},
               {},
               {resident_800440E4, spawn_variant_follower},
