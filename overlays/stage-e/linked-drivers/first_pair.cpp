@@ -64,7 +64,7 @@ void place_from_table(Ptr<LinkedDriver> driver) {
     driver->half_58() = value_58;
 }
 
-/// The turn-and-spawn driver: on its first run it takes its parts, turns by its variant and spawns the group.
+/// The turn-and-spawn driver: in state 0 it takes its part records, turns by its variant and spawns the group.
 Answer drive_turn_and_spawn() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int main_state{v1};

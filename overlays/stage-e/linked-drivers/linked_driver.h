@@ -8,9 +8,15 @@
 
 namespace stage_e_linked {
 
+/// The link record: a driver copies its drive value and its direction flag on every call of its step.
+struct LinkRecord : Actor {
+    FIELD(u8, direction_flag, 0x46)
+    FIELD(s16, drive, 0x4A)
+};
+
 struct LinkedDriver : Actor {
     FIELD(Ptr<LinkedDriver>, partner, 0x10)
-    FIELD(Ptr<LinkedDriver>, link, 0x14)  // the record whose drive value and direction it copies
+    FIELD(Ptr<LinkRecord>, link, 0x14)
     FIELD(Ptr<Actor>, child, 0x3C)
     FIELD(u8, direction_flag, 0x46)  // 0 turns forward, any other value backward
     FIELD(u8, byte_47, 0x47)         // cleared before the child allocation or the spawner

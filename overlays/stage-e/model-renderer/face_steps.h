@@ -8,8 +8,8 @@
 
 namespace stage_e_renderer {
 
-// The overlay data words (the scroll steps, their countdown and the wave phase) and the scratchpad's flicker seed are
-// game/draw.h's; scrolled faces add only the low bytes of the steps to their U and V.
+// The overlay data words (the scroll steps, their countdown and the wave phase) are game/draw.h's and the scratchpad's
+// flicker seed is game/work_space.h's; scrolled faces add only the low bytes of the steps to their U and V.
 
 // ---- scratchpad words of the renderers ----
 

@@ -14,7 +14,7 @@ struct TwoStepObject : Actor {
 /// Values of Actor::state.
 enum Step : u8 { awaiting_trigger, stepping };
 /// Values of Actor::sub_state while stepping.
-enum TableStep : u8 { sub_state_0, sub_state_1 };
+enum SubState : u8 { sub_state_0, sub_state_1 };
 
 constexpr Address table_801367D8{0x801367D8};  // handed on in sub-state 0, after resident_800A3D70
 constexpr u8 status_255 = 255;                 // the value of the status byte that lets sub-states 0 and 1 act
@@ -26,7 +26,7 @@ constexpr Ref<TwoStepObject> self{s0};
 
 Answer two_step_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{s1}, one{s2}, link_number{v0}, state{v1}, table_step{v1};
+    constexpr Int life{s1}, one{s2}, link_number{v0}, state{v1}, sub_state{v1};
 
     ROUTINE(0x8011EB00, 10) {
         frame.open();
@@ -90,10 +90,10 @@ Answer two_step_object() {
         BLOCK(0x8011EC54, 4);
         if (self->status_byte_70() != status_255) goto call_80041098;
         BLOCK(0x8011EC64, 3);
-        table_step = self->sub_state();
-        if (table_step == sub_state_0) goto hand_on_table_801367D8;
+        sub_state = self->sub_state();
+        if (sub_state == sub_state_0) goto hand_on_table_801367D8;
         BLOCK(0x8011EC70, 2);
-        if (table_step == sub_state_1) goto back_to_waiting;
+        if (sub_state == sub_state_1) goto back_to_waiting;
         BLOCK(0x8011EC78, 2);
         goto call_80041098;
     hand_on_table_801367D8:

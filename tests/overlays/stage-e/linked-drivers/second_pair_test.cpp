@@ -109,7 +109,7 @@ const Values dirty = {
 TEST(SecondDriverPair, TheDriverMakesItsChildAndTheGroup) {
     play({"stage-e-02", 0x80127298, {self}, dirty, {resident_actor_alloc, child}},
          {
-             {"first run",
+             {"set up",
               {},
               {},
               {{resident_80051B70, self, 12, 3},
@@ -143,7 +143,7 @@ const Values fixed_point = {{self.u16(0x2E), 16768}, {self.u16(0x32), 0xE60E}, {
 
 TEST(SecondDriverPair, ThePartnerIsPlacedAtItsFixedPoint) {
     play({"stage-e-02", 0x801273AC, {self}, dirty},
-         {{"first run",
+         {{"set up",
            {},
            {},
            {{resident_80051B70, self, 12, 3}, {resident_800517F8, self}},

@@ -16,7 +16,7 @@ constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), flags = face.u8(7), poly_
 
 Place slot(int index) { return table.u32(4 * index); }
 Values in_slot(int index) { return {{slot(index), packet}, {prim_buffer_ptr, any}}; }
-const Values dropped = {prim_buffer_ptr, packet};
+const Values rejected = {prim_buffer_ptr, packet};
 
 /// A triangle whose three points lie on the screen, averaged at depth 100.
 const Values triangle = {{prim_buffer_ptr, packet},
@@ -36,12 +36,12 @@ Rows common_rows(u32 face_size) {
         {.name = "empty list", .given = {a2, 0}, .holds = only({prim_buffer_ptr, packet}), .result = face},
         {.name = "FLAG negative",
          .answers = {gte::rtpt, sets({gte::flag, 0x80000000})},
-         .holds = dropped,
+         .holds = rejected,
          .result = face + face_size},
-        {.name = "NCLIP 0", .answers = {gte::nclip, 0}, .holds = dropped},
+        {.name = "NCLIP 0", .answers = {gte::nclip, 0}, .holds = rejected},
         {.name = "every x off the screen",
          .answers = {gte::rtpt, sets({gte::sxy0, {xy(320, 9), xy(330, 9), xy(-1, 9)}})},
-         .holds = dropped},
+         .holds = rejected},
         {.name = "in the margin",
          .given = {margin, 16},
          .answers = {gte::rtpt, sets({gte::sxy0, {xy(335, 9), xy(330, 9), xy(-16, 9)}})},
@@ -49,10 +49,10 @@ Rows common_rows(u32 face_size) {
         {.name = "compressed", .answers = {{gte::avsz3, 3000}, {gte::avsz4, 3000}}, .holds = in_slot(3000 / 4 + 1024)},
         {.name = "a depth of 4096 beyond the bound",
          .answers = {{gte::avsz3, 4096}, {gte::avsz4, 4096}},
-         .holds = {dropped, {poly_depth_word, -1}}},
+         .holds = {rejected, {poly_depth_word, -1}}},
         {.name = "a depth of 3 below the bound",
          .answers = {{gte::avsz3, 3}, {gte::avsz4, 3}},
-         .holds = {dropped, {poly_depth_word, -1}}},
+         .holds = {rejected, {poly_depth_word, -1}}},
     };
 }
 
@@ -95,7 +95,7 @@ TEST(StageEModelFaces, LeafPairCuesEveryCornerByItsDepth) {
                       gte::dpcs,
                       gte::dpcs,
                       gte::dpcs}},
-        {"the last corner's FLAG negative", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"the last corner's FLAG negative", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, rejected},
     };
     play({"stage-e-01", leaf_quads, {face, table, 1}, quad, on_screen}, quads + common_rows(44));
 }
@@ -108,8 +108,8 @@ TEST(StageEModelFaces, UncuedPairHidesScrollsAndWaves) {
          .calls = {},
          .holds = {{packet.u32(16), 0x001030A0}, {packet.u32(28), 0x002040B0}, {slot(100), packet}},
          .commands = {gte::rtpt, gte::nclip, gte::avsz3}},
-        {"hidden", {{flags, 0x40}, {polygon_hide_word, 1}}, {}, {}, dropped},
-        {"hidden before it waves", {{flags, 0x48}, {polygon_hide_word, 1}}, {}, {}, dropped},
+        {"hidden", {{flags, 0x40}, {polygon_hide_word, 1}}, {}, {}, rejected},
+        {"hidden before it waves", {{flags, 0x48}, {polygon_hide_word, 1}}, {}, {}, rejected},
         {"scrolled",
          {{flags, 0x10}, {scroll_step_u, 0x140}, {scroll_step_v, 0x0F}},
          {},
@@ -155,7 +155,7 @@ TEST(StageEModelFaces, UncuedPairHidesScrollsAndWaves) {
          {{flags, 0x40}, {polygon_hide_word, 1}, {gte::sz0, {5, 6, 7, 8}}},
          {},
          {},
-         {dropped, {mem.s32(0x1F800084), 0}}},
+         {rejected, {mem.s32(0x1F800084), 0}}},
         {"no wave", {flags, 0x08}, {}, {}, {{packet.u32(8), xy(10, 10)}, {slot(100), packet}}},
         {"maximum of four", {{flags, 1}, {gte::sz0, {100, 800, 200, 300}}}, {}, {}, in_slot(200)},
     };
@@ -183,7 +183,7 @@ TEST(StageEModelFaces, CuedPairFlickersAndShadesCorners) {
                       {gte::dpcs, with({gte::ir0, 10 + (step >> 22)})},
                       gte::dpcs,
                       gte::dpcs}},
-        {"hidden", {{flags, 0x40}, {polygon_hide_word, 1}}, {}, {}, dropped},
+        {"hidden", {{flags, 0x40}, {polygon_hide_word, 1}}, {}, {}, rejected},
         {.name = "shown without a cue",
          .given = {flags, 0x40},
          .holds = {slot(100), packet},
@@ -255,7 +255,7 @@ TEST(StageEModelFaces, ReferencePairCuesFromTheReferencePosition) {
         {.name = "mode 3 takes the maximum",
          .given = {{a3, 1}, {flags, 3}, {gte::sz0, {0, 400, 4000, 800}}},
          .holds = in_slot(1000)},
-        {"hidden", {{flags, 0x40}, {polygon_hide_word, 1}}, {}, {}, dropped},
+        {"hidden", {{flags, 0x40}, {polygon_hide_word, 1}}, {}, {}, rejected},
     };
     play({"stage-e-01", reference_triangles, {face, table, 1, 0}, triangle, on_screen}, triangles + common_rows(36));
 
@@ -272,7 +272,7 @@ TEST(StageEModelFaces, ReferencePairCuesFromTheReferencePosition) {
          .given = {a3, 0x5000},
          .accesses = {etc, load(face.u32(16)), store(packet.u32(36)), store(packet.u32(48)),
                       load(stack.u32(12), 0x5000), load(packet.u32(4)), gte::dpcs, etc}},
-        {"hidden", {{flags, 0x40}, {polygon_hide_word, 1}}, {}, {}, dropped},
+        {"hidden", {{flags, 0x40}, {polygon_hide_word, 1}}, {}, {}, rejected},
     };
     play({"stage-e-01", reference_quads, {face, table, 1, 0}, quad, {on_screen, {resident_80078240, 1}}},
          quads + common_rows(44));
@@ -319,7 +319,7 @@ TEST(StageEModelFaces, ReferenceQuadsGoOnFromTheCompression) {
                         {prim_buffer_ptr, packet + 52}},
               .result = face + 44,
               .commands = {{gte::dpcs, with({gte::ir0, 0x300})}, gte::dpcs, gte::dpcs, gte::dpcs}},
-             {"a depth of 4096 beyond the bound", {poly_depth_word, 4096}, {}, {}, {dropped, {poly_depth_word, -1}}},
+             {"a depth of 4096 beyond the bound", {poly_depth_word, 4096}, {}, {}, {rejected, {poly_depth_word, -1}}},
          });
 }
 
