@@ -60,10 +60,10 @@ inline constexpr Address bar_drawing_block = 0x8013FFE4;  // the column effect's
 /// ends, the state byte +5 moves on by one.
 inline constexpr Routine run_motion_sequence{0x801169D0};
 
-// ---- the contest's value pickers: (actor, column), the value in v0 ----
+// ---- the contest's value pickers: (any, column), the value in v0; a0 is not read ----
 
 /// A value from a table of the stage's data, drawn from the group that the column and the low bits of
-/// contest_choice name; the winning column of the bout draws from a table of its own.
+/// contest_choice name; while bits 4-5 of contest_choice equal the column shifted left by 4, from a table of its own.
 inline constexpr Routine pick_value_by_choice{0x801165F8};
 /// A value from 50 to 54 for a slot of shared_counter, from the slots that hold the column's value and how many
 /// hold each of the two others; 54 for none.
@@ -73,7 +73,7 @@ inline constexpr Routine pick_slot_value_by_counts{0x801166F4};
 
 /// (parent, kind bit 1, 2, 4 or 8, start index, target index): a hop object of the kind that the bit picks.
 inline constexpr Routine spawn_hop_object{0x80133DA4};
-/// (parent, sub-type): one post object, linked to its parent, that keeps the sub-type as its variant.
+/// (parent, sub-type): one post object, linked to its parent, with the sub-type at +3.
 inline constexpr Routine spawn_post_object{0x8011FB18};
 /// (parent): a prop of variant 17, which the sequence steps spawn; or 0.
 inline constexpr Routine spawn_prop_variant_17{0x801310F8};
@@ -103,9 +103,6 @@ inline constexpr Routine set_up_on_first_frame{0x8011EB84};
 // Followers and post objects join one list, whose first member follows a record linked to the main actor and every
 // later member the one that joined before it. Its head is the member that joined last; each member keeps in its
 // parent word the head that it replaced, and in byte +0xBF how many were marked before it.
-
-/// The bits 0-2 of progress_800BF850, one per member of the list.
-inline constexpr u32 follower_member_bits = 0x7;
 
 /// (member): moves it after its leader and answers on how many axes it has arrived.
 inline constexpr Routine track_leader{0x8011E000};

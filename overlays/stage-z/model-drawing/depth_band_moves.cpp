@@ -31,7 +31,7 @@ Call move_second_rows() { return resident_setup_rect_primitive(second_move, sour
 
 Answer link_band_moves() {
     constexpr Frame frame{64, 24, s4, fp, s3, s7, s5, ra, s6, s2, s1, s0};
-    constexpr Int band{s4}, slot_offset{s5}, copy_x{s6}, band_times_3{s1}, rounded{v0};
+    constexpr Int band{s4}, slot_offset{s5}, source_x{s6}, band_times_3{s1}, rounded{v0};
 
     STORES(0x801351E0, 0x801351E8, 0x801351F0, 0x801351FC, 0x80135204, 0x8013520C, 0x80135210, 0x80135214, 0x80135218,
            0x8013521C, 0x80135254, 0x8013525C, 0x80135264, 0x80135268, 0x80135284, 0x8013529C, 0x801352B0, 0x801352C8,
@@ -52,9 +52,9 @@ Answer link_band_moves() {
             }
             JOIN(0x80135234, 16);
             // The copy is (3 * band) / 4, the quotient truncated.
-            copy_x = ((rounded << 2) & 0xF0) + copies_x;
+            source_x = ((rounded << 2) & 0xF0) + copies_x;
             first_move = prim_buffer_ptr;
-            take_copy(copy_x, first_copy_y, first_height);
+            take_copy(source_x, first_copy_y, first_height);
             CALL(move_first_rows(), 0x80135274, 28);
             {
                 const u32 slot = ot_base_ptr + slot_offset;
@@ -62,7 +62,7 @@ Answer link_band_moves() {
                 prim_buffer_ptr = second_move;
                 link_packet_masked(first_move, Cell<u32>{slot});
             }
-            take_copy(copy_x, second_copy_y, second_height);
+            take_copy(source_x, second_copy_y, second_height);
             CALL(move_second_rows(), 0x801352E4, 20);
             ++band;
             {

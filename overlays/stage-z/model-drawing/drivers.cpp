@@ -27,8 +27,8 @@ namespace grid_cells {
 
 constexpr Ref<CellListRecord> list{a0};
 constexpr Ref<CellMesh> cell_mesh{a0};
-constexpr Cursor<CellEntry> entry{s1};
-constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, grid{s4};
+constexpr Cursor<CellEntry> next_value{s1};
+constexpr Int mesh_header{s0}, ordering_table{s2}, end{s3}, grid{s4};
 
 void start_walk() {
     grid = list->grid();
@@ -36,12 +36,12 @@ void start_walk() {
     ordering_table = ot_base_ptr;
 }
 
-bool cells_remain() { return word(entry) < word(end); }
+bool cells_remain() { return word(next_value) < word(end); }
 
 void take_next_cell() {
-    cell_mesh = grid + 4 * entry->word_offset();
-    ++entry;
-    face_counts = cell_mesh->header();
+    cell_mesh = grid + 4 * next_value->word_offset();
+    ++next_value;
+    mesh_header = cell_mesh->header();
 }
 
 Answer draw_cells_800BF873() {
@@ -53,9 +53,9 @@ Answer draw_cells_800BF873() {
         do {
             BLOCK(0x8013613C, 9);
             take_next_cell();
-            CALL(drawers_800BF873.triangles(cell_mesh->cell_faces(), ordering_table, u16(face_counts), no_cue),
+            CALL(drawers_800BF873.triangles(cell_mesh->cell_faces(), ordering_table, u16(mesh_header), no_cue),
                  0x80136160, 5);
-            CALL(drawers_800BF873.quads(past_triangles, ordering_table, u16(face_counts >> 16), no_cue), 0x80136174, 3);
+            CALL(drawers_800BF873.quads(past_triangles, ordering_table, u16(mesh_header >> 16), no_cue), 0x80136174, 3);
         } while (cells_remain());
         BLOCK(0x80136180, 2);
         return done();
@@ -71,9 +71,9 @@ Answer draw_cells(FaceDrawers drawers) {
         do {
             BLOCK(0x28, 8);
             take_next_cell();
-            CALL(drawers.triangles(cell_mesh->cell_faces(), ordering_table, u8(face_counts)), 0x48, 5);
-            face_counts = u32(face_counts) >> 16;
-            CALL(drawers.quads(past_triangles, ordering_table, u8(face_counts)), 0x5C, 3);
+            CALL(drawers.triangles(cell_mesh->cell_faces(), ordering_table, u8(mesh_header)), 0x48, 5);
+            mesh_header = u32(mesh_header) >> 16;
+            CALL(drawers.quads(past_triangles, ordering_table, u8(mesh_header)), 0x5C, 3);
         } while (cells_remain());
         return done();
     }
@@ -90,7 +90,7 @@ Answer draw_listed_cells() {
         BLOCK(0x80136098, 25);
         load_matrix(draw_matrix);
         v1 = progress_flags;
-        entry = list->entry(0);
+        next_value = list->entry(0);
         if (progress_800BF873) {
             RUN(0x801360FC, 0x80136180, draw_cells_800BF873());
             goto finish;
@@ -132,7 +132,7 @@ Call call_80078240(Ptr<Actor> actor) {
 Answer draw_model() {
     constexpr Frame frame{40, 16, s2, s3, s1, ra, s0};
     constexpr Ref<MeshRecord> mesh{s1};
-    constexpr Int cue{s0}, face_counts{s1}, faces{s2}, ordering_table{s3}, answer_80078240{v0}, byte_800BF873{v0};
+    constexpr Int cue{s0}, header_word{s1}, faces{s2}, ordering_table{s3}, answer_80078240{v0}, byte_800BF873{v0};
 
     STORES(0x801362D0, 0x801362D8, 0x801362E0, 0x801362F4, 0x801362FC);
     ROUTINE(0x801362CC, 13) {
@@ -148,9 +148,9 @@ Answer draw_model() {
             CALL(call_80078240(draw_actor_ptr), 0x8013633C, 13);
             cue = answer_80078240 << 1;
             set_far_colour(0, 0, 0);
-            face_counts = mesh->face_counts();
-            CALL(drawers_800BF873.triangles(faces, ordering_table, u16(face_counts), cue), 0x80136370, 5);
-            CALL(drawers_800BF873.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue), 0x80136384, 2);
+            header_word = mesh->header();
+            CALL(drawers_800BF873.triangles(faces, ordering_table, u16(header_word), cue), 0x80136370, 5);
+            CALL(drawers_800BF873.quads(past_triangles, ordering_table, u16(header_word >> 16), cue), 0x80136384, 2);
             goto finish;
         }
         BLOCK(0x8013638C, 6);
@@ -160,16 +160,16 @@ Answer draw_model() {
             if (!progress_800BF816) {
                 BLOCK(0x801363E0, 10);
                 set_far_colour(t0, t0, t0);
-                face_counts = mesh->face_counts();
-                CALL(cued_drawers.triangles(faces, ordering_table, u16(face_counts)), 0x80136408, 4);
-                CALL(cued_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16)), 0x80136418);
+                header_word = mesh->header();
+                CALL(cued_drawers.triangles(faces, ordering_table, u16(header_word)), 0x80136408, 4);
+                CALL(cued_drawers.quads(past_triangles, ordering_table, u16(header_word >> 16)), 0x80136418);
                 goto finish;
             }
         }
         BLOCK(0x801363B4, 5);
-        face_counts = mesh->face_counts();
-        CALL(resident_drawers.triangles(faces, ordering_table, u16(face_counts)), 0x801363C8, 4);
-        CALL(resident_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16)), 0x801363D8, 2);
+        header_word = mesh->header();
+        CALL(resident_drawers.triangles(faces, ordering_table, u16(header_word)), 0x801363C8, 4);
+        CALL(resident_drawers.quads(past_triangles, ordering_table, u16(header_word >> 16)), 0x801363D8, 2);
     finish:
         BLOCK(0x80136418, 7);
         return frame.ret();

@@ -1,4 +1,5 @@
-// A routine that writes a fixed set of values into fields of the main actor, then counts 60 calls down.
+// A routine that writes a fixed set of values into fields of the main actor and starts a countdown of 60, then counts
+// it down by one a call.
 #include "game/camera.h"
 #include "game/game.h"
 
