@@ -89,7 +89,7 @@ Answer run() {
 
 namespace drawer {
 
-constexpr int age_factor = 13;  // the age's factor in the frame number
+constexpr int age_factor = 13;   // the age's factor in the frame number
 constexpr int box_angle = 3794;  // the angle by which the x and z box offsets are turned
 constexpr int still_blue = 3840, still_word_90 = 1024, value_minus_80 = -80;  // the last: a0 of resident_800317CC
 

@@ -13,7 +13,7 @@ using namespace effects;
 struct BurstMode {
     enum : u16 {
         half_rate = 1,  // the drawer halves the sprite animation rate
-        still = 2,     // the drawer's still mode: no spiral or height spread, and a far colour of (0, 0, 3840)
+        still = 2,      // the drawer's still mode: no spiral or height spread, and a far colour of (0, 0, 3840)
     };
 };
 
