@@ -194,7 +194,7 @@ Answer state_routine(Table<u32> states) {
             next_state = self->state() + 1;
             self->state() = next_state;
             CALL(moved(configure_parts_routine)(self, configuration_0, argument), 0x801203A4, 5);
-            CALL(resident_80077C40(self, resident_8001B7B0, configuration_0), 0x801203B8, 10);
+            CALL(resident_80077C40(self, resident_8001B7B0, 0), 0x801203B8, 10);
             bit = self->bit_number();
             bits = progress_800BFA13;
             bit = contact << (bit & 31);
@@ -303,11 +303,12 @@ Answer set_up(Ref<ConfiguredObject> self) {
         BLOCK(0x801206A0, 7);
         if (progress_800BFA13 >> (self->bit_number() & 31) & 1) {
             BLOCK(0x801206BC, 5);
-            call_80077C40_a2 = self->configuration() = configuration_0;
+            self->configuration() = configuration_0;
+            call_80077C40_a2 = 0;
         } else {
             BLOCK(0x801206D0, 3);
             CALL(configure_parts_routine(self, configuration_1, part_argument), 0x801206DC, 4);
-            call_80077C40_a2 = configuration_1;
+            call_80077C40_a2 = 1;
         }
         JOIN(0x801206EC, 2);
         CALL(resident_80077C40(self, resident_8001B7B0, call_80077C40_a2), 0x801206F4, 16);

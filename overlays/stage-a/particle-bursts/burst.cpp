@@ -76,7 +76,7 @@ Answer run() {
                 self->main_state() = Life::end;
             }
         }
-        WHEN(Life::end, Life::end_state) {
+        WHEN(Life::end, Life::end_3) {
             BLOCK(0x8011C0A0, 2);
             CALL(resident_8007A624(self), 0x8011C0A8);
         }
@@ -89,6 +89,7 @@ Answer run() {
 
 namespace drawer {
 
+constexpr int age_factor = 13;   // the age's factor in the frame number
 constexpr int box_angle = 3794;  // the angle by which the x and z box offsets are turned
 constexpr int still_blue = 3840, still_word_90 = 1024, value_minus_80 = -80;  // the last: a0 of resident_800317CC
 
@@ -113,12 +114,12 @@ Answer choose_frame() {
     constexpr Int frame_number{a3};
 
     SECTION(0x8011ADF8) {
-        if (params->mode() & BurstMode::bit_0x01) {
+        if (params->mode() & BurstMode::half_rate) {
             BLOCK(0x8011ADF8, 6);
-            frame_number = resident_frame_count * age >> 13;
+            frame_number = age_factor * age >> 13;
         } else {
             BLOCK(0x8011AE10, 5);
-            frame_number = resident_frame_count * age >> 12;
+            frame_number = age_factor * age >> 12;
         }
         JOIN(0x8011AE24, 5);
         if (params->mode() & BurstMode::still) {

@@ -12,8 +12,8 @@ using namespace effects;
 /// Bits of SpawnParams::mode.
 struct BurstMode {
     enum : u16 {
-        bit_0x01 = 1,  // the drawer halves the sprite animation rate
-        still = 2,     // the drawer's still mode: no spiral or height spread, and a far colour of (0, 0, 3840)
+        half_rate = 1,  // the drawer halves the sprite animation rate
+        still = 2,      // the drawer's still mode: no spiral or height spread, and a far colour of (0, 0, 3840)
     };
 };
 
@@ -56,7 +56,7 @@ struct Burst : EffectActor {
 };
 
 /// The records of the timed emitters and of func_8011BFA8: each sets up +0x32 and two random odd halves alike, and
-/// counts its runs in +0x4E.
+/// keeps a counter in +0x4E (the emitters count their runs there; func_8011BFA8 steps it by 136 or 409 a run).
 struct TimedRecord : EffectActor {
     FIELD(s16, half_48, 0x48)        // set up from a random number
     FIELD(s16, half_4A, 0x4A)        // set up from a random number

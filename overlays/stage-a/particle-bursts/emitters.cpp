@@ -353,7 +353,7 @@ Answer timeline_430() {
             }
             RUN(0x8011A85C, 0x8011AD48, play_frame());
         }
-        WHEN(Life::end, Life::end_state) {
+        WHEN(Life::end, Life::end_3) {
             BLOCK(0x8011A82C, 2);
             BLOCK(0x8011AD50, 2);
             CALL(resident_8007A624(self), 0x8011AD58);

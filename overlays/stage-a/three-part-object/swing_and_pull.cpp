@@ -134,12 +134,12 @@ Answer pull_sequence() {
             {
                 // The object's speed before the main actor's factor, for each product.
                 const s32 speed = self->speed();
-                const s32 factor = main_actor_record->motion_x();
+                const s32 factor = main_actor_record->factor_x();
                 main_actor_record->fine_x() += mul(speed, factor);
             }
             {
                 const s32 speed = self->speed();
-                const s32 factor = main_actor_record->motion_z();
+                const s32 factor = main_actor_record->factor_z();
                 z_step = mul(speed, factor);
             }
             main_actor_record->fine_z() += z_step;

@@ -1,7 +1,6 @@
-// The three-part object: parts 0, 1 and 2. Once the main actor comes within 1000 units (the driver measures from
-// ref_position), parts 1 and 2 swing in opposite directions and a pull sequence then moves the main actor; a third
-// sequence puts the main actor into state 4/33/0 and shakes part 0. Stage overlays B, E and Q hold the same workers,
-// relinked.
+// The three-part object: parts 0, 1 and 2. Once ref_position comes within 1000 units of it, parts 1 and 2 swing in
+// opposite directions and a pull sequence then moves the main actor; a third sequence puts the main actor into state
+// 4/33/0 and shakes part 0. Stage overlays B, E and Q hold the same workers, relinked.
 #pragma once
 
 #include "game/three_part_object.h"

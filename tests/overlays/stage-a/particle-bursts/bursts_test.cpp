@@ -215,7 +215,7 @@ TEST(Burst, IsDrawnFromItsSeed) {
     };
     play({"stage-a", 0x8011AD6C, {self}, given, {{math::sin, -1024}, {math::cos, 2048}}, {math::sin, math::cos}},
          {
-             {"spreading",
+             {"expanding",
               {},
               {resident_800317CC, {0, 1}},
               {{resident_800329E0, 6},
@@ -223,7 +223,7 @@ TEST(Burst, IsDrawnFromItsSeed) {
                {resident_80027A4C, 0x8009D5FC + 3 * 16, 77},
                point(943, 1884, 3173)},
               {{drawing_word_84, {500, 500}}, {drawing_word_90, 0}, {gte::far_colour, {0, 0, 0}}}},
-             {"still and slow",
+             {"still, at half rate",
               {self.u16(0x50), 3},
               {},
               {resident_800329E0,

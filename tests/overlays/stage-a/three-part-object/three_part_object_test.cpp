@@ -35,7 +35,7 @@ const Values positions_for_the_angle = {{x, 32000},
                                         {self.s16(0x60), -7}};
 const Calls turn_direction_calls = {{math::atan2, -60, -1536}, {resident_turn_direction, -2, -7, 0}};
 
-TEST(ThreePartObject, WaitsForTheMainActorAndRunsItsSequences) {
+TEST(ThreePartObject, WaitsForNearnessAndRunsItsSequences) {
     constexpr Address step_colour_stream = 0x8012579C, resident_80078240 = 0x80078240;
     const Values waiting = {{state, 3}, {sequence, 9}, {x, {1, 0, 2, 0, 3}}, {mem.s16(0x1F800160), {11, 22, -33}}};
     play({"stage-a", 0x801258BC, {self}},
