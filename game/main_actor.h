@@ -72,10 +72,7 @@ struct MainActor : Actor {
     FIELD(u8, byte_46, 0x46)  // 0x800E7EC6  what resident_object_change_state last set; its role is mostly not known
     FIELD(u8, pose, 0x46)     // stage N: the pose id
     FIELD(u8, action_code, 0x46)  // stage M
-    // 0x800E7EC8 and 0x800E7ECC  stage A's three-part object's pull: the main actor's factors for x and z
-    FIELD(s16, factor_x, 0x48)
-    FIELD(s16, factor_z, 0x4C)
-    FIELD(s16, half_50, 0x50)  // 0x800E7ED0  where its role is not known: cleared, or set to minus the old +0x4A
+    FIELD(s16, half_50, 0x50)     // 0x800E7ED0  where its role is not known: cleared, or set to minus the old +0x4A
     // stages A, B, D, L and Z's vertical motion: the vertical speed, its 8.8 added to y (not Actor's, at 0x4A)
     FIELD(s16, vertical_speed_50, 0x50)
     // 0x800E7EE0  set to 1 by contacts that push it out; stage A's blocker and heading push-out contact set it also

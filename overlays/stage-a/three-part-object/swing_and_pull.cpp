@@ -102,13 +102,19 @@ void approach_y(Ptr<Actor> actor, s32 target) {
     }
 }
 
+/// The main actor as the pull reads it: its own factors for x and z (0x800E7EC8 and 0x800E7ECC).
+struct PulledMainActor : MainActor {
+    FIELD(s16, factor_x, 0x48)
+    FIELD(s16, factor_z, 0x4C)
+};
+
 /// Moves the main actor on every run, its y toward the object's, while its +0xB8 to +0xBC are lowered; then writes
 /// three values that other code reads.
 Answer pull_sequence() {
     enum Step { awaiting_flag, pulling, writing_values, stopped };
     constexpr int pull_speed = 2048, lowering_step = 128, lowest_B8 = 256, byte_236_value = 7;
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> main_actor_record{s0};
+    constexpr Ref<PulledMainActor> main_actor_record{s0};
     constexpr Ref<ThreePartObject> self{s1};
     constexpr Var<u8> direction{v0};
     constexpr Int z_step{a3}, value_1{a0};
