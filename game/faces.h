@@ -11,7 +11,7 @@ using namespace psx;
 /// and L), `triangle_source_record` (stages I, K, M, S, T and U), `tri_record` (stage H), `tri_source` (stage G's
 /// models), `terrain_triangle_record` (stage N's terrain).
 struct TriangleRecord : Record {
-    static constexpr int corners = 3;
+    static constexpr int vertices = 3;  // stage N's terrain: the corners
     static constexpr u32 size = 36;
     FIELD(u32, colour0, 0x00)  // under the command byte
     FIELD(u32, packed, 0x04)   // colours 1 and 2 as nibbles under the flags byte
@@ -38,7 +38,7 @@ struct TriangleRecord : Record {
 /// Z), `quad_face_record` (the cell faces of stages B and Z), `quad_source_record` (stages B, E, I, K, L, M, S, T and
 /// U), `quad_source` (stage G's models), `terrain_quad_record` (stage N's terrain).
 struct QuadRecord : Record {
-    static constexpr int corners = 4;
+    static constexpr int vertices = 4;
     static constexpr u32 size = 44;
     FIELD(u32, packed_front, 0x00)  // colours 0 and 1 as nibbles under the command byte
     FIELD(u32, packed, 0x04)        // colours 2 and 3 as nibbles under the flags byte

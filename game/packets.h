@@ -121,7 +121,7 @@ struct TexturedVertex : ShadedVertex {
 /// A polygon or a line. Its vertices follow the tag, or the colour where there is only one.
 template <class Vertex, int count, u32 first = 4>
 struct VertexPacket : Packet {
-    static constexpr int corners = count;
+    static constexpr int vertices = count;
     static constexpr u32 size = first + count * Vertex::size;
     ARRAY(Vertex, vertex, first)
 };
@@ -208,7 +208,7 @@ struct RectPrimitive : Packet {
 
 template <class P>
 void scroll_texture(Ref<P> packet, Cell<u8> u_step, Cell<u8> v_step) {
-    for (int i = 0; i < P::corners; ++i) {
+    for (int i = 0; i < P::vertices; ++i) {
         packet->vertex(i)->u() += u_step;
         packet->vertex(i)->v() += v_step;
     }

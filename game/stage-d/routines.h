@@ -51,9 +51,9 @@ inline constexpr Routine touch_at_linked_record{0x80112188};
 /// (actor, segment, its link): attaches the actor to a turning segment it reaches; 0 when it doesn't.
 inline constexpr Routine attach_to_segment{0x80110584};
 /// (actor, object, link): contact with the object's cylinder placed by its link record.
-inline constexpr Routine meet_linked_cylinder{0x8010F034};
+inline constexpr Routine contact_linked_cylinder{0x8010F034};
 /// (actor, object, link): contact with the object's tilted box.
-inline constexpr Routine meet_tilted_box{0x8010F390};
+inline constexpr Routine contact_tilted_box{0x8010F390};
 
 // ---- the variant children and the pivot record ----
 

@@ -53,8 +53,8 @@ Answer limit_factor(Int factor) {
 }
 
 template <class P>
-void cue_and_emit(Cursor<P> packet, const Int (&factors)[P::corners]) {
-    for (int i = 0; i < P::corners; ++i)
+void cue_and_emit(Cursor<P> packet, const Int (&factors)[P::vertices]) {
+    for (int i = 0; i < P::vertices; ++i)
         depth_cue(packet->vertex(i)->colour(), packet->vertex(i)->colour(), factors[i]);
     const Address table = ordering_table;  // the table before the slot index
     const s32 slot = poly_depth_word;

@@ -43,8 +43,8 @@ void finish_texture() {
     packet->vertex(2)->texture() = quad->uv2_uv3();
     packet->vertex(3)->texture() = quad->uv2_uv3() >> 16;
     // The vertices go in the order 1, 0, 3, 2.
-    for (int i = 0; i < QuadPacket::corners; ++i) packet->vertex(i ^ 1)->u() += u_shift;
-    for (int i = 0; i < QuadPacket::corners; ++i) packet->vertex(i ^ 1)->v() += v_shift;
+    for (int i = 0; i < QuadPacket::vertices; ++i) packet->vertex(i ^ 1)->u() += u_shift;
+    for (int i = 0; i < QuadPacket::vertices; ++i) packet->vertex(i ^ 1)->v() += v_shift;
 }
 
 void fade_first_colours() {

@@ -73,7 +73,7 @@ void build_line() {
 
 /// Polyline 2 reads back the halves of its points before the colour and the end go in, and then moves them.
 void build_shifted_line() {
-    constexpr int corners = Polyline3Packet::corners;
+    constexpr int corners = Polyline3Packet::vertices;
     store_points(packet);
     s16 x[corners], y[corners];
     for (int i = 0; i < corners; ++i) x[i] = packet->vertex(i)->point()->x();

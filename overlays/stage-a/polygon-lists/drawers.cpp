@@ -34,7 +34,7 @@ Answer draw_triangle() {
     constexpr Int xy0{t1}, xy1{t2}, xy2{t3}, texture0{t1}, texture1{t2}, colour0{t4}, flag_word{v1}, area{v1};
 
     SECTION(0x80141028) {
-        load_three_corners(triangle.get(), triangle->z2_uv2(), z2_word);
+        load_three_vertices(triangle.get(), triangle->z2_uv2(), z2_word);
         packet->vertex(2)->texture() = word(z2_word) >> 16;
         gte::run(gte::RTPT);
         texture0 = triangle->texture0();
@@ -71,7 +71,7 @@ Answer draw_triangle() {
         }
         JOIN(0x801410F0, 2);
         if (flags) {
-            RUN(0x801410F8, 0x80141154, section::triangle_corner_depth(flags, depth, t2, t3));
+            RUN(0x801410F8, 0x80141154, section::triangle_vertex_depth(flags, depth, t2, t3));
         } else {
             BLOCK(0x80141160, 6);
             take_average_depth(gte::AVSZ3, depth);
@@ -121,11 +121,11 @@ Answer draw_quad() {
         if ((flags = flags_byte_of(packed)) & scrolls) {
             BLOCK(0x801412E8, 16);
             const s32 offset = texture_scroll_offset;
-            for (int i = 0; i < QuadPacket::corners; ++i) packet->vertex(i)->uv() += offset;
+            for (int i = 0; i < QuadPacket::vertices; ++i) packet->vertex(i)->uv() += offset;
         }
         JOIN(0x80141328, 2);
         if (flags) {
-            RUN(0x80141330, 0x801413B0, section::quad_corner_depth(flags, depth, t2, t3, t4));
+            RUN(0x80141330, 0x801413B0, section::quad_vertex_depth(flags, depth, t2, t3, t4));
         } else {
             BLOCK(0x801413BC, 6);
             take_average_depth(gte::AVSZ4, depth);

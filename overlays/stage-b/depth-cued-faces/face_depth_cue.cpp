@@ -149,7 +149,7 @@ Answer fill_packet(s32 cue_bias, WordOrder order) {
     SECTION(0x8013F484) {
         if (order == texture_first) {
             packet->vertex(2)->texture() = face->z2_uv2() >> 16;
-            load_corners(face);
+            load_vertices(face);
         } else {
             load_corners_in_order();
         }
@@ -196,7 +196,7 @@ Answer fill_packet(s32 cue_bias, WordOrder order) {
 Answer sort_packet() {
     SECTION(0x8013F610) {
         JOIN(0x8013F610, 2);
-        if (flags != 0) RUN(0x8013F618, 0x8013F674, section::triangle_corner_depth(flags, depth, t5, t6));
+        if (flags != 0) RUN(0x8013F618, 0x8013F674, section::triangle_vertex_depth(flags, depth, t5, t6));
         RUN(0x8013F680, 0x8013F6AC, link_by_depth(packet, flags != 0));
         return done();
     }
@@ -345,7 +345,7 @@ Answer fill_packet(s32 cue_bias) {
 Answer sort_packet() {
     SECTION(0x8013F97C) {
         JOIN(0x8013F97C, 2);
-        if (flags != 0) RUN(0x8013F984, 0x8013FA04, section::quad_corner_depth(flags, depth, t4, t6, t7));
+        if (flags != 0) RUN(0x8013F984, 0x8013FA04, section::quad_vertex_depth(flags, depth, t4, t6, t7));
         RUN(0x8013FA10, 0x8013FA3C, link_by_depth(packet, flags != 0));
         return done();
     }

@@ -129,7 +129,7 @@ constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
 
 /// Projects the first three vertices and unpacks the first two colours.
 void project_quad(Ref<QuadPacket> packet) {
-    load_corners(quad.get());
+    load_vertices(quad.get());
     const u32 colours = quad->packed_front();
     packet->vertex(0)->colour() = high_nibble_colour(colours, colour_and_top);
     gte::run(gte::RTPT);
@@ -152,7 +152,7 @@ Answer draw_quad() {
 
         BLOCK(0x8013D638, 23);
         store_points(packet);
-        project_last_corner(quad, packet, packed, colour_and_top);
+        project_last_vertex(quad, packet, packed, colour_and_top);
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x8013D694, 6);

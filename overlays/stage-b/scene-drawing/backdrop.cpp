@@ -95,7 +95,7 @@ s16 band_start() {
 
 /// The image is mirrored from left to right.
 void build_band_quad(Ptr<QuadPacket> packet, s32 s, s32 sy) {
-    for (int i = 0; i < QuadPacket::corners; ++i) {
+    for (int i = 0; i < QuadPacket::vertices; ++i) {
         const bool right = i & 1, lower = i & 2;
         const Ptr<TexturedVertex> corner = packet->vertex(i);
         corner->colour() = gpu::neutral_colour;
@@ -184,7 +184,7 @@ constexpr s32 gradient_quads = 4, height_shift_per_turn = -2280, height_at_angle
 void shade_gradient(Array<ShadedQuadPacket> quads) {
     const s32 h = (height_shift_per_turn * second_view_angle >> 12) + height_at_angle_0;
     for (int quad = 0; quad < gradient_quads; ++quad) {
-        for (int i = 0; i < ShadedQuadPacket::corners; ++i) {
+        for (int i = 0; i < ShadedQuadPacket::vertices; ++i) {
             const GradientEdge edge = gradient_edges[quad + i / 2];
             quads[quad]->vertex(i)->point()->y() = h + edge.from_height;
             quads[quad]->vertex(i)->colour() = edge.colour;
@@ -205,7 +205,7 @@ Answer draw_gradient() {
         do {
             JOIN(0x80118550, 16);
             packet->command() = gpu::shaded_quad;
-            for (int i = 0; i < ShadedQuadPacket::corners; ++i) packet->vertex(i)->point()->x() = i % 2 * screen_width;
+            for (int i = 0; i < ShadedQuadPacket::vertices; ++i) packet->vertex(i)->point()->x() = i % 2 * screen_width;
             emit(packet, ordering_slot(last_slot));
         } while (++quad < gradient_quads);
         BLOCK(0x80118590, 9);

@@ -165,7 +165,7 @@ Answer draw_quad() {
 
         BLOCK(0x80117984, 23);
         store_points(packet);
-        project_last_corner(quad, packet, c, colour_only);
+        project_last_vertex(quad, packet, c, colour_only);
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x801179E0, 6);

@@ -6,7 +6,7 @@
 namespace stage_d::geometry {
 namespace {
 
-/// An object whose cylinder these routines meet.
+/// An object that these routines treat as an upright cylinder.
 struct CylinderObject : Actor {
     static constexpr u8 armed_type = 4;  // the moving-centre form arms an object of this type on a low-y placement
     static constexpr u8 armed_value = 30;
@@ -40,7 +40,7 @@ bool pushed_sideways(Ptr<MainActor> actor, Ptr<Actor> object, s32 distance) {
 // ---- the centre on a circle about the link point ----
 
 /// a0 the actor, a1 the object, a2 its link. Answers a Contact.
-Answer meet_circling_cylinder() {
+Answer contact_circling_cylinder() {
     constexpr Frame frame{64, 0x18, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<MainActor> actor{s2};
     constexpr Ref<CylinderObject> object{s3};
@@ -186,7 +186,7 @@ Answer meet_circling_cylinder() {
 // ---- the centre at the link point ----
 
 /// a0 the actor, a1 the object, a2 its link. Answers a Contact.
-Answer meet_linked_cylinder() {
+Answer contact_linked_cylinder() {
     constexpr Frame frame{56, 0x10, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<CylinderObject> object{s2};
@@ -320,5 +320,5 @@ Answer meet_linked_cylinder() {
 }  // namespace
 }  // namespace stage_d::geometry
 
-BODY(stage_d, func_8010EC58, geometry::meet_circling_cylinder());
-BODY(stage_d, func_8010F034, geometry::meet_linked_cylinder());
+BODY(stage_d, func_8010EC58, geometry::contact_circling_cylinder());
+BODY(stage_d, func_8010F034, geometry::contact_linked_cylinder());

@@ -16,7 +16,7 @@ s32 face_terms_y(Ptr<MainActor> actor, Ptr<Actor> object) {
 }
 
 /// a0 the actor, a1 the object, a2 its link, a3 nonzero where a push in x is allowed. Answers a Contact.
-Answer meet_tilted_box() {
+Answer contact_tilted_box() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<Actor> object{s1};
@@ -103,4 +103,4 @@ Answer meet_tilted_box() {
 }  // namespace
 }  // namespace stage_d::geometry
 
-BODY(stage_d, func_8010F390, geometry::meet_tilted_box());
+BODY(stage_d, func_8010F390, geometry::contact_tilted_box());

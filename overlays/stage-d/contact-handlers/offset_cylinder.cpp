@@ -1,5 +1,5 @@
-// An object as an upright cylinder whose centre lies off its position along its heading. The test answers how the
-// acting record meets it; its handler reports the contact and moves an object whose +0x03 is 0x81 in main state 1
+// An object as an upright cylinder whose centre lies off its position along its heading. The test answers with a
+// contact kind; its handler reports the contact and moves an object whose +0x03 is 0x81 in main state 1
 // into main state 2, facing away from the acting record.
 #include "game/stage-d/passes.h"
 
@@ -110,7 +110,7 @@ Answer offset_cylinder_test() {
 
 /// Reports a contact and moves an object whose +0x03 is 0x81 in main state 1 into main state 2, facing away from the
 /// acting record; without a contact, an object whose bit 3 of +0x62 is set takes the proximity branch.
-Answer meet_offset_cylinder() {
+Answer offset_cylinder_handler() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MainActor> acting{s3};
     constexpr Ref<OffsetObject> object{s4};
@@ -172,4 +172,4 @@ Answer meet_offset_cylinder() {
 }  // namespace stage_d_passes
 
 BODY(stage_d, func_8010DFD8, stage_d_passes::offset_cylinder_test());
-BODY(stage_d, func_8010E258, stage_d_passes::meet_offset_cylinder());
+BODY(stage_d, func_8010E258, stage_d_passes::offset_cylinder_handler());

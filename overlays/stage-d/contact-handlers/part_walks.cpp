@@ -8,7 +8,7 @@ namespace {
 
 constexpr int first_walked_part = 2;
 constexpr int resident_80074590_a0 = 141;
-constexpr int flagging_answer = 2;  // what a test of meet_tilted_box answers when it flags the object
+constexpr int flagging_answer = 2;  // what a test of contact_tilted_box answers when it flags the object
 
 constexpr Frame walk_frame{40, 16, s0, s1, s2, s3, ra};
 constexpr Ref<Actor> acting{s3};
@@ -92,20 +92,20 @@ Answer walk_parts_and_hand_over() {
     }
 }
 
-Answer meet_part_1() {
+Answer contact_part_1() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> list_object{a1};
 
     ROUTINE(0x80114640, 5) {
         frame.open();
-        CALL(meet_linked_cylinder(a0, list_object, list_object->part(1), a3), 0x80114654, 4);
+        CALL(contact_linked_cylinder(a0, list_object, list_object->part(1), a3), 0x80114654, 4);
         return frame.ret();
     }
 }
 
 /// The test with the sideways push on part 1, then the one without on part 0; the object is flagged when one of them
 /// answers 2.
-Answer meet_parts_1_and_0() {
+Answer contact_parts_1_and_0() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListObject> list_object{s0};
     constexpr Ref<Actor> acting_record{s1};
@@ -115,7 +115,7 @@ Answer meet_parts_1_and_0() {
         list_object = a1, acting_record = a0;
         a2 = list_object->part(1);
         list_object->contact_mark_29() = 0;  // as the call is made
-        CALL(meet_tilted_box(acting_record, list_object, a2, 1), 0x8011468C, 3);
+        CALL(contact_tilted_box(acting_record, list_object, a2, 1), 0x8011468C, 3);
         if (answer == flagging_answer) {
             v0 = 1;
             BLOCK(0x80114698, 2);
@@ -123,7 +123,7 @@ Answer meet_parts_1_and_0() {
         }
         v0 = 1;
         BLOCK(0x801146A0, 5);
-        CALL(meet_tilted_box(acting_record, list_object, list_object->part(0), 0), 0x801146B4, 3);
+        CALL(contact_tilted_box(acting_record, list_object, list_object->part(0), 0), 0x801146B4, 3);
         if (answer != flagging_answer) {
             v0 = answer == 0 ? 2 : 1;
             goto finish;
@@ -143,6 +143,6 @@ Answer meet_parts_1_and_0() {
 }  // namespace stage_d_passes
 
 BODY(stage_d, func_8011454C, stage_d_passes::walk_parts_and_turn());
-BODY(stage_d, func_80114640, stage_d_passes::meet_part_1());
-BODY(stage_d, func_80114664, stage_d_passes::meet_parts_1_and_0());
+BODY(stage_d, func_80114640, stage_d_passes::contact_part_1());
+BODY(stage_d, func_80114664, stage_d_passes::contact_parts_1_and_0());
 BODY(stage_d, func_801146E0, stage_d_passes::walk_parts_and_hand_over());

@@ -1,6 +1,6 @@
 // A chain record against a list object's sloped part: the part's angle and the object's +0x80, a length, make a slope
-// vector from the part's origin along z and y. A record that meets it may be lifted onto it, and the object's speed
-// half takes a signed push speed.
+// vector from the part's origin along z and y. A record whose box reaches it may be lifted onto it, and the object's
+// speed half takes a signed push speed.
 #include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
@@ -50,7 +50,7 @@ bool in_object_window(Ptr<SlopedObject> object, s32 distance) {
 /// Whether an edge of the part, read first, lies below the record's y.
 bool below_record(Ptr<WindowedRecord> record, s32 edge) { return edge < record->y(); }
 
-Answer meet_sloped_part() {
+Answer contact_sloped_part() {
     constexpr Frame frame{56, 16, s1, s2, ra, s7, s6, s5, s4, s3, s0};
     constexpr Ref<WindowedRecord> record{s1};
     constexpr Ref<SlopedObject> object{s5};
@@ -270,4 +270,4 @@ Answer meet_sloped_part() {
 }  // namespace
 }  // namespace stage_d_passes
 
-BODY(stage_d, func_8010FB88, stage_d_passes::meet_sloped_part());
+BODY(stage_d, func_8010FB88, stage_d_passes::contact_sloped_part());

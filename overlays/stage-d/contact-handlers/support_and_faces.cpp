@@ -27,7 +27,7 @@ struct SlopePushedObject : ListObject {
     FIELD(s16, no_slope_push, 0x78)  // nonzero: the slope push writes nothing but still reports
 };
 
-Answer meet_support_or_faces() {
+Answer support_push_or_face_contact() {
     constexpr Frame frame{40, 16, s3, s1, s4, ra, s2, s0};
     constexpr Ref<ChainRecord> record{s3};
     constexpr Ref<SlopePushedObject> object{s1};
@@ -215,4 +215,4 @@ Answer meet_support_or_faces() {
 }  // namespace
 }  // namespace stage_d_passes
 
-BODY(stage_d, func_801125EC, stage_d_passes::meet_support_or_faces());
+BODY(stage_d, func_801125EC, stage_d_passes::support_push_or_face_contact());

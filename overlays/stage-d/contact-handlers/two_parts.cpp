@@ -11,7 +11,7 @@ constexpr int report_a3 = 0x200;
 /// The placement, from the placement selector shifted right by 1.
 enum Placement { ring_placement, ring_placement_too, height_placement, height_placement_too };
 
-Answer meet_two_parts() {
+Answer contact_two_parts() {
     constexpr Frame frame{40, 16, s2, s3, s0, s1, ra};
     constexpr Ref<ChainRecord> record{s2};
     constexpr Ref<ListObject> object{s3};
@@ -63,4 +63,4 @@ Answer meet_two_parts() {
 }  // namespace
 }  // namespace stage_d_passes
 
-BODY(stage_d, func_80110298, stage_d_passes::meet_two_parts());
+BODY(stage_d, func_80110298, stage_d_passes::contact_two_parts());

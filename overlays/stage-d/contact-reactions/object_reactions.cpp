@@ -78,9 +78,9 @@ Answer restart_touched() {
     }
 }
 
-/// The object's parts 0 then 1: the first that meets the acting record ends the pass, and its answer is
+/// The object's parts 0 then 1: the first that the acting record touches ends the pass, and its answer is
 /// the result.
-Answer meet_parts_0_and_1() {
+Answer contact_parts_0_and_1() {
     constexpr Frame frame{40, 16, s3, s2, s1, s4, s0, ra};
     constexpr Ref<Actor> acting{s3}, object{s2}, cursor{s0};  // the word at cursor+0xC0 is the part in hand
     constexpr Int tested{s1}, base{s4};
@@ -146,7 +146,7 @@ Answer pass_part_0(Routine callee) {
 
 BODY(stage_d, func_80114DF4, contact_reactions::mark_touch_side());
 BODY(stage_d, func_80114E74, contact_reactions::restart_touched());
-BODY(stage_d, func_80114ED4, contact_reactions::meet_parts_0_and_1());
+BODY(stage_d, func_80114ED4, contact_reactions::contact_parts_0_and_1());
 BODY(stage_d, func_80114F54, contact_reactions::restart_and_end_pass());
 BODY(stage_d, func_80115084, contact_reactions::pass_part_0(resident_8001F650));
 BODY(stage_o, func_8010BB20, stage_d::contact_reactions::pass_part_0(resident_8001F650));

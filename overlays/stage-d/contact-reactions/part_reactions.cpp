@@ -67,7 +67,7 @@ Answer walk_parts_2_to_n_minus_2() {
 }
 
 /// Part 2, then part 3 when bit 1 of the object's +0x60 is set; the contact kind 2 hands its byte +0x5E over.
-Answer meet_part_2_or_3_copying_5E() {
+Answer contact_part_2_or_3_copying_5E() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> object_a{s1};
     constexpr Ref<PartedObject> object{s0};
@@ -124,9 +124,9 @@ Answer end_pass_at_part_0() {
     }
 }
 
-/// Part 0 through the part contact routine; a record of type 3 that meets an object whose +0x5F is 1 enters its
+/// Part 0 through the part contact routine; a record of type 3 against an object whose +0x5F is 1 enters its
 /// reaction state.
-Answer meet_part_0_and_react() {
+Answer contact_part_0_and_react() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> object_a{s0}, object{s1};
     constexpr Int reacting{s2};
@@ -159,6 +159,6 @@ Answer meet_part_0_and_react() {
 }  // namespace stage_d::contact_reactions
 
 BODY(stage_d, func_801149F4, contact_reactions::walk_parts_2_to_n_minus_2());
-BODY(stage_d, func_80114AF4, contact_reactions::meet_part_2_or_3_copying_5E());
+BODY(stage_d, func_80114AF4, contact_reactions::contact_part_2_or_3_copying_5E());
 BODY(stage_d, func_80114B90, contact_reactions::end_pass_at_part_0());
-BODY(stage_d, func_80114BBC, contact_reactions::meet_part_0_and_react());
+BODY(stage_d, func_80114BBC, contact_reactions::contact_part_0_and_react());

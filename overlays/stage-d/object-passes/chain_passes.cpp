@@ -12,8 +12,9 @@ constexpr int flags_value = 2;  // written to a list object's +0x00 when residen
 constexpr int value_141 = 141;
 constexpr int mark_with_5E = 0x81;  // the mark when the chain record's byte +0x5E is nonzero
 
-constexpr Routine meet_support_or_faces{0x801125EC}, touch_swing_point{0x80110024}, test_surface_contact{0x80134C5C},
-    meet_two_parts{0x80110298}, meet_sloped_part{0x8010FB88}, contact_with_placement{0x8010DE0C};
+constexpr Routine support_push_or_face_contact{0x801125EC}, touch_swing_point{0x80110024},
+    test_surface_contact{0x80134C5C}, contact_two_parts{0x80110298}, contact_sloped_part{0x8010FB88},
+    contact_with_placement{0x8010DE0C};
 
 constexpr Ref<ChainRecord> chain{s1};
 constexpr Ref<ListObject> object{s0};
@@ -149,22 +150,22 @@ Answer chain_against_list_1() {
                 BLOCK(0x801139BC, 8);
                 JUMP_OUT(list_1_cases[type])
                 CASE(0x801139DC, 4) {
-                    if (record->byte_02() == 0) goto meet_support;
+                    if (record->byte_02() == 0) goto support_case;
                     BLOCK(0x801139EC, 4);
                     if (is_main_actor_158(object)) goto list_step;
                     BLOCK(0x801139FC, 1);
-                meet_support:
+                support_case:
                     JOIN(0x80113A00, 2);
-                    CALL(meet_support_or_faces(record, object), 0x80113A08, 2);
+                    CALL(support_push_or_face_contact(record, object), 0x80113A08, 2);
                     v0 = scratchpad;
                     goto next;
                 }
                 CASE(0x80113A10, 4) {
-                    if (record->byte_02() == 0) goto meet_part;
+                    if (record->byte_02() == 0) goto part_case;
                     BLOCK(0x80113A20, 4);
                     if (is_main_actor_158(object)) goto list_step;
                     BLOCK(0x80113A30, 1);
-                meet_part:
+                part_case:
                     JOIN(0x80113A34, 4);
                     CALL(resident_80020F7C(record, object, object->part(0), 0x1200), 0x80113A44, 2);
                     v0 = scratchpad;
@@ -205,12 +206,12 @@ Answer chain_against_list_1() {
                     goto ends_walk;
                 }
                 CASE(0x80113AF0, 3) {
-                    CALL(meet_two_parts(record, object), 0x80113AFC, 2);
+                    CALL(contact_two_parts(record, object), 0x80113AFC, 2);
                     v0 = scratchpad;
                     goto next;
                 }
                 CASE(0x80113B04, 4) {
-                    CALL(meet_sloped_part(record, object, object->part(0)), 0x80113B14, 2);
+                    CALL(contact_sloped_part(record, object, object->part(0)), 0x80113B14, 2);
                     v0 = scratchpad;
                     goto next;
                 }

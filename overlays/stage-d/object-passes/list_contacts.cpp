@@ -163,7 +163,7 @@ Answer acting_against_list_b() {
 }
 
 /// Handler 1 of the pass as a routine: a contact with part 2 or part 3.
-Answer meet_part_2_or_3() {
+Answer mark_part_2_or_3_contact() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListObject> object{s0};
     constexpr Ref<MainActor> acting{s1};
@@ -199,7 +199,7 @@ Answer meet_part_2_or_3() {
 }
 
 /// Handler 2 of the pass as a routine.
-Answer meet_part_0() {
+Answer mark_part_0_contact() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListObject> object{s0};
     constexpr Ref<MainActor> acting{s1};
@@ -223,7 +223,7 @@ Answer meet_part_0() {
 }
 
 /// A contact that resident_80024338 finds, with a vertical offset that the object's byte +3 picks.
-Answer meet_with_vertical_offset() {
+Answer mark_contact_with_vertical_offset() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> acting{s0};
     constexpr Ref<ListObject> object{s1};
@@ -262,6 +262,6 @@ Answer meet_with_vertical_offset() {
 }  // namespace stage_d_passes
 
 BODY(stage_d, func_80113DD8, stage_d_passes::acting_against_list_b());
-BODY(stage_d, func_8011415C, stage_d_passes::meet_part_0());
-BODY(stage_d, func_80114290, stage_d_passes::meet_part_2_or_3());
-BODY(stage_d, func_80114320, stage_d_passes::meet_with_vertical_offset());
+BODY(stage_d, func_8011415C, stage_d_passes::mark_part_0_contact());
+BODY(stage_d, func_80114290, stage_d_passes::mark_part_2_or_3_contact());
+BODY(stage_d, func_80114320, stage_d_passes::mark_contact_with_vertical_offset());

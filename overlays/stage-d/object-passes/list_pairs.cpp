@@ -322,7 +322,7 @@ Answer pairs_within_list_0() {
                     if (inner_object->type_02() != type_8) goto next;
                     BLOCK(0x80113034, 2);
                     a0 = outer_object;
-                    goto meet;
+                    goto test_pair;
                 }
                 if (type != type_8) goto next;
                 BLOCK(0x8011303C, 4);
@@ -335,7 +335,7 @@ Answer pairs_within_list_0() {
             inner_as_a0:
                 JOIN(0x80113058, 1);
                 a1 = outer_object;
-            meet:
+            test_pair:
                 JOIN(0x8011305C, 2);
                 CALL(resident_80023A04(a0.as<Actor>(), a1.as<Actor>(), 0), 0x80113064);
             next:

@@ -17,8 +17,8 @@ constexpr u16 part_2_support = 16, part_3_support = 32;
 constexpr int part_3_mark = 0x81;
 constexpr int first_walked_part = 2;
 
-constexpr Routine push_out_beside{0x80111304}, meet_offset_cylinder{0x8010E258}, push_out_or_knock_back{0x8010EA80};
-constexpr Routine meet_circling_cylinder{0x8010EC58}, clamp{0x80134990}, keep_off_segment{0x8010F608},
+constexpr Routine push_out_beside{0x80111304}, offset_cylinder_handler{0x8010E258}, push_out_or_knock_back{0x8010EA80};
+constexpr Routine contact_circling_cylinder{0x8010EC58}, clamp{0x80134990}, keep_off_segment{0x8010F608},
     ring_hold_or_progress_trigger{0x8010DCB8};
 
 constexpr Ref<ListObject> object{s0};
@@ -51,7 +51,7 @@ Answer main_actor_over_first_list() {
             BLOCK(0x80113190, 5);
             JUMP_OUT(first_list_cases[index])
             CASE(0x801131A4, 3) {
-                CALL(meet_offset_cylinder(actor, object), 0x801131B0, 2);
+                CALL(offset_cylinder_handler(actor, object), 0x801131B0, 2);
                 goto next;
             }
             CASE(0x801131B8, 3) {
@@ -181,7 +181,7 @@ Answer main_actor_over_second_list() {
                 goto next;
             }
             CASE(0x801134D4, 4) {
-                CALL(meet_circling_cylinder(actor, object, object->part(0)), 0x801134E4, 2);
+                CALL(contact_circling_cylinder(actor, object, object->part(0)), 0x801134E4, 2);
                 goto next;
             }
             CASE(0x801134EC, 4) {
@@ -191,14 +191,14 @@ Answer main_actor_over_second_list() {
             CASE(0x80113504, 6) {
                 a2 = object->part(1);
                 object->contact() = 0;  // as the call is made
-                CALL(meet_tilted_box(actor, object, a2, 1), 0x8011351C, 2);
+                CALL(contact_tilted_box(actor, object, a2, 1), 0x8011351C, 2);
                 if (answer != marking_answer) goto part_0_test;
                 BLOCK(0x80113524, 2);
                 object->contact() = 1;
                 goto next;
             part_0_test:
                 BLOCK(0x8011352C, 4);
-                CALL(meet_tilted_box(actor, object, object->part(0), 0), 0x8011353C, 2);
+                CALL(contact_tilted_box(actor, object, object->part(0), 0), 0x8011353C, 2);
                 if (answer != marking_answer) goto parts_done;
                 BLOCK(0x80113544, 2);
                 object->contact() = 1;
@@ -253,7 +253,7 @@ Answer main_actor_over_second_list() {
                 goto no_action;
             }
             CASE(0x8011364C, 4) {
-                CALL(meet_linked_cylinder(actor, object, object->part(1)), 0x8011365C, 2);
+                CALL(contact_linked_cylinder(actor, object, object->part(1)), 0x8011365C, 2);
                 goto next;
             }
             CASE(0x80113664, 3) {

@@ -24,7 +24,7 @@ constexpr Int answer{v0}, index{v1};
 /// Whether the record is the one at main_actor +0x158.
 bool linked_to_main_actor(Ptr<Actor> record) { return main_actor_s4->linked_record() == record; }
 
-Answer chain_meets_second_list() {
+Answer chain_against_second_list() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
     constexpr Int wide_count{v0};
 
@@ -164,4 +164,4 @@ Answer chain_meets_second_list() {
 }  // namespace
 }  // namespace stage_e_chain_contacts
 
-BODY(stage_e, func_8010FD5C, stage_e_chain_contacts::chain_meets_second_list());
+BODY(stage_e, func_8010FD5C, stage_e_chain_contacts::chain_against_second_list());

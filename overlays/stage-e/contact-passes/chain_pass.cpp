@@ -40,7 +40,7 @@ bool own_heights_meet(Ptr<Actor> chain, Ptr<Actor> entry) {
     return !(sum_86 < s32(u16(chain_y - entry_y + chain_extent_84 + u16(entry->first_vertical_extent()))));
 }
 
-Answer chain_meets_first_list() {
+Answer chain_against_first_list() {
     constexpr Frame frame{0x28, 0x10, ra, s4, s3, s2, s1, s0};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Ref<ListedObject> entry{s0};
@@ -256,4 +256,4 @@ Answer meet_reference_or_link_body() {
 }  // namespace stage_e_passes
 
 BODY(stage_e, func_8010D3E0, stage_e_passes::meet_reference_or_link_body());
-BODY(stage_e, func_8010F87C, stage_e_passes::chain_meets_first_list());
+BODY(stage_e, func_8010F87C, stage_e_passes::chain_against_first_list());

@@ -16,7 +16,7 @@ constexpr Routine push_out_of_bar{0x8010E8D8};
 
 constexpr Int answer{v0}, index{v1}, record_flags{v1};
 
-Answer first_list_meets_second_list() {
+Answer first_list_against_second_list() {
     constexpr Frame frame{0x30, 0x10, s4, ra, s6, s5, s3, s2, s1, s0};
     constexpr Ref<Actor> outer{s0};
     constexpr Ref<Actor> inner{a1};
@@ -96,4 +96,4 @@ Answer first_list_meets_second_list() {
 }  // namespace
 }  // namespace stage_e_passes
 
-BODY(stage_e, func_8010F240, stage_e_passes::first_list_meets_second_list());
+BODY(stage_e, func_8010F240, stage_e_passes::first_list_against_second_list());

@@ -33,7 +33,7 @@ constexpr u16 case_gate_bit = 0x0200;                 // of the main actor's +0x
 constexpr Int answer{v0}, index{v1};
 
 /// The main actor (the mover) against every entry of the second list that takes part.
-Answer main_actor_meets_second_list() {
+Answer main_actor_against_second_list() {
     constexpr Frame frame{0x20, 0x10, s0, s1, ra, s2};
     constexpr Ref<MainActor> mover{s0};
     constexpr Entry next_slot{s1};
@@ -129,7 +129,7 @@ Answer main_actor_meets_second_list() {
 }
 
 /// The main actor against every record of the first list that takes part; category 9 has a handler of its own.
-Answer main_actor_meets_first_list() {
+Answer main_actor_against_first_list() {
     constexpr Frame frame{0x28, 0x10, s1, s2, ra, s3, s0};
     constexpr Ref<MainActor> actor{s1};
     constexpr Entry next_slot{s2};
@@ -237,5 +237,5 @@ Answer main_actor_meets_first_list() {
 }  // namespace
 }  // namespace stage_e_passes
 
-BODY(stage_e, func_8010F40C, stage_e_passes::main_actor_meets_first_list());
-BODY(stage_e, func_8010F690, stage_e_passes::main_actor_meets_second_list());
+BODY(stage_e, func_8010F40C, stage_e_passes::main_actor_against_first_list());
+BODY(stage_e, func_8010F690, stage_e_passes::main_actor_against_second_list());

@@ -10,9 +10,9 @@ constexpr Table<u32> mode_table{0x80109670};
 constexpr int last_table_state = 7;
 constexpr Address second_list_gate = 1;  // the second list's pass runs while the linked record word is 0 or 1
 
-constexpr Routine main_actor_meets_first_list{0x8010F40C}, main_actor_meets_second_list{0x8010F690},
-    chain_meets_first_list{0x8010F87C}, chain_meets_second_list{0x8010FD5C}, first_list_meets_second_list{0x8010F240},
-    closing_phase{0x8010C928};
+constexpr Routine main_actor_against_first_list{0x8010F40C}, main_actor_against_second_list{0x8010F690},
+    chain_against_first_list{0x8010F87C}, chain_against_second_list{0x8010FD5C},
+    first_list_against_second_list{0x8010F240}, closing_phase{0x8010C928};
 
 Answer run_frame() {
     constexpr Frame frame{32, 16, s0, s1, ra, s2};
@@ -30,7 +30,7 @@ Answer run_frame() {
         JUMP(mode_table[state])
         CASE(0x801100FC, 2) {
             CALL(resident_80022760(main_actor), 0x80110104, 2);
-            CALL(main_actor_meets_first_list(main_actor), 0x8011010C);
+            CALL(main_actor_against_first_list(main_actor), 0x8011010C);
             goto second_list;
         }
         ALSO(0x8011010C);
@@ -40,16 +40,16 @@ Answer run_frame() {
         BLOCK(0x8011010C, 5);
         if (u32(main_actor->linked_record()) <= second_list_gate) {
             BLOCK(0x80110120, 2);
-            CALL(main_actor_meets_second_list(main_actor), 0x80110128);
+            CALL(main_actor_against_second_list(main_actor), 0x80110128);
         }
         BLOCK(0x80110128, 2);
         CALL(resident_80022554(), 0x80110130, 2);
-        CALL(chain_meets_first_list(), 0x80110138, 2);
-        CALL(chain_meets_second_list(), 0x80110140, 9);
+        CALL(chain_against_first_list(), 0x80110138, 2);
+        CALL(chain_against_second_list(), 0x80110140, 9);
         s2 = scratchpad;
         RUN(0x80110164, 0x801101DC, walk_third_list(entry));
         BLOCK(0x801101EC, 2);
-        CALL(first_list_meets_second_list(), 0x801101F4, 2);
+        CALL(first_list_against_second_list(), 0x801101F4, 2);
         CALL(closing_phase(main_actor), 0x801101FC, 6);
         return frame.ret();
     }

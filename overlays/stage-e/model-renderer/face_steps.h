@@ -232,7 +232,7 @@ inline void cap_factor(Int factor) {
 /// block; one block of 24 for a triangle, 32 for a quad: RUN(first, first, ...).
 template <class P>
 Answer scroll_where_flagged(Int flags, Ref<P> packet) {
-    constexpr int count = P::corners == 3 ? 24 : 32;
+    constexpr int count = P::vertices == 3 ? 24 : 32;
 
     SECTION(0) {
         if (flags & scrolled) {

@@ -20,7 +20,7 @@ Answer build_triangle() {
     constexpr Int xy0{t1}, xy1{t2}, xy2{t3}, colour0{t4}, flag_word{v1}, mac0{v1};
 
     SECTION(0x80131230) {
-        load_three_corners(triangle.get(), triangle->z2_uv2(), last_z);
+        load_three_vertices(triangle.get(), triangle->z2_uv2(), last_z);
         packet->vertex(2)->texture() = word(last_z) >> 16;
         gte::run(gte::RTPT);
         packet->vertex(0)->texture() = triangle->texture0();
@@ -48,7 +48,7 @@ Answer build_triangle() {
 
         BLOCK(0x801312B8, 3);
         if ((depth_mode = depth_mode_byte_of(packed))) {
-            RUN(0x801312C4, 0x80131320, section::triangle_corner_depth(depth_mode, depth, t2, t3));
+            RUN(0x801312C4, 0x80131320, section::triangle_vertex_depth(depth_mode, depth, t2, t3));
         } else {
             BLOCK(0x8013132C, 5);
             take_average_depth(gte::AVSZ3, depth);
@@ -95,7 +95,7 @@ Answer build_quad() {
         BLOCK(0x80131490, 4);
         store_point(packet->vertex(3)->point());
         if ((depth_mode = depth_mode_byte_of(packed))) {
-            RUN(0x801314A0, 0x80131520, section::quad_corner_depth(depth_mode, depth, t2, t3, t4));
+            RUN(0x801314A0, 0x80131520, section::quad_vertex_depth(depth_mode, depth, t2, t3, t4));
         } else {
             BLOCK(0x8013152C, 5);
             take_average_depth(gte::AVSZ4, depth);

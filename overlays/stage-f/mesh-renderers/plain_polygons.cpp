@@ -160,7 +160,7 @@ Answer draw_quad() {
 
         BLOCK(0x8012CB6C, 23);
         store_points(packet);
-        project_last_corner(quad, quad_packet, staged, packed);
+        project_last_vertex(quad, quad_packet, staged, packed);
         v0 = word(packet) + 0x2C;
         if (projection_failed(poly_test_word)) return done();
 

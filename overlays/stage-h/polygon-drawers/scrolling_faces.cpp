@@ -161,7 +161,7 @@ Answer draw_quad() {
 
         BLOCK(0x80114F54, 23);
         store_points(packet);
-        project_last_corner(quad, packet, staged, packed);
+        project_last_vertex(quad, packet, staged, packed);
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x80114FB0, 6);

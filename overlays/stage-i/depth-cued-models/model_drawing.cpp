@@ -23,7 +23,7 @@ constexpr u8 first_cued_value = 4;
 /// ordering-table index, read afresh for each.
 template <class P>
 void cue_colours(Ptr<P> packet) {
-    for (int i = 0; i < P::corners; ++i) {
+    for (int i = 0; i < P::vertices; ++i) {
         const s32 factor = ot_depth_word << 1;
         gte::set(gte::IR0, factor);
         const u32 colour = packet->vertex(i)->colour();

@@ -79,15 +79,15 @@ Answer draw_triangle() {
 
         BLOCK(0x8011505C, 23);
         packet->vertex(2)->colour() = low_nibble_colour(packed_colours, colour_only);
-        store_depths(depths, TriangleSourceRecord::corners);
-        depth = greatest_depth(TriangleSourceRecord::corners) >> 2;
+        store_depths(depths, TriangleSourceRecord::vertices);
+        depth = greatest_depth(TriangleSourceRecord::vertices) >> 2;
         ot_depth_word = depth;
         RUN(0x801150B8, 0x801150E8, floored_slot());
         if (!passed()) return done();
 
         BLOCK(0x801150F8, 315);
         packet->vertex(2)->uv() = triangle->uv2();
-        for (int vertex = 0; vertex < TriangleSourceRecord::corners; ++vertex) fade_vertex(triangle, packet, vertex);
+        for (int vertex = 0; vertex < TriangleSourceRecord::vertices; ++vertex) fade_vertex(triangle, packet, vertex);
         link_packet(packet.get(), ordering_slot(ordering_table, ot_depth_word));
         ++triangle_packet;
         return done();
@@ -150,7 +150,7 @@ Answer draw_quad() {
 
         BLOCK(0x801156F0, 20);
         store_points(packet);
-        project_last_corner(quad.get(), packet.get(), packed_colours, colour_only);
+        project_last_vertex(quad.get(), packet.get(), packed_colours, colour_only);
         if (projection_failed(gte_test_word)) return done();
 
         BLOCK(0x80115740, 6);
@@ -159,15 +159,15 @@ Answer draw_quad() {
         if (!passed()) return done();
 
         BLOCK(0x801157E4, 26);
-        store_depths(depths, QuadSourceRecord::corners);
-        depth = greatest_depth(QuadSourceRecord::corners) >> 2;
+        store_depths(depths, QuadSourceRecord::vertices);
+        depth = greatest_depth(QuadSourceRecord::vertices) >> 2;
         ot_depth_word = depth;
         RUN(0x8011584C, 0x8011587C, floored_slot());
         if (!passed()) return done();
 
         BLOCK(0x8011588C, 402);
         copy_last_uvs(quad.get(), packet.get());
-        for (int vertex = 0; vertex < QuadSourceRecord::corners; ++vertex) fade_vertex(quad, packet, vertex);
+        for (int vertex = 0; vertex < QuadSourceRecord::vertices; ++vertex) fade_vertex(quad, packet, vertex);
         {
             const u32 table = saved_ordering_table;
             const s32 slot = ot_depth_word;

@@ -23,8 +23,8 @@ void hold_constants(Int offsets_base) {
 /// Every u first, then every v; each sum keeps its low byte, and each offset is read afresh.
 template <class P>
 void add_offsets(Ref<P> packet, Cell<u8> u_offset, Cell<u8> v_offset) {
-    for (int i = 0; i < P::corners; ++i) packet->vertex(i)->u() = packet->vertex(i)->u() + u_offset;
-    for (int i = 0; i < P::corners; ++i) packet->vertex(i)->v() = packet->vertex(i)->v() + v_offset;
+    for (int i = 0; i < P::vertices; ++i) packet->vertex(i)->u() = packet->vertex(i)->u() + u_offset;
+    for (int i = 0; i < P::vertices; ++i) packet->vertex(i)->v() = packet->vertex(i)->v() + v_offset;
 }
 
 // ---- triangles ----
@@ -166,7 +166,7 @@ Answer draw_quad() {
 
         BLOCK(0x8010FE50, 23);
         store_points(packet);
-        project_last_corner(quad, packet, staged, packed);
+        project_last_vertex(quad, packet, staged, packed);
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x8010FEAC, 6);

@@ -26,7 +26,7 @@ Answer draw_triangle() {
     constexpr auto packet = triangle_packet;
 
     SECTION(0x80113B70) {
-        load_corners(face.get());
+        load_vertices(face.get());
         packet->vertex(0)->colour() = face->colour0();
         gte::run(gte::RTPT);
         if (clipping != 0) {
@@ -109,7 +109,7 @@ Answer draw_quad() {
     constexpr auto packet = quad_packet;
 
     SECTION(0x80113E78) {
-        load_corners(face.get());
+        load_vertices(face.get());
         packed = face->packed_front();
         packet->vertex(0)->colour() = high_nibble_colour(packed, colour_and_top);
         gte::run(gte::RTPT);
@@ -133,7 +133,7 @@ Answer draw_quad() {
 
         BLOCK(0x80113EDC, 23);
         store_points(packet);
-        project_last_corner(face, packet, staged, packed, DepthWords::in_order);
+        project_last_vertex(face, packet, staged, packed, DepthWords::in_order);
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x80113F38, 6);

@@ -59,7 +59,7 @@ void fill_corner(Ptr<TerrainQuadRecord> record, Ptr<TerrainVertex> vertex, int c
 
 /// Depth-cues each corner toward the far colour by its own depth.
 void depth_cue_corners(Ptr<QuadPacket> packet) {
-    for (int i = 0; i < QuadPacket::corners; ++i) {
+    for (int i = 0; i < QuadPacket::vertices; ++i) {
         const s32 factor = quad_corner_depths[i] - depth_cue_base;
         gte::set(gte::IR0, factor);
         const Cell<u32> colour = packet->vertex(i)->colour();
@@ -103,7 +103,7 @@ Answer draw_quads() {
             {
                 const u32 colours_23 = record->packed();  // corner 2's components in the high nibbles, corner 3's low
                 packet->vertex(2)->colour() = high_nibble_colour(colours_23, colour_only);
-                load_last_corner(record.get());
+                load_last_vertex(record.get());  // the fourth corner
                 packet->vertex(3)->colour() = low_nibble_colour(colours_23, colour_only);
             }
             gte::run(gte::RTPS);

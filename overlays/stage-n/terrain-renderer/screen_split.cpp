@@ -51,7 +51,7 @@ Table<s32> depths() { return quad_corner_depths.table<s32>(); }
 /// Depth-cues each corner's colour toward the far colour, with IR0 = depth_cue_base less its depth; the top byte
 /// passes through.
 void depth_cue_corners() {
-    for (int i = 0; i < QuadPacket::corners; ++i) {
+    for (int i = 0; i < QuadPacket::vertices; ++i) {
         const s32 factor = depth_cue_base - depths()[i];
         gte::set(gte::IR0, factor);
         const u32 colour = packet->vertex(i)->colour();
@@ -60,7 +60,7 @@ void depth_cue_corners() {
 }
 
 void copy_colours() {
-    for (int i = 0; i < QuadPacket::corners; ++i) corner_colour[i] = packet->vertex(i)->colour();
+    for (int i = 0; i < QuadPacket::vertices; ++i) corner_colour[i] = packet->vertex(i)->colour();
 }
 
 constexpr s32 halfway(s32 a, s32 b) { return (a + b) >> 1; }
@@ -171,8 +171,8 @@ Answer split() {
     ROUTINE(0x8010F970, 27) {
         frame.open();
         corner_xy[0] = first_xy;
-        for (int i = 1; i < QuadPacket::corners; ++i) corner_xy[i] = packet->vertex(i)->point()->xy();
-        for (int i = 0; i < QuadPacket::corners; ++i) corner_uv[i] = packet->vertex(i)->uv();
+        for (int i = 1; i < QuadPacket::vertices; ++i) corner_xy[i] = packet->vertex(i)->point()->xy();
+        for (int i = 0; i < QuadPacket::vertices; ++i) corner_uv[i] = packet->vertex(i)->uv();
         quad = a0;
         ordering_table = ot_base_ptr;
         quad_corner_depths = a2;

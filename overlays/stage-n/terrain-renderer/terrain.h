@@ -26,6 +26,7 @@ constexpr u32 quad_count(u32 header) { return header >> 16 & 0xFF; }
 /// A `terrain_quad_record`, one of a chunk's quads: the faces' 44-byte quad, with the CLUT and the texture page by
 /// name, the only words that the packets cut from a near quad take from it.
 struct TerrainQuadRecord : QuadRecord {
+    static constexpr int corners = vertices;  // the terrain's word for the quad's vertices
     FIELD(u16, clut, 10)
     FIELD(u16, texture_page, 14)
 };

@@ -147,7 +147,7 @@ void build_quad(s32 y_11) {
     quad->vertex(3)->point()->y() = cy + scaled(y_11, S);
 
     B = quad_grey;
-    for (int i = 0; i < QuadPacket::corners; ++i) {
+    for (int i = 0; i < QuadPacket::vertices; ++i) {
         quad->vertex(i)->red() = B;
         quad->vertex(i)->green() = B;
         quad->vertex(i)->blue() = B;
@@ -157,7 +157,7 @@ void build_quad(s32 y_11) {
     quad->command() = mesh_quad;
 
     const u32 u_offset = U, v_offset = V;
-    for (int i = 0; i < QuadPacket::corners; ++i) {
+    for (int i = 0; i < QuadPacket::vertices; ++i) {
         quad->vertex(i)->u() = quad->vertex(i)->u() + u_offset;
         quad->vertex(i)->v() = quad->vertex(i)->v() + v_offset;
     }

@@ -109,7 +109,7 @@ Answer draw_quad() {
     constexpr Ref<ScreenPoint> last_point{v0};
 
     SECTION(0x8010A704) {
-        load_corners(quad, staged);
+        load_vertices(quad, staged);
         first_colour = colour_and_top;
         packed = quad->packed_front();
         // The game flow controller's enter step comes in here, with the mask and the quad's first word held.
@@ -128,7 +128,7 @@ Answer draw_quad() {
 
         BLOCK(0x8010A760, 23);
         store_points(packet);
-        project_last_corner(quad, packet, staged, packed);
+        project_last_vertex(quad, packet, staged, packed);
         {
             const bool failed = projection_failed(poly_test_word, staged);
             last_point = packet->vertex(3)->point();  // in the branch's delay slot

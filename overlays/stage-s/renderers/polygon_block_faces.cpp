@@ -26,7 +26,7 @@ Answer draw_triangle() {
         packet->vertex(2)->colour() = low_nibble_colour(packed, colour_only);
         if ((mode = depth_mode_byte_of(packed)) != by_average) {
             BLOCK(0x8010C4F8, 8);
-            store_depths(vertex_depths, TriangleSourceRecord::corners);
+            store_depths(vertex_depths, TriangleSourceRecord::vertices);
             RUN(0x8010C518, 0x8010C598, ::section::extreme_triangle_depth(mode, vertex_depths, scratch_depth_word));
         } else {
             BLOCK(0x8010C5A0, 2);

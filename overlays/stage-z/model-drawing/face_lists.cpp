@@ -239,7 +239,7 @@ Answer draw_quad() {
 
         BLOCK(0x80134C38, 23);
         store_points(packet);
-        project_last_corner(quad, quad_packet, z_word, packed);
+        project_last_vertex(quad, quad_packet, z_word, packed);
         v0 = word(packet) + 44;
         if (projection_failed(poly_test_word)) return done();
 

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address offset_cylinder_test = 0x8010DFD8, meet_offset_cylinder = 0x8010E258,
+constexpr Address offset_cylinder_test = 0x8010DFD8, offset_cylinder_handler = 0x8010E258,
                   push_out_or_knock_back = 0x8010EA80, resident_8001FF7C = 0x8001FF7C, resident_80022D08 = 0x80022D08,
                   resident_8001F40C = 0x8001F40C, resident_turn_direction = 0x80077768;
 constexpr Place byte_253 = mem.u8(0x1F800253);
@@ -53,7 +53,7 @@ TEST(OffsetCylinder, AnswersHowTheMoverMeetsIt) {
 TEST(OffsetCylinder, ItsHandlerKnocksAnObjectWith81At03IntoANewState) {
     constexpr Record position = record(6);
     const Values given{cylinder, {acting.s16(0x32), 150}, {first.u8(3), 0x81}, {first.u8(4), 1}};
-    play({"stage-d-05", meet_offset_cylinder, {acting, first}, given, {offset_cylinder_test, -1}},
+    play({"stage-d-05", offset_cylinder_handler, {acting, first}, given, {offset_cylinder_test, -1}},
          {
              {"a contact",
               {},

@@ -3,9 +3,9 @@
 namespace test::passes {
 namespace {
 
-constexpr Address meet_sloped_part = 0x8010FB88, meet_support_or_faces = 0x801125EC, meet_two_parts = 0x80110298,
-                  resident_8001E860 = 0x8001E860, resident_80074590 = 0x80074590, resident_80020DB8 = 0x80020DB8,
-                  resident_80022E04 = 0x80022E04;
+constexpr Address contact_sloped_part = 0x8010FB88, support_push_or_face_contact = 0x801125EC,
+                  contact_two_parts = 0x80110298, resident_8001E860 = 0x8001E860, resident_80074590 = 0x80074590,
+                  resident_80020DB8 = 0x80020DB8, resident_80022E04 = 0x80022E04;
 constexpr Record actor{0x800E7E80};
 constexpr Place speed = first.s16(0x44), y = acting.s16(0x32);
 
@@ -17,7 +17,7 @@ const Values class_2_part{{acting.s16(0x2E), -10},
                           {acting.u8(0x46), 8}};
 
 TEST(SlopedPart, PushesTheObjectAndMayLiftTheRecord) {
-    play({"stage-d-05", meet_sloped_part, {acting, first, part}, {class_2_part, {object_pass_cursor, 3}}},
+    play({"stage-d-05", contact_sloped_part, {acting, first, part}, {class_2_part, {object_pass_cursor, 3}}},
          {
              {"the object takes the push speed",
               {},
@@ -48,7 +48,7 @@ TEST(SlopedPart, PushesTheObjectAndMayLiftTheRecord) {
                            load(part.u16(0x30)), load(acting.u16(0x32)), load(part.u16(0x30)), load(acting.u16(0x86)),
                            load(acting.u16(0x84)), store(y), etc}},
          });
-    play({"stage-d-05", meet_sloped_part, {acting, first, part}, {class_2_part, {part.s16(0x0C), 256}}},
+    play({"stage-d-05", contact_sloped_part, {acting, first, part}, {class_2_part, {part.s16(0x0C), 256}}},
          {
              // Along z 92 and along y -39: at z 50 the part's y - q is 21.
              {"class 0 lifts the record by the slope's height at dz",
@@ -72,7 +72,7 @@ TEST(SlopedPart, ASteepSlopeTakesTheRecordByItsZ) {
     // Along z 25 and along y -100, or 100 with the sine turned: at y 40 p is -10, or 10.
     const Values steep{{acting.s16(0x32), 40}, {part.s16(0x0C), 800}};
     const Answers w_negative{{math::cos, 1024}, {math::sin, 4096}}, w_positive{{math::cos, 1024}, {math::sin, -4096}};
-    play({"stage-d-05", meet_sloped_part, {acting, first, part}, {class_2_part, steep, {object_pass_cursor, 3}}},
+    play({"stage-d-05", contact_sloped_part, {acting, first, part}, {class_2_part, steep, {object_pass_cursor, 3}}},
          {
              {"at the edge of its z window",
               {acting.s16(0x36), 74},
@@ -95,7 +95,7 @@ TEST(SlopedPart, ASteepSlopeTakesTheRecordByItsZ) {
              {"never lifted", {acting.u8(0x5F), 16}, w_negative, {etc}, {{y, 40}, {speed, 0xA00}}},
              {"|dy| above |W|", {acting.s16(0x32), 101}, w_negative, {etc}, only()},
          });
-    play({"stage-d-05", meet_sloped_part, {acting, first, part}, {class_2_part, {part.s16(0x0C), 1024}}},
+    play({"stage-d-05", contact_sloped_part, {acting, first, part}, {class_2_part, {part.s16(0x0C), 1024}}},
          {
              {"class 3 by z alone", {acting.s16(0x36), 64}, {}, {etc}, {speed, 0xA00}},
              {"but no further", {acting.s16(0x36), 65}, {}, {etc}, only()},
@@ -110,7 +110,7 @@ TEST(SlopedPart, ASteepSlopeTakesTheRecordByItsZ) {
 TEST(SupportAndFaces, TheSlopePushMovesTheSupportObjectAlongTheSlope) {
     const Values support_flagged{
         {actor.u8(0x16B), 1}, {mem.u32(0x1F800184), first}, {first.u32(0xC4), part}, {object_pass_cursor, 2}};
-    play({"stage-d-05", meet_support_or_faces, {acting, first}, support_flagged},
+    play({"stage-d-05", support_push_or_face_contact, {acting, first}, support_flagged},
          {
              {.name = "the slope push",
               .calls = {etc, {resident_80074590, 130, 0, 0}, {resident_8001E860, acting, first, 0, 0}},
@@ -136,7 +136,7 @@ TEST(SupportAndFaces, TheSlopePushMovesTheSupportObjectAlongTheSlope) {
 TEST(SupportAndFaces, AFaceIsPlacedOrMarked) {
     constexpr Record part_2 = record(20), part_3 = record(21);
     const Values given{{first.u32(0xC8), {part_2, part_3}}, {acting.u8(0x46), 9}, {object_pass_cursor, 2}};
-    play({"stage-d-05", meet_support_or_faces, {acting, first}, given, {resident_80020DB8, 2}},
+    play({"stage-d-05", support_push_or_face_contact, {acting, first}, given, {resident_80020DB8, 2}},
          {
              {"contact code 2 marks 3",
               {},
@@ -186,7 +186,7 @@ TEST(TwoParts, TheFirstPartWithAContactPlacesTheRecord) {
                        {acting.u8(0x5F), 16},
                        {acting.u8(0x46), 4},
                        {object_pass_cursor, 2}};
-    play({"stage-d-05", meet_two_parts, {acting, first}, given},
+    play({"stage-d-05", contact_two_parts, {acting, first}, given},
          {
              {"the height placement",
               {},

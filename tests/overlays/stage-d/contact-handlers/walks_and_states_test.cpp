@@ -3,12 +3,12 @@
 namespace test::passes {
 namespace {
 
-constexpr Address walk_parts_and_turn = 0x8011454C, walk_parts_and_hand_over = 0x801146E0, meet_part_1 = 0x80114640,
-                  meet_parts_1_and_0 = 0x80114664, mark_and_hand_over = 0x801143A4, hand_over = 0x8011479C,
+constexpr Address walk_parts_and_turn = 0x8011454C, walk_parts_and_hand_over = 0x801146E0, contact_part_1 = 0x80114640,
+                  contact_parts_1_and_0 = 0x80114664, mark_and_hand_over = 0x801143A4, hand_over = 0x8011479C,
                   hand_over_or_enter_state_2 = 0x80114408, enter_main_state_1 = 0x801140D0, place_on_base = 0x80110EE4;
 constexpr Address resident_80022E04 = 0x80022E04, resident_8001F650 = 0x8001F650, resident_turn_direction = 0x80077768,
                   resident_8001E860 = 0x8001E860, resident_80074590 = 0x80074590, resident_8001F40C = 0x8001F40C,
-                  meet_tilted_box = 0x8010F390;
+                  contact_tilted_box = 0x8010F390;
 constexpr Record p2 = record(20), p3 = record(21);
 constexpr Place progress_9E5 = mem.u8(0x800BF9E5);
 
@@ -54,24 +54,25 @@ TEST(PartWalks, FromPart2On) {
 }
 
 TEST(PartWalks, PartsOneAndZero) {
-    play({"stage-d-05", meet_part_1, {acting, first, 0, 5}, four_parts, {0x8010F034, 3}},
+    play({"stage-d-05", contact_part_1, {acting, first, 0, 5}, four_parts, {0x8010F034, 3}},
          {{"part 1 with a3 as received", {}, {}, {{0x8010F034, acting, first, second, 5}}, only(), 3}});
-    play({"stage-d-05", meet_parts_1_and_0, {acting, first}, {four_parts, {first.u8(0x29), 9}}},
+    play({"stage-d-05", contact_parts_1_and_0, {acting, first}, {four_parts, {first.u8(0x29), 9}}},
          {
              {.name = "part 1 with a3 = 1",
-              .answers = {meet_tilted_box, 2},
-              .calls = {{meet_tilted_box, acting, first, second, 1}},
+              .answers = {contact_tilted_box, 2},
+              .calls = {{contact_tilted_box, acting, first, second, 1}},
               .holds = only({first.u8(0x29), 1}),
               .result = 1,
               // the part is loaded before the flag is cleared
-              .accesses = {load(first.u32(0xC4)), store(first.u8(0x29), 0), meet_tilted_box, store(first.u8(0x29), 1)}},
+              .accesses = {load(first.u32(0xC4)), store(first.u8(0x29), 0), contact_tilted_box,
+                           store(first.u8(0x29), 1)}},
              {"then on part 0",
               {},
-              {meet_tilted_box, {1, 2}},
-              {meet_tilted_box, {meet_tilted_box, acting, first, part, 0}},
+              {contact_tilted_box, {1, 2}},
+              {contact_tilted_box, {contact_tilted_box, acting, first, part, 0}},
               only({first.u8(0x29), 1}),
               1},
-             {"neither", {}, {}, {meet_tilted_box, meet_tilted_box}, only({first.u8(0x29), 0}), 2},
+             {"neither", {}, {}, {contact_tilted_box, contact_tilted_box}, only({first.u8(0x29), 0}), 2},
          });
 }
 

@@ -3,9 +3,9 @@
 namespace test::passes {
 namespace {
 
-constexpr Address acting_against_list_b = 0x80113DD8, meet_part_2_or_3 = 0x80114290, meet_part_0 = 0x8011415C,
-                  meet_with_vertical_offset = 0x80114320, test_support_contact = 0x80111A00,
-                  resident_80024BD8 = 0x80024BD8, resident_80024338 = 0x80024338;
+constexpr Address acting_against_list_b = 0x80113DD8, mark_part_2_or_3_contact = 0x80114290,
+                  mark_part_0_contact = 0x8011415C, mark_contact_with_vertical_offset = 0x80114320,
+                  test_support_contact = 0x80111A00, resident_80024BD8 = 0x80024BD8, resident_80024338 = 0x80024338;
 constexpr Place contact_object_ptr = mem.u32(0x1F800080), contact_kind = acting.u8(0x164), byte_15C = acting.u8(0x15C),
                 push_value = acting.s16(0x152), offset_value = acting.s16(0x156);
 constexpr Record p2 = record(20), p3 = record(21), p4 = record(22);
@@ -82,7 +82,7 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
 TEST(ListBContacts, TheMarkersAsRoutines) {
     const Values given{
         {first.u32(0xC0), {part, p2, p3, p4}}, {first.s16(0x80), 30}, {acting.s16(0x80), 20}, {object_pass_cursor, 4}};
-    play({"stage-d-05", meet_part_2_or_3, {acting, first}, given},
+    play({"stage-d-05", mark_part_2_or_3_contact, {acting, first}, given},
          {
              {"part 2",
               {},
@@ -99,21 +99,22 @@ TEST(ListBContacts, TheMarkersAsRoutines) {
               {{byte_15C, 1}, {first.u8(0x29), 0x81}},
               0x81},
          });
-    play({"stage-d-05", meet_part_0, {acting, first}, given}, {
-                                                                  {"a contact",
-                                                                   {},
-                                                                   {resident_80024BD8, 1},
-                                                                   {{resident_80024BD8, acting, first, part}},
-                                                                   only({{first.u8(0x29), 1},
-                                                                         {contact_kind, 1},
-                                                                         {byte_15C, 0},
-                                                                         {contact_object_ptr, first},
-                                                                         {object_pass_cursor, 0},
-                                                                         {push_value, 38}}),
-                                                                   0x1F800000},
-                                                                  {"missed", {}, {}, {resident_80024BD8}, only(), 1},
-                                                              });
-    play({"stage-d-05", meet_with_vertical_offset, {acting, first, 7, 8}, given},
+    play({"stage-d-05", mark_part_0_contact, {acting, first}, given},
+         {
+             {"a contact",
+              {},
+              {resident_80024BD8, 1},
+              {{resident_80024BD8, acting, first, part}},
+              only({{first.u8(0x29), 1},
+                    {contact_kind, 1},
+                    {byte_15C, 0},
+                    {contact_object_ptr, first},
+                    {object_pass_cursor, 0},
+                    {push_value, 38}}),
+              0x1F800000},
+             {"missed", {}, {}, {resident_80024BD8}, only(), 1},
+         });
+    play({"stage-d-05", mark_contact_with_vertical_offset, {acting, first, 7, 8}, given},
          {
              {"the offset -30",
               {},

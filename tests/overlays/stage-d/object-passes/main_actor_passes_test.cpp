@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80};
 constexpr Address main_actor_over_first_list = 0x801130C4, main_actor_over_second_list = 0x8011334C,
                   resident_8001F40C = 0x8001F40C, resident_8001FDB4 = 0x8001FDB4, resident_8004ED94 = 0x8004ED94,
-                  resolve_platform_contact = 0x80111E18, meet_tilted_box = 0x8010F390;
+                  resolve_platform_contact = 0x80111E18, contact_tilted_box = 0x8010F390;
 constexpr Place progress_800BF9E5 = mem.u8(0x800BF9E5), contact_mode = actor.u8(0x144),
                 support_part_code = mem.u16(0x1F80018E);
 
@@ -89,17 +89,17 @@ TEST(MainActorPasses, TheSecondListsSupportParts) {
     play({"stage-d-05", main_actor_over_second_list, {actor}, second_case(4, 0x80113504)},
          {
              {.name = "part 1 first, with the side-push flag",
-              .answers = {meet_tilted_box, 2},
-              .calls = {{meet_tilted_box, actor, first, second, 1}},
+              .answers = {contact_tilted_box, 2},
+              .calls = {{contact_tilted_box, actor, first, second, 1}},
               .holds = {first.u8(0x29), 1},
               // the part is taken before the mark is cleared
-              .accesses = {etc, load(first.u32(0xC4)), store(first.u8(0x29), 0), meet_tilted_box, etc}},
+              .accesses = {etc, load(first.u32(0xC4)), store(first.u8(0x29), 0), contact_tilted_box, etc}},
              {"then part 0",
               {},
-              {meet_tilted_box, {3, 2}},
-              {meet_tilted_box, {meet_tilted_box, actor, first, part, 0}},
+              {contact_tilted_box, {3, 2}},
+              {contact_tilted_box, {contact_tilted_box, actor, first, part, 0}},
               {first.u8(0x29), 1}},
-             {"neither", {first.u8(0x29), 9}, {}, {meet_tilted_box, meet_tilted_box}, {first.u8(0x29), 0}},
+             {"neither", {first.u8(0x29), 9}, {}, {contact_tilted_box, contact_tilted_box}, {first.u8(0x29), 0}},
              {"no table from type 102", {first.u8(2), 102}, {}, {}},
          });
 }

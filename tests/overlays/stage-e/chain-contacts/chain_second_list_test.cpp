@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record main_actor_record{0x800E7E80}, chain = acting, anchor = record(4), word_C4_record = record(5),
                                                 next_chain = record(6);
-constexpr Address chain_meets_second_list = 0x8010FD5C, contact_table = 0x80109508;
+constexpr Address chain_against_second_list = 0x8010FD5C, contact_table = 0x80109508;
 constexpr Address resident_80023618 = 0x80023618, resident_800216B4 = 0x800216B4, resident_80022E04 = 0x80022E04,
                   resident_8001E860 = 0x8001E860, resident_80020F7C = 0x80020F7C, meet_chain_bar = 0x8010D568,
                   resident_8001DC9C = 0x8001DC9C, resident_80021800 = 0x80021800, place_at_anchor = 0x8010DF24,
@@ -22,7 +22,7 @@ const Values scene{{primary_object_ptr, chain}, {chain.u8(0), 1},
                    {first.u32(0xC0), anchor},   {first.u32(0xC4), word_C4_record}};
 
 TEST(StageEChainSecondList, TheKindPicksTheHandler) {
-    play({"stage-e-05", chain_meets_second_list, {}, scene},
+    play({"stage-e-05", chain_against_second_list, {}, scene},
          {
              {"handler 1, the first word",
               kind_to(0x0C, 0x8010FE40),
@@ -43,7 +43,7 @@ TEST(StageEChainSecondList, TheKindPicksTheHandler) {
 
 TEST(StageEChainSecondList, ChainRecordsAndListRecordsThatArePassedOver) {
     const Values kind_1 = kind_to(0x0C, 0x8010FE40);
-    play({"stage-e-05", chain_meets_second_list, {}, scene + kind_1},
+    play({"stage-e-05", chain_against_second_list, {}, scene + kind_1},
          {
              {"an empty list touches nothing", {mem.s16(list_1.count), 0}, {}, {}, only()},
              {"a zero count with a high byte still clears the cursor",
@@ -69,7 +69,7 @@ TEST(StageEChainSecondList, Handler2) {
                                       {chain.u16(0x84), 5},
                                       {chain.u16(0x32), 7}};
     const Values byte_47_2{first.u8(0x47), 2};
-    play({"stage-e-05", chain_meets_second_list, {}, scene + handler_2},
+    play({"stage-e-05", chain_against_second_list, {}, scene + handler_2},
          {
              {"with +0x47 = 2 and outer +0x5F = 0x10 the outer y is placed",
               {byte_47_2, {chain.u8(0x5F), 0x10}},
@@ -108,7 +108,7 @@ TEST(StageEChainSecondList, Handlers5And7) {
     const Values handler_5 = kind_to(0x2A, 0x8010FF64);
     const Values handler_7 =
         kind_to(0x2B, 0x8010FFD0) + Values{{main_actor_record.s16(0x32), -100}, {first.s16(0x32), -240}};
-    play({"stage-e-05", chain_meets_second_list, {}, scene},
+    play({"stage-e-05", chain_against_second_list, {}, scene},
          {
              {"handler 5 with a bit of 0x0C in outer +0x46 calls resident_8001E860",
               handler_5 + Values{chain.u8(0x46), 0x04},
@@ -158,7 +158,7 @@ TEST(StageEChainSecondList, Handlers5And7) {
 }
 
 TEST(StageEChainSecondList, AForeignWordLeavesToTheHost) {
-    play({"stage-e-05", chain_meets_second_list, {}, scene + kind_to(0x0D, 0x80123450)},
+    play({"stage-e-05", chain_against_second_list, {}, scene + kind_to(0x0D, 0x80123450)},
          {{.name = "leaves at the word", .calls = {}, .exit = 0x80123450}});
 }
 

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address chain_meets_first_list = 0x8010F87C, meet_reference_or_link = 0x8010D3E0,
+constexpr Address chain_against_first_list = 0x8010F87C, meet_reference_or_link = 0x8010D3E0,
                   resident_8001DC9C = 0x8001DC9C, resident_8001E860 = 0x8001E860, test_linked_point = 0x8010CF68;
 constexpr Place primary_object_ptr = mem.u32(0x800F2738);
 constexpr Record chain = acting, later = third, reference = linked;  // reference: the record at the entry's +0xCC
@@ -18,7 +18,7 @@ Values chain_case(int kind, Address block) {
 
 TEST(ChainPass, ReactsWithinTheHeightWindow) {
     // Both at y 0 with no extents: only the fixed extent 0x78 decides.
-    play({"stage-e-01", chain_meets_first_list, {}, chain_case(3, 0x8010F988), {resident_80022F04, 1}},
+    play({"stage-e-01", chain_against_first_list, {}, chain_case(3, 0x8010F988), {resident_80022F04, 1}},
          {
              {"a reaction ends the walk",
               {},
@@ -39,7 +39,7 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
              {"no case from kind 0x1F", {first.u8(2), 0x1F}, {}, {}},
          });
     play({"stage-e-01",
-          chain_meets_first_list,
+          chain_against_first_list,
           {},
           {chain_case(4, 0x8010FA38), {chain.u32(0x24), later}, taking_part(later, 0)},
           {resident_80022F04, 1}},
@@ -65,7 +65,7 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
               {chain.u8(0x2B), 2}},
              {"an empty list still visits the chain", {mem.u16(list_0.count), 0x100}, {}, {}, {object_pass_cursor, 0}},
          });
-    play({"stage-e-01", chain_meets_first_list, {}, chain_case(5, 0x8010F9EC), {resident_80022F04, 1}},
+    play({"stage-e-01", chain_against_first_list, {}, chain_case(5, 0x8010F9EC), {resident_80022F04, 1}},
          {
              {"an entry whose +0x5E is 0", {}, {}, {resident_80022F04, {resident_8001DC9C, chain, first, 0, 2}}},
              {"set before the test", {first.u8(0x5E), 1}, {}, {}},

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address first_list_meets_second_list = 0x8010F240, resident_800241FC = 0x800241FC,
+constexpr Address first_list_against_second_list = 0x8010F240, resident_800241FC = 0x800241FC,
                   resident_8002421C = 0x8002421C, resident_80023870 = 0x80023870, push_out_of_bar = 0x8010E8D8;
 
 constexpr Record anchor = linked;  // the inner record's anchor record, its +0xC0
@@ -14,7 +14,7 @@ TEST(ListPairs, EachOuterRecordMeetsEveryInnerRecord) {
     const Values given{listed(list_0, {acting, first}), listed(list_1, {second, third}), taking_part(acting, 1),
                        taking_part(first, 0),           taking_part(second, 0x0C),       taking_part(third, 0x20),
                        pair_case(0x0C, 0x8010F354),     pair_case(0x20, 0x8010F3B0),     {third.u32(0xC0), anchor}};
-    play({"stage-e-01", first_list_meets_second_list, {}, given},
+    play({"stage-e-01", first_list_against_second_list, {}, given},
          {
              {"each pair its handler",
               {},
@@ -57,7 +57,7 @@ TEST(ListPairs, EachOuterRecordMeetsEveryInnerRecord) {
              {"its count alone empty", {mem.u16(list_1.count), 0x100}, {}, {}, {outer_pass_cursor, 0}},
          });
     play({"stage-e-01",
-          first_list_meets_second_list,
+          first_list_against_second_list,
           {},
           {given, pair_case(0x0C, 0x8010F39C), pair_case(0x20, 0x8010F3C0), {second.u32(0xC0), third}}},
          {

@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address main_actor_meets_first_list = 0x8010F40C, main_actor_meets_second_list = 0x8010F690;
+constexpr Address main_actor_against_first_list = 0x8010F40C, main_actor_against_second_list = 0x8010F690;
 constexpr Address meet_at_placement = 0x8010C008, meet_margined_cylinder = 0x8010DBEC, resident_8001F650 = 0x8001F650,
                   meet_unguarded_placement = 0x8010E4B0, resident_8001F40C = 0x8001F40C, resident_8001FF7C = 0x8001FF7C,
                   resident_8001F830 = 0x8001F830, resident_80058304 = 0x80058304, resident_80022D08 = 0x80022D08,
@@ -24,7 +24,7 @@ Values first_case(int kind, Address block) {
 
 TEST(MainActorPasses, TheYRuleStores0x8700InPlus6A) {
     play({"stage-e-01",
-          main_actor_meets_second_list,
+          main_actor_against_second_list,
           {actor},
           {second_case(0x20, 0x8010F788), {actor.s16(0x32), -0x987}},
           {meet_at_placement, 2}},
@@ -43,7 +43,7 @@ TEST(MainActorPasses, TheYRuleStores0x8700InPlus6A) {
 }
 
 TEST(MainActorPasses, TheSecondListsCasesAndWalk) {
-    play({"stage-e-01", main_actor_meets_second_list, {actor}, second_case(0x10, 0x8010F740)},
+    play({"stage-e-01", main_actor_against_second_list, {actor}, second_case(0x10, 0x8010F740)},
          {
              {"+0x47 = 2: func_8010C008", {first.u8(0x47), 2}, {}, {{meet_at_placement, actor, first, linked}}},
              {"other values of +0x47: resident_8001F650", {}, {}, {{resident_8001F650, actor, first, linked}}},
@@ -61,7 +61,7 @@ TEST(MainActorPasses, TheSecondListsCasesAndWalk) {
               {object_pass_cursor, 0}},
          });
     play({"stage-e-01",
-          main_actor_meets_second_list,
+          main_actor_against_second_list,
           {actor},
           {listed(list_1, {first, second}),
            taking_part(first, 0x0C),
@@ -77,7 +77,7 @@ TEST(MainActorPasses, TheSecondListsCasesAndWalk) {
 }
 
 TEST(MainActorPasses, TheFirstListsCases) {
-    play({"stage-e-01", main_actor_meets_first_list, {actor}, first_case(5, 0x8010F4E8)},
+    play({"stage-e-01", main_actor_against_first_list, {actor}, first_case(5, 0x8010F4E8)},
          {
              {"the result is passed on",
               {},
@@ -94,7 +94,7 @@ TEST(MainActorPasses, TheFirstListsCases) {
              {"+3 = 5: a3 = 1", {first.u8(3), 5}, {}, {resident_8001F40C, {resident_8001FF7C, actor, first, 0, 1}}},
              {"resident_8001F40C negative", {}, {resident_8001F40C, -1}, {resident_8001F40C}},
          });
-    play({"stage-e-01", main_actor_meets_first_list, {actor}, {first_case(7, 0x8010F5B4), {angle, 0x1230}}},
+    play({"stage-e-01", main_actor_against_first_list, {actor}, {first_case(7, 0x8010F5B4), {angle, 0x1230}}},
          {
              {"resident_8001F830 nonzero: +0x2B and resident_80022D08",
               {},
@@ -111,7 +111,7 @@ TEST(MainActorPasses, TheFirstListsCases) {
              {"bit 0x0200 of +0x17E ends the case", {actor.u16(0x17E), 0x200}, {resident_8001F830, 1}, {}},
          });
     play(
-        {"stage-e-01", main_actor_meets_first_list, {actor}, first_case(9, 0x8010F650)},
+        {"stage-e-01", main_actor_against_first_list, {actor}, first_case(9, 0x8010F650)},
         {
             {"resident_80020364 with a2 = 0", {}, {}, {{resident_80020364, actor, first, 0}}},
             {"category 9 has a handler of its own", {first.u8(0xC), 9}, {}, {{meet_unguarded_placement, actor, first}}},
@@ -139,17 +139,17 @@ TEST(MainActorPasses, EachCaseCallsItsHandler) {
                           Case{0x0C, 0x8010F7F4, 0x8010CA24, linked}, Case{0x0C, 0x8010F808, 0x8002311C},
                           Case{0x0C, 0x8010F818, 0x8010BE94}, Case{0x0C, 0x8010F828, 0x80023764},
                           Case{0x0C, 0x8010F838, 0x8010BB74}, Case{0x0C, 0x8010F848, 0x8001FC50}}) {
-        play({"stage-e-01", main_actor_meets_second_list, {actor}, second_case(c.kind, c.block)},
+        play({"stage-e-01", main_actor_against_second_list, {actor}, second_case(c.kind, c.block)},
              {{"the second list's case", {}, {}, {{c.handler, actor, first, c.third}}}});
     }
     for (const Case& c :
          {Case{1, 0x8010F4D4, 0x8010E6BC}, Case{1, 0x8010F564, 0x8010E338}, Case{1, 0x8010F578, 0x800205CC},
           Case{1, 0x8010F58C, 0x8010D188}, Case{1, 0x8010F5A0, 0x8010D90C}, Case{1, 0x8010F628, 0x8010E0C4},
           Case{1, 0x8010F63C, 0x8010E1E8}}) {
-        play({"stage-e-01", main_actor_meets_first_list, {actor}, first_case(c.kind, c.block)},
+        play({"stage-e-01", main_actor_against_first_list, {actor}, first_case(c.kind, c.block)},
              {{"the first list's case", {}, {}, {{c.handler, actor, first}}}});
     }
-    play({"stage-e-01", main_actor_meets_second_list, {actor}, second_case(0x65, 0x8010F850)},
+    play({"stage-e-01", main_actor_against_second_list, {actor}, second_case(0x65, 0x8010F850)},
          {{"the last kind, whose case calls nothing", {}, {}, {}, {object_pass_cursor, 0}}});
 }
 
