@@ -1,4 +1,4 @@
-// What the contact workers of stage G's object passes share besides the target claim: the push-out past both reaches.
+// What the contact workers of stage G's object passes share besides the request post: the push-out past both reaches.
 #pragma once
 
 #include "game/main_actor.h"

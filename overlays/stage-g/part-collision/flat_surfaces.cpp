@@ -12,7 +12,7 @@ constexpr u8 switching_type = 1;  // its window is wider across, and it switches
 constexpr s32 wide_edge = 280;
 constexpr s32 switch_short_by = 200;   // the mover's x must be at least the part's x plus span_start less this
 constexpr s32 facing_window = 0x2000;  // an eighth of a turn either side of heading 0, as the test shifts it
-constexpr u8 last_state_switched = 1, switched_state = 5, switched_byte_06 = 1;
+constexpr u8 last_state_switched = 1, switched_state = 5, switched_sub_state = 1;
 constexpr u8 carry_stop_bit = 0x01;  // of the mover's byte +0x145: set, it is neither carried nor stood
 
 /// Carries the mover toward -x; on a part of type 1 it switches the state bytes of a mover that is within an eighth of
@@ -85,7 +85,7 @@ Answer carry_along_x_with_state_switch() {
         if (mover->state() > last_state_switched) goto at_0x80110A44;
         BLOCK(0x80110A38, 3);
         mover->state() = switched_state;
-        mover->byte_06() = switched_byte_06;
+        mover->sub_state() = switched_sub_state;
         mover->byte_07() = 0;
 
         JOIN(0x80110A44, 5);

@@ -17,6 +17,7 @@ using PartRecord = Part;
 /// less surface_height and less its own vertical offset.
 struct MultiPartObject : Actor {
     FIELD(s16, span_start, 0x80)
+    FIELD(s16, ramp_start, 0x80)  // the ramps: the start offset of the ramp, from which its along distance is measured
     FIELD(s16, span_length, 0x82)
     FIELD(s16, surface_height, 0x84)
     FIELD(Ptr<PartRecord>, top_part, 0xD0)  // part 4: its y is the top level of func_80110E20's ramp

@@ -23,14 +23,14 @@ constexpr s32 edge_280 = 280, edge_320 = 320;
 inline bool is_negative(s32 difference) { return difference & 0x8000; }
 
 /// How far along the ramp the mover is from its start: the mover's coordinate is read first, then the part's, then
-/// the span's start.
+/// the ramp's start offset.
 inline s32 from_start_x(Ptr<Actor> mover, Ptr<MultiPartObject> object, Ptr<PartRecord> part) {
     const s32 mover_x = u16(mover->x()), part_x = u16(part->x());
-    return mover_x - (part_x - u16(object->span_start()));
+    return mover_x - (part_x - u16(object->ramp_start()));
 }
 inline s32 from_start_z(Ptr<Actor> mover, Ptr<MultiPartObject> object, Ptr<PartRecord> part) {
     const s32 mover_z = u16(mover->z()), part_z = u16(part->z());
-    return mover_z - (part_z - u16(object->span_start()));
+    return mover_z - (part_z - u16(object->ramp_start()));
 }
 
 /// v0 = 1 when it held or pushed the mover, 0 when the mover lies outside the part; for a mover set on the surface,
