@@ -55,7 +55,9 @@ struct FourPassModelEffect : EffectRecord {
 };
 
 /// An effect placed at a parent's x and z and a height of its own, with a half at +0x50 that steps down from 4096.
-/// Its draw takes `angles` as its second angle vector, and their first two with +0x32 as its first.
+/// The draw with two angle vectors reads the same layout: `angles` as its second angle vector, their first two with
+/// +0x32 as its first, and +0x50 for its parameter word. Which draw runs with which behaviour lies with the overlay's
+/// data.
 /// The falling object's companion record is laid out so: the falling object's placement gives it its parent link and
 /// the probe readings taken around it.
 struct ParentPlacedEffect : EffectRecord {

@@ -1,5 +1,6 @@
 // The two ends of a drive group: the lead end spawns the group in its set-up frame, the partner end takes its place
-// from a table; both then hand every running frame to the active frame. Two more routines make only the placement.
+// from a table; both then hand every frame of main state 1 (active) to the active frame. Two more routines make only
+// the placement.
 #include "game/compare_tree.h"
 #include "game/scratchpad.h"
 #include "game/services.h"

@@ -31,7 +31,7 @@ Answer burst() {
         self = a0;
         first_spark = self->sparks().address;
         state = self->main_state();
-        if (state == Life::running) goto count_down;
+        if (state == Life::state_1) goto count_down;
         RUN(0x801116A0, 0x801116C8, section::pass_long_merged_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
@@ -57,7 +57,7 @@ Answer burst() {
             ++spark;
         } while (s32(++sparks_done) < spark_count);
         BLOCK(0x80111720, 4);
-        self->main_state() = Life::running;
+        self->main_state() = Life::state_1;
         self->countdown() = burst_frames;
 
     count_down:

@@ -37,6 +37,8 @@ constexpr s16 launch_offset_x = 150, launch_offset_y = -20, launch_offset_z = 0;
 // A segment, by its number: sizes from the number up to 16, scale factors +0x54 and +0x56 from the number up to 512.
 constexpr s32 largest_sized_number = 16, scale_limit = 512;
 constexpr s32 first_size = 40, size_gap = 40;
+/// What +0x80 adds to eight times the capped number; +0x82 is twice that sum.
+constexpr s32 half_80_addend = 40;
 constexpr u8 segment_byte_0b = 22, segment_byte_0d = 1;
 /// Values that a segment stores in its kind/active byte +0.
 constexpr u8 segment_set_up_value = 1, segment_aged_value = 2;
@@ -53,8 +55,8 @@ struct TrailParent : Actor {
 
 void set_up_segment_sizes(Ptr<TrailSegment> self, u32 capped) {
     self->growth() = 2 * capped;
-    self->half_80() = 8 * capped + first_size;
-    self->half_82() = 2 * (8 * capped + first_size);
+    self->half_80() = 8 * capped + half_80_addend;
+    self->half_82() = 2 * (8 * capped + half_80_addend);
     self->lower_extent() = first_size;
     self->upper_extent() = first_size + size_gap;
     self->age() = 0;
