@@ -119,14 +119,14 @@ Answer leaping_child() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80123508, 24);
-            self->byte_0B() = 32;
+            self->anchor_flag() = 32;
             self->word_18() = word_18_value;
             self->kind_active_byte() = 2;
-            self->half_80() = 100;
-            self->half_82() = 200;
-            self->half_84() = 80;
+            self->parameter_80() = 100;
+            self->parameter_82() = 200;
+            self->parameter_84() = 80;
             self->main_state() = Life::active;
-            self->half_86() = 160;
+            self->parameter_86() = 160;
             self->phase() = 0;
             kind = parent->kind_03();
             self->kind_03() = kind;
