@@ -29,7 +29,7 @@ constexpr Address landing_point_tables[] = {0x80149890, 0x8014989C, 0x801498A8};
 constexpr u32 word_18_value = 0x8013D454;  // an address in the overlay image
 constexpr int ride_calls = 20, wobble_step = 409, turn_step = 12, turn_limit = 257;
 constexpr s32 leap_end = 25600, contact_from = 8193, phase_step_centre = 8192;  // the step grows with the distance
-constexpr s32 leap_end_a0 = 263, id_259 = 259;
+constexpr s32 leap_end_a0 = 263, a0_259 = 259;
 
 constexpr Ref<LeapingChild> self{s0};
 constexpr Ref<ChainActor> parent{s2};
@@ -289,7 +289,7 @@ Answer leaping_child() {
         position_vector->x() = u16(self->x());
         position_vector->y() = u16(self->y());
         position_vector->z() = u16(self->z());
-        CALL(resident_8003116C(id_259, position_vector->address, -4), 0x80123C08, 2);
+        CALL(resident_8003116C(a0_259, position_vector->address, -4), 0x80123C08, 2);
         goto draw;
 
     store_phase:
@@ -311,7 +311,7 @@ Answer leaping_child() {
         position_vector->x() = u16(self->x());
         position_vector->y() = u16(self->y());
         position_vector->z() = u16(self->z());
-        CALL(resident_8003116C(id_259, position_vector->address, -4), 0x80123C74);
+        CALL(resident_8003116C(a0_259, position_vector->address, -4), 0x80123C74);
     state_3:
         BLOCK(0x80123C74, 2);
         CALL(resident_8007A624(self), 0x80123C7C);
