@@ -95,7 +95,7 @@ inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 
 /// A code that object tests compare with thresholds of their own or with a record's zone byte +0x2A: stage A's name.
 /// The objects of stages D and E compare it with fixed values; stage D and some of stage E use only its
 /// address, stage E's run steps, key ranges and gate test call it the key byte. Stage B knows it as the current zone,
-/// stage Z as the zone selector, stage D's threshold toggle as its toggle level, and it gates three of stage D's
+/// stage Z as the zone selector, stage D's threshold toggle as its toggle level, and it gates four of stage D's
 /// actors.
 inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
 inline constexpr Cell<u8> scratch_1F800207{0x1F800207};  // where only its address is known
@@ -110,7 +110,7 @@ inline constexpr Cell<u8> scratch_zone_value{0x1F800207};  // stage Z's range-cl
 inline constexpr Cell<u8> scratch_selector{0x1F800207};    // stage Z's selector test: the selector
 inline constexpr Cell<u8> tail_selector{0x1F800207};       // stage E's row spawner: the tail's selector
 inline constexpr Cell<u8> toggle_level{0x1F800207};        // stage D's threshold toggle
-inline constexpr Cell<u8> actor_gate{0x1F800207};          // stage D's bobbing, pendulum and variant-table actors
+inline constexpr Cell<u8> actor_gate{0x1F800207};  // stage D's bobbing, pendulum, variant-table and fade-out actors
 
 // The object that a contact test last selected, with the heading and the code that the tests leave beside it: stage
 // Z's box range test and contact walk leave the object here; stage G's posted requests and target claims their record.

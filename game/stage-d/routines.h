@@ -81,8 +81,9 @@ inline constexpr Routine draw_shaded_line{0x8013DD34};
 /// A block of overlay data whose address these actors hand to resident routines; no body reads it.
 inline constexpr Address driver_param_table = 0x8014E4EC;
 /// State tables that the resident program plays for them: the one that the progress script plays again and that the
-/// sequence waiting for the trigger byte starts; the leaping child's cycle, which the variant controller's first worker
-/// also plays; and the one that the sequence starting at once installs, the variant controller's second.
+/// sequence waiting for the trigger byte starts; the sequence cycle's, which the variant controller's second worker
+/// also plays in its state 2; and the one that the sequence starting at once installs, which that worker plays in its
+/// state 3.
 inline constexpr Address state_table_80149564 = 0x80149564, cycle_state_table = 0x80149794,
                          state_table_80149854 = 0x80149854;
 /// The value of the trigger byte +0x2B at which scripts go on; the state-table sequences call +0x2B the flag byte,

@@ -104,7 +104,7 @@ Answer behaviour() {
 
     running:
         BLOCK(0x8012D5B4, 6);
-        gate_byte = scratch_1F800207;
+        gate_byte = actor_gate;
         if (u32(gate_byte) < gate_value) goto back;
         BLOCK(0x8012D5CC, 2);
         if (gate_byte != gate_value) goto gate_passed;
@@ -136,7 +136,7 @@ Answer behaviour() {
             ++self->sequence_step();
         a_flag_test:
             JOIN(0x8012D674, 6);
-            if (scratch_1F800207 < a_threshold) goto back;
+            if (actor_gate < a_threshold) goto back;
             BLOCK(0x8012D68C, 2);
             goto set_flag;
         }
@@ -156,7 +156,7 @@ Answer behaviour() {
             ++self->sequence_step();
         b_flag_test:
             JOIN(0x8012D738, 6);
-            if (scratch_1F800207 < b_threshold) goto back;
+            if (actor_gate < b_threshold) goto back;
             BLOCK(0x8012D750, 5);
             if (scratch_1F8000DC->x() < threshold_1F8000DE) goto back;  // the scratchpad s16 at 0x1F8000DE
             BLOCK(0x8012D764, 2);
@@ -190,14 +190,14 @@ Answer behaviour() {
         CASE(0x8012D85C, 4) {
             if (progress_800BF9DF != 0) goto set_flag;
             BLOCK(0x8012D86C, 2);
-            if (scratch_1F800207 >= c_threshold) goto set_flag;
+            if (actor_gate >= c_threshold) goto set_flag;
             BLOCK(0x8012D874, 2);
             goto back;
         }
         CASE(0x8012D87C, 4) {
             if (progress_800BF9DF != 0) goto set_flag;
             BLOCK(0x8012D88C, 2);
-            if (scratch_1F800207 >= d_threshold) goto set_flag;
+            if (actor_gate >= d_threshold) goto set_flag;
             BLOCK(0x8012D894, 2);
             goto back;
         }
@@ -206,7 +206,7 @@ Answer behaviour() {
             BLOCK(0x8012D8B0, 4);
             if (progress_800BF9DF != 0) goto set_flag;
             BLOCK(0x8012D8C0, 5);
-            gate_byte = u32(scratch_1F800207) - 30;
+            gate_byte = u32(actor_gate) - 30;
             if (u32(gate_byte) >= 2) goto set_flag;
             BLOCK(0x8012D8D4, 2);
             goto back;

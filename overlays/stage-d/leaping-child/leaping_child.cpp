@@ -29,7 +29,7 @@ constexpr Address landing_point_tables[] = {0x80149890, 0x8014989C, 0x801498A8};
 constexpr u32 word_18_value = 0x8013D454;  // an address in the overlay image
 constexpr int ride_calls = 20, wobble_step = 409, turn_step = 12, turn_limit = 257;
 constexpr s32 leap_end = 25600, contact_from = 8193, phase_step_centre = 8192;  // the step grows with the distance
-constexpr s32 leap_end_a0 = 263, id_259 = 259;
+constexpr s32 leap_end_a0 = 263, a0_259 = 259;
 
 constexpr Ref<LeapingChild> self{s0};
 constexpr Ref<ChainActor> parent{s2};
@@ -119,14 +119,14 @@ Answer leaping_child() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80123508, 24);
-            self->byte_0B() = 32;
+            self->anchor_flag() = 32;
             self->word_18() = word_18_value;
             self->kind_active_byte() = 2;
-            self->half_80() = 100;
-            self->half_82() = 200;
-            self->half_84() = 80;
+            self->parameter_80() = 100;
+            self->parameter_82() = 200;
+            self->parameter_84() = 80;
             self->main_state() = Life::active;
-            self->half_86() = 160;
+            self->parameter_86() = 160;
             self->phase() = 0;
             kind = parent->kind_03();
             self->kind_03() = kind;
@@ -289,7 +289,7 @@ Answer leaping_child() {
         position_vector->x() = u16(self->x());
         position_vector->y() = u16(self->y());
         position_vector->z() = u16(self->z());
-        CALL(resident_8003116C(id_259, position_vector->address, -4), 0x80123C08, 2);
+        CALL(resident_8003116C(a0_259, position_vector->address, -4), 0x80123C08, 2);
         goto draw;
 
     store_phase:
@@ -311,7 +311,7 @@ Answer leaping_child() {
         position_vector->x() = u16(self->x());
         position_vector->y() = u16(self->y());
         position_vector->z() = u16(self->z());
-        CALL(resident_8003116C(id_259, position_vector->address, -4), 0x80123C74);
+        CALL(resident_8003116C(a0_259, position_vector->address, -4), 0x80123C74);
     state_3:
         BLOCK(0x80123C74, 2);
         CALL(resident_8007A624(self), 0x80123C7C);

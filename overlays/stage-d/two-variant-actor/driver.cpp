@@ -27,7 +27,7 @@ void set_up_fields() {
     self->half_86() = 288;
     self->fine_x() = 0x26DE0000;
     self->fine_y() = s32(0xFC040000);
-    self->byte_2B() = 0;
+    self->trigger_byte() = 0;
     self->flag_29() = 0;
     self->half_58() = 0;
     self->heading() = 0;
@@ -137,7 +137,7 @@ Answer drive() {
         goto closing_calls;
     answered_nonzero:
         BLOCK(0x8011D76C, 4);
-        if (self->byte_2B() != trigger_value) goto closing_calls;
+        if (self->trigger_byte() != trigger_value) goto closing_calls;
         BLOCK(0x8011D77C, 4);
         self->byte_7A() = value_20;
         CALL(resident_80042354(1, 1), 0x8011D78C, 4);
@@ -169,7 +169,7 @@ Answer drive() {
             CALL(point_linked_records(self), 0x8011D808);
         }
         BLOCK(0x8011D808, 2);
-        self->byte_2B() = 0;
+        self->trigger_byte() = 0;
         goto epilogue;
 
     ended:

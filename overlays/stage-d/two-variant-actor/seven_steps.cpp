@@ -13,7 +13,7 @@ constexpr u8 full_colour = 127, ramp_bit = 0x02;  // in byte_0D
 constexpr u8 started = 2;                         // in action_status
 
 /// A linked record as the ramp reads it: its halves at +0x2C, +0x30 and +0x34.
-struct RampSource : Actor {
+struct RampSource : Record {
     FIELD(s16, low_x, 0x2C)
     FIELD(s16, low_y, 0x30)
     FIELD(s16, low_z, 0x34)

@@ -22,6 +22,8 @@ struct TwoVariantActor : Actor {
     FIELD(u8, colour_19, 0x19)
     FIELD(u8, colour_1A, 0x1A)
     FIELD(Ptr<Actor>, child, 0x14)
+    // at 3 variant 1 acts and variant 0's trigger test reads the scratchpad byte; cleared at the end of running frames
+    FIELD(u8, trigger_byte, 0x2B)
     FIELD(Ptr<Record>, source_choice_record, 0x38)
     FIELD(u16, countdown, 0x40)
     FIELD(u8, table_index, 0x46)  // into table_8014934C

@@ -84,7 +84,7 @@ Answer variant_0_machine_body() {
         CALL(resident_8007778C(self), 0x8011D1B8, 2);
         if (!answer) goto closing;
         BLOCK(0x8011D1C0, 4);
-        if (self->byte_2B() == trigger_value) {
+        if (self->trigger_byte() == trigger_value) {
             BLOCK(0x8011D1D0, 5);
             k = scratch_1F800207 == value_10;
             goto chosen;

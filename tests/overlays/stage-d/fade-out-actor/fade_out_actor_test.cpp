@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Place kind_active_byte = self.u8(0), flag = self.u8(1), variant = self.u8(3), lifecycle = self.u8(4),
                 sequence_step = self.u8(5), move_sub_state = self.u8(6), byte_0B = self.u8(0xB), byte_0D = self.u8(0xD),
                 level_18 = self.u8(0x18), level_19 = self.u8(0x19), level_1A = self.u8(0x1A), y = self.s16(0x32);
-constexpr Place scratch_1F800207 = mem.u8(0x1F800207), progress_800BF80D = mem.u8(0x800BF80D),
+constexpr Place actor_gate = mem.u8(0x1F800207), progress_800BF80D = mem.u8(0x800BF80D),
                 progress_800BF9DF = mem.u8(0x800BF9DF), progress_800BF9B5 = mem.u8(0x800BF9B5),
                 main_z = mem.s16(0x800E7EB6), half_1F8000DE = mem.s16(0x1F8000DE);
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
@@ -53,13 +53,13 @@ TEST(FadeOutActor, SetUpAndLifecycle) {
 }
 
 TEST(FadeOutActor, TheGateComesBeforeEveryBehaviour) {
-    const Values running = {{lifecycle, 1}, {variant, 2}, table(2, flag_c), {scratch_1F800207, 40}};
+    const Values running = {{lifecycle, 1}, {variant, 2}, table(2, flag_c), {actor_gate, 40}};
     play({"stage-d-01 stage-d-03", behaviour, {self}, running},
          {
-             {"gate byte below the gate", {scratch_1F800207, 21}, {}, {}, only()},
-             {"gate byte at the gate, short of its z", {{scratch_1F800207, 22}, {main_z, 10799}}, {}, {}, only()},
+             {"gate byte below the gate", {actor_gate, 21}, {}, {}, only()},
+             {"gate byte at the gate, short of its z", {{actor_gate, 22}, {main_z, 10799}}, {}, {}, only()},
              {"gate byte at the gate, past its z",
-              {{scratch_1F800207, 22}, {main_z, 10800}, {progress_800BF80D, 1}},
+              {{actor_gate, 22}, {main_z, 10800}, {progress_800BF80D, 1}},
               {},
               {},
               only({{flag, 1}})},
@@ -81,33 +81,33 @@ TEST(FadeOutActor, FlagBehaviours) {
     const Values running = {{lifecycle, 1}, table(2, flag_c), table(3, flag_d), table(4, flag_e)};
     play({"stage-d-01 stage-d-03", behaviour, {self}, running},
          {
-             {"C by its gate byte", {{variant, 2}, {scratch_1F800207, 31}}, {}, {}, only({{flag, 1}})},
-             {"C short of it", {{variant, 2}, {scratch_1F800207, 30}}, {}, {}, only()},
+             {"C by its gate byte", {{variant, 2}, {actor_gate, 31}}, {}, {}, only({{flag, 1}})},
+             {"C short of it", {{variant, 2}, {actor_gate, 30}}, {}, {}, only()},
              {"C by the progress bits",
-              {{variant, 2}, {scratch_1F800207, 23}, {progress_800BF9DF, 1}},
+              {{variant, 2}, {actor_gate, 23}, {progress_800BF9DF, 1}},
               {},
               {},
               only({{flag, 1}})},
-             {"D by its gate byte", {{variant, 3}, {scratch_1F800207, 32}}, {}, {}, only({{flag, 1}})},
-             {"D short of it", {{variant, 3}, {scratch_1F800207, 31}}, {}, {}, only()},
-             {"E in its window", {{variant, 4}, {scratch_1F800207, 30}}, {}, {}, only()},
+             {"D by its gate byte", {{variant, 3}, {actor_gate, 32}}, {}, {}, only({{flag, 1}})},
+             {"D short of it", {{variant, 3}, {actor_gate, 31}}, {}, {}, only()},
+             {"E in its window", {{variant, 4}, {actor_gate, 30}}, {}, {}, only()},
              {"E in its window, progress_800BF9B5 at 3",
-              {{variant, 4}, {scratch_1F800207, 31}, {progress_800BF9B5, 3}},
+              {{variant, 4}, {actor_gate, 31}, {progress_800BF9B5, 3}},
               {},
               {},
               only({{flag, 1}})},
              {"E in its window, progress bits",
-              {{variant, 4}, {scratch_1F800207, 31}, {progress_800BF9DF, 2}},
+              {{variant, 4}, {actor_gate, 31}, {progress_800BF9DF, 2}},
               {},
               {},
               only({{flag, 1}})},
-             {"E outside its window", {{variant, 4}, {scratch_1F800207, 32}}, {}, {}, only({{flag, 1}})},
+             {"E outside its window", {{variant, 4}, {actor_gate, 32}}, {}, {}, only({{flag, 1}})},
          });
 }
 
 TEST(FadeOutActor, SequencedBehavioursWaitMoveAndCountDown) {
     const Values running = {
-        {lifecycle, 1}, {scratch_1F800207, 22}, {main_z, 10800}, table(0, sequenced_a), table(1, sequenced_b)};
+        {lifecycle, 1}, {actor_gate, 22}, {main_z, 10800}, table(0, sequenced_a), table(1, sequenced_b)};
     play({"stage-d-01 stage-d-03", behaviour, {self}, running},
          {
              {"A waits", {}, {}, {}, only()},
@@ -117,16 +117,12 @@ TEST(FadeOutActor, SequencedBehavioursWaitMoveAndCountDown) {
               {},
               only({{sequence_step, 1}, {move_sub_state, 0}})},
              {"A starts and sets the flag at 23",
-              {{progress_800BF9DF, 2}, {scratch_1F800207, 23}, {move_sub_state, 5}},
+              {{progress_800BF9DF, 2}, {actor_gate, 23}, {move_sub_state, 5}},
               {},
               {},
               only({{sequence_step, 1}, {move_sub_state, 0}, {flag, 1}})},
-             {"B needs 0x1F8000DE too", {{variant, 1}, {scratch_1F800207, 28}, {half_1F8000DE, 16267}}, {}, {}, only()},
-             {"B sets the flag",
-              {{variant, 1}, {scratch_1F800207, 28}, {half_1F8000DE, 16268}},
-              {},
-              {},
-              only({{flag, 1}})},
+             {"B needs 0x1F8000DE too", {{variant, 1}, {actor_gate, 28}, {half_1F8000DE, 16267}}, {}, {}, only()},
+             {"B sets the flag", {{variant, 1}, {actor_gate, 28}, {half_1F8000DE, 16268}}, {}, {}, only({{flag, 1}})},
              {"moving",
               {{sequence_step, 1}, {y, -1622}},
               {},
