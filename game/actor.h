@@ -493,8 +493,10 @@ struct Actor : Record {
     NESTED(ShortVector, rotation, 0x54)
     // +0x54, +0x56 and +0x58 as one vector, whose address stages A, D, F, G and L hand to resident routines
     NESTED(ShortVector, halves_54, 0x54)
-    FIELD(s16, rotation_x, 0x54)  // a roll in some kinds
-    FIELD(s16, half_54, 0x54)     // where its role is not known
+    // the rotation about x, the first of the rotation halves (stage J's `rotation_x`); the kinds that know it as a
+    // roll or a tilt (stage D's point-list actor, stage B's event-step actors) declare that word in their own records
+    FIELD(s16, rotation_x, 0x54)
+    FIELD(s16, half_54, 0x54)  // where its role is not known
     // stage B's actor kinds: the first of the angle triple; stage G's class of driver 8011B904: one of the angles
     // cleared at set-up; stage Z's objects that count it among their angles
     FIELD(s16, angle_54, 0x54)
@@ -502,9 +504,11 @@ struct Actor : Record {
     FIELD(s16, half_56, 0x56)  // where its role is not known
     // stage B's circular placement: the angle; stage Z's activated object: one of its three angles
     FIELD(s16, angle_56, 0x56)
-    FIELD(s16, rotation_z, 0x58)  // the pitch in some kinds
-    FIELD(s16, half_58, 0x58)     // where its role is not known
-    FIELD(s16, aim_angle, 0x58)   // stage V's aiming actor reads the main actor's as its aim angle
+    // the rotation about z, the last of the rotation halves (stage J's `rotation_z`); the kinds that know it as a
+    // pitch (stage B's grabber) declare that word in their own records
+    FIELD(s16, rotation_z, 0x58)
+    FIELD(s16, half_58, 0x58)    // where its role is not known
+    FIELD(s16, aim_angle, 0x58)  // stage V's aiming actor reads the main actor's as its aim angle
     // stage B's catcher, rolling and tally actors, stage A's launch flights: the spin angle. Stage A's knock-away
     // flight, which shares the launch's flight step, calls it only an angle advanced by 384 per frame of flight.
     FIELD(s16, spin_angle, 0x58)

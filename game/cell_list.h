@@ -73,7 +73,8 @@ struct WedgeCorner : Record {
     FIELD(s32, z, 4)
 };
 
-/// The same corner as some stages keep it, in two halfwords.
+/// The same corner in two halfwords: as stages J and R keep their wedge's points in their frames, and as the cell
+/// cover's halfword form (its twins in stages J, R, S, T and U) reads them.
 struct NarrowCorner : Record {
     FIELD(s16, x, 0)
     FIELD(s16, z, 2)
@@ -183,6 +184,9 @@ inline constexpr LocalRecord<WedgeCorner> corner_c{32};           // stage I's v
 inline constexpr LocalRecord<WedgeCorner> footprint_point_c{16};  // stage F's view footprint: C, behind the view
 inline constexpr LocalRecord<WedgeCorner> footprint_point_a{24};  // stage F's view footprint: A
 inline constexpr LocalRecord<WedgeCorner> footprint_point_b{32};  // stage F's view footprint: B
+inline constexpr LocalRecord<WedgeCorner> apex_p0{16};            // stage E's view wedge: the apex P0
+inline constexpr LocalRecord<WedgeCorner> corner_p1{24};          // stage E's view wedge: the corner P1
+inline constexpr LocalRecord<WedgeCorner> corner_p2{32};          // stage E's view wedge: the corner P2
 
 /// Moves the wedge, and turns its corners into cells: the move is taken off each corner's x and z in turn, then
 /// each corner's x and z are divided in turn.

@@ -5,7 +5,9 @@
 
 /// A part record: a sub-record of an actor, whose address stands in the owner's part table from +0xC0. Most owners
 /// take theirs from resident_8007AAE8 and set it up through resident_80051B04; others find theirs linked by the
-/// resident set-up of the owner (stage A's drifting object, whose +0xC0 resident_80051B70 fills).
+/// resident set-up of the owner (stage A's drifting object, whose +0xC0 resident_80051B70 fills). `Actor`'s words
+/// from +0xC0 are typed with it throughout; where a stage gives the record that it links there no layout (stage R's
+/// four-variant anchor: a link to another record), the fields that it touches are only read or written through it.
 struct Part : Record {
     // from its parent; stage D's chain actor and segmented surface: the offset from the preceding part
     NESTED(ShortVector, offset, 0x00)

@@ -126,7 +126,7 @@ struct RecordRun : Record {
 
 // The loads of regions that sequences start. Each entry of the table is two words: where a load's data begins and
 // where it ends, in bytes; the sequences hand over where it begins in 2048-byte units, and its length. They wait for
-// the halfword at 0x801FE0E0 to read 0 before they start one.
+// the halfword at 0x801FE0E0, resident data that lies above 0x80100000, to read 0 before they start one.
 inline constexpr Address load_table = 0x800FB170;         // 8 bytes an entry
 inline constexpr Address request_table = load_table;      // stage F's actor set: the resident request table
 inline constexpr Address resident_800FB170 = load_table;  // where its role is not known

@@ -1,6 +1,6 @@
 // The bits of the halfword at 0x800ECF54 that the attached and linked records test: the two masks that their byte
-// +0x147 chooses between (stage D's side, stage H's side byte or side selector, stage O's selector; stage E gives it no
-// name), and the fixed bits.
+// +0x147 chooses between (stage D's side, stage H's side byte or side selector, stage J's mask selector, stage O's
+// selector; stage E gives it no name), and the fixed bits.
 #pragma once
 
 #include "game/input.h"

@@ -64,7 +64,7 @@ struct SpriteChainEffect : EffectRecord {
     FIELD(u8, fade_gate, 0x05)   // 0 is made 1, 1 lets the fade run, any other value holds it
     FIELD(u8, fade_calls, 0x06)  // counts the fading calls; it is not cleared at set-up
     FIELD(s16, bias, 0x32)       // handed to resident_800317CC, the high half of the word whose low half is z
-    FIELD(u32, data_word, 0x34)  // 0: the chain alone, no sphere; else handed to resident_800328BC
+    FIELD(u32, data_word, 0x34)  // 0 ends the drawing after the sprite chain; else handed to resident_800328BC
     FIELD(u32, word_38, 0x38)    // what resident_800328BC answered; the life copies it to data_word (0x8010E548 for 0)
     NESTED(ShortVector, angle_accumulators, 0x48)  // three, cleared at set-up
     FIELD(s16, sphere_radius, 0x4E)

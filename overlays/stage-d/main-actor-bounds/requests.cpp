@@ -10,7 +10,8 @@ inline constexpr Table<u16> snap_triples{0x80146EF8};  // two triples, for the c
 
 constexpr u16 pending = 0x8000, kind_mask = 0xF00, kind_1 = 0x100, kind_2 = 0x200;
 constexpr u8 circle_zone = 0x1C, snap_code_1D = 0x1D, snap_code_1F = 0x1F;
-constexpr u8 blocking_146_value = 4;
+/// The value of its +0x146 with which a nonzero scratch_1F80027B blocks the first way of serving a request.
+constexpr u8 gating_146 = 4;
 constexpr u8 state_6 = 6;                   // the state that the first way tests for
 constexpr u8 state_50 = 50, state_29 = 29;  // the states that the first way enters, from state 6 and else
 
@@ -58,7 +59,7 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E488, 5);
         if (self->flag_181() != 0) goto finish;
         BLOCK(0x8010E49C, 4);
-        if (self->byte_146() == blocking_146_value) {
+        if (self->byte_146() == gating_146) {
             BLOCK(0x8010E4AC, 4);
             if (scratch_1F80027B != 0) goto finish;
         }

@@ -12,9 +12,4 @@ inline constexpr Cell<u32> cell_visibility_grid_ptr{0x80138FFC};
 inline constexpr Cell<u8> cell_visibility_mask{0x80139000};  // 0: every cell that is not empty is listed
 inline constexpr s32 visibility_row = 52;
 
-/// Where the refresh keeps the wedge's three points in its frame: the apex P0 and the corners P1 and P2, the slots
-/// that finish_wedge moves and divides as corner_0 to corner_2.
-inline constexpr LocalRecord<grid_cells::WedgeCorner> apex_p0 = grid_cells::corner_0, corner_p1 = grid_cells::corner_1,
-                                                      corner_p2 = grid_cells::corner_2;
-
 }  // namespace stage_e::view_wedge

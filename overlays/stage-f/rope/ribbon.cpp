@@ -33,8 +33,8 @@ using QuadPacket = FlatTexturedQuadPacket;
 /// The depth word that marks a point as not to be drawn is negative; the ninth orders the whole rope.
 constexpr int ordering_point = 8;
 constexpr s32 quad_height = 4;
-constexpr u8 strip_top_v = 64, strip_bottom_v = 72;  // the 8-texel-high strip of the texture that the quads map
-constexpr u16 quad_palette = 0x3B3F, quad_page = 14;
+constexpr u8 strip_top_v = 64, strip_bottom_v = 72;   // the 8-texel-high strip of the texture that the quads map
+constexpr u16 quad_palette = 0x3B3F, quad_page = 14;  // the fixed values of the packet's palette and page words
 constexpr u32 quad_command = gpu::command(gpu::flat_quad | gpu::textured | gpu::raw_texture, gpu::neutral_colour);
 
 void fill_quad(Ptr<QuadPacket> quad, Ptr<PointPair> pair, Table<u8> columns, s32 i) {

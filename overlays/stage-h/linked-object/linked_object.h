@@ -20,7 +20,9 @@ struct ParentRecord : Record {
 /// decisions count up).
 struct ObjectRecord : Actor {
     FIELD(Ptr<ParentRecord>, parent_record, 0x10)
-    FIELD(u8, mask_selector, 0x147)          // the side selector, 0 or 1: which mask resets the object
+    // the side selector, 0 or 1: which mask resets the object. Stage J's twin of the decisions runs on this record too,
+    // and stage J calls the byte the mask selector, the word under which the decisions shared with stage E read it
+    FIELD(u8, mask_selector, 0x147)
     FIELD(s16, parent_distance, 0x152)       // the horizontal distance from the parent
     FIELD(s16, half_154, 0x154)              // cleared by the reset
     FIELD(s16, height_above_parent, 0x156)   // the height above the parent

@@ -33,7 +33,7 @@ constexpr u16 bit_8_of_17E = 0x0100;
 /// Codes 1 and 2 are taken only while the record's main state is below this.
 constexpr u8 reaction_main_state_limit = Life::state_2;
 /// The value of byte +0x146 with which scratchpad byte 0x1F80027B, when nonzero, stops the reaction.
-constexpr u8 byte_146_stopping = 4;
+constexpr u8 byte_146_letting_27B_stop = 4;
 constexpr u8 contact_on = 1;
 
 Answer hold_at_boundary_and_react_body() {
@@ -109,7 +109,7 @@ Answer hold_at_boundary_and_react_body() {
 
     bit_8_set:
         BLOCK(0x801097E4, 4);
-        if (self->byte_146() != byte_146_stopping) goto test_byte_181;
+        if (self->byte_146() != byte_146_letting_27B_stop) goto test_byte_181;
         BLOCK(0x801097F4, 3);
         if (scratch_1F80027B != 0) goto finish;
     test_byte_181:

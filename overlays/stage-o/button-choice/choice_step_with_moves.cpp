@@ -10,7 +10,7 @@ namespace {
 
 /// The record that waits for a button, as the step reads it.
 struct WaitingRecord : Actor {
-    FIELD(u8, mask_selector, 0x147)  // the selector: which mask belongs to which outcome
+    FIELD(u8, selector_147, 0x147)  // the selector: which mask belongs to which outcome
     FIELD(u16, half_154, 0x154)
 };
 
@@ -40,12 +40,12 @@ Answer choice_step_with_moves() {
         BLOCK(0x8010C660, 8);
         if (any_bit_set(button_bits, button_mask_a)) {
             BLOCK(0x8010C680, 4);
-            if (self->mask_selector() == 0) goto first_outcome;
+            if (self->selector_147() == 0) goto first_outcome;
         }
         BLOCK(0x8010C690, 7);
         if (!any_bit_set(button_bits, button_mask_b)) goto first_outcome_missed;
         BLOCK(0x8010C6AC, 4);
-        if (self->mask_selector() != 1) goto first_outcome_missed;
+        if (self->selector_147() != 1) goto first_outcome_missed;
         BLOCK(0x8010C6BC, 1);
     first_outcome:
         JOIN(0x8010C6C0, 9);
@@ -64,12 +64,12 @@ Answer choice_step_with_moves() {
         JOIN(0x8010C6F0, 7);
         if (any_bit_set(button_bits, button_mask_a)) {
             BLOCK(0x8010C70C, 4);
-            if (self->mask_selector() == 1) goto second_outcome;
+            if (self->selector_147() == 1) goto second_outcome;
         }
         BLOCK(0x8010C71C, 8);
         if (!any_bit_set(button_bits, button_mask_b)) goto move_test;
         BLOCK(0x8010C73C, 4);
-        if (self->mask_selector() != 0) goto move_test;
+        if (self->selector_147() != 0) goto move_test;
         BLOCK(0x8010C74C, 1);
     second_outcome:
         JOIN(0x8010C750, 5);

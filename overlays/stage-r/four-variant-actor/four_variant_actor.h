@@ -13,10 +13,10 @@ using table_set_up_actor::set_up_16;
 
 inline constexpr s32 anchor_set_up_a1 = 12, anchor_set_up_a2 = 0;
 inline constexpr u8 byte_0D_bit_04 = 0x04;       // set in the anchor's byte_0D
-inline constexpr u8 anchor_link_byte_3F = 0xE0;  // byte +0x3F of the record at +0xC0
+inline constexpr u8 anchor_link_byte_3F = 0xE0;  // byte +0x3F of the record that +0xC0 links to
 inline constexpr s32 companion_alloc_a1 = 1, companion_alloc_a2 = 3, companion_alloc_a3 = 0x10;
 
-/// After the set-up call: bit 0x04 of the anchor's byte_0D, and byte +0x3F of its linked record.
+/// After the set-up call: bit 0x04 of the anchor's byte_0D, and byte +0x3F of the record that it links to at +0xC0.
 inline void mark_anchor_link(Ptr<Actor> self) {
     const u8 flags = self->byte_0D();
     const Ptr<Part> link = self->linked_record_C0(0);
