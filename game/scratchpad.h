@@ -367,7 +367,7 @@ inline constexpr Cell<Ptr<Actor>> state_actor_ptr{0x1F80024C};  // stage H's sta
 inline constexpr Cell<Ptr<Actor>> captured_actor_ptr{0x1F80024C};  // stage H's morph actor: the actor that it captures
 inline constexpr Cell<Ptr<Actor>> target_record_ptr{0x1F80024C};   // stage J's trail and stage K's orbit script
 inline constexpr Cell<Ptr<Actor>> rider_actor_ptr{0x1F80024C};     // stage K's rider publishes itself here
-inline constexpr Cell<Ptr<Actor>> stage_actor_ptr{0x1F80024C};     // stage L's burst trail
+inline constexpr Cell<Ptr<Actor>> stage_actor_ptr{0x1F80024C};     // stage L's trail: the actor that it tracks
 inline constexpr Cell<Ptr<Actor>> machine_actor_ptr{0x1F80024C};   // stage M's machine actor, stored by its set-up
 /// Stage M's tail object works with the record here in its copy of the morph actor's capture.
 inline constexpr Cell<Ptr<Actor>> partner_record_ptr{0x1F80024C};  // stage M's tail object

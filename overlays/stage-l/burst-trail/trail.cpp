@@ -1,5 +1,6 @@
-// The trail: a history of the last 64 positions of the stage's actor, with a colour and a size for each, which
-// another routine hands to resident_80029664. It lasts while that actor stays in its spin-hop state.
+// The trail: a history of the last 64 positions of the tracked actor, the one that stage_actor_ptr names, with a colour
+// and a size for each, which another routine hands to resident_80029664. It lasts while that actor stays in its
+// spin-hop state.
 #include "game/actor.h"
 #include "game/compare_tree.h"
 #include "game/scratchpad.h"
@@ -35,7 +36,7 @@ constexpr s32 first_coloured = 2, last_coloured = 61;
 constexpr u16 tracked_state = 0x0601;
 
 constexpr Ref<Trail> self{a0};
-constexpr Ref<Actor> tracked{a1};  // the actor that the stage's actor driver runs, stage_actor_ptr
+constexpr Ref<Actor> tracked{a1};  // the actor that the overlay's actor driver runs, stage_actor_ptr's
 constexpr Int lifecycle{v1}, index{a2};
 
 u32 colour_of(s32 i) {

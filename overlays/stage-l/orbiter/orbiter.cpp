@@ -13,7 +13,8 @@
 namespace stage_l::orbiter {
 namespace {
 
-/// Of stage H's record family: it plays the animation that its +7 numbers, and it bobs around its base height.
+/// Read through the layout of stage H's routines, which stage L holds too: it plays the animation that its +7 numbers,
+/// and it bobs around its base height.
 struct Orbiter : MorphActor {
     FIELD(u8, closing_calls_off, 0x01)  // set by the closing sequence: the closing calls of a state-1 step are skipped
     FIELD(u8, state_step, 0x05)         // EntryStep or CirclingStep, by the main state
