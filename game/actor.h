@@ -866,7 +866,8 @@ struct EffectActor : Record {
     // stage Z's effect records name it so (three angles, and a fourth half at +0x4E); stage A's effects: the angle
     // vector that the drawers hand to resident_800318A0; stage J's: three angles
     NESTED(ShortVector, rotation, 0x48)
-    NESTED(ShortVector, triple_48, 0x48)  // where its role is not known
+    NESTED(ShortVector, triple_48, 0x48)            // where its role is not known
+    NESTED(ShortVector, negated_view_angles, 0x48)  // stage E's drifting effect: the view angles, negated
 };
 
 /// An effect that the resident drawers show from a frame pointer and an appearance. Where a frame sequence drives the

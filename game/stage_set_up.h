@@ -57,6 +57,7 @@ using StageSetUpActor = StageController;      // stage H: the stage set-up actor
 using SpawnController = StageController;      // stage J: `spawn_controller`
 using ObjectSetController = StageController;  // stage K: the object-set controller
 using StageDirector = StageController;        // stage E: `stage_director`
+using SpawnerRecord = StageController;        // stage E's spawn table walker: the spawner record it takes in a0
 using SpawnListOwner = StageController;       // stages D, R and Z: the owner record of the spawn lists
 
 // ---- the mode levels of the sequences ----

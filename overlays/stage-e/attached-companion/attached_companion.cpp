@@ -33,7 +33,6 @@ constexpr u8 kind_active_value = 3, byte_0B_value = 32;
 constexpr s16 contact_radius = 56, half_82 = 112, vertical_offset = 140, vertical_size = 240;
 constexpr u32 set_up_pair = 0x00800030;
 constexpr int offset_shift = 6;
-constexpr u8 first_ending_state = 2;  // states 2 and 3 are both the ending
 
 Answer attached_companion_behaviour() {
     constexpr Frame frame{24, 16, ra};
@@ -49,7 +48,7 @@ Answer attached_companion_behaviour() {
         cell_60 = self + 0x60;
         if (state == Life::running) goto running;
         if (state == Life::set_up) goto set_up;
-        if (state == first_ending_state || state == Life::ending) goto call_8007A624;
+        if (state == Life::ending_2 || state == Life::ending) goto call_8007A624;
         goto leave;
 
     set_up:

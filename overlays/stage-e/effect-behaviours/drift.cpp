@@ -75,9 +75,9 @@ Answer drift() {
         goto leave;
     take_view_angles:
         BLOCK(0x8012E164, 12);
-        self->triple_48()->x() = -u16(tilt_angle);  // the view angles at view_record +0x20, +0x22 and +0x24
-        self->triple_48()->y() = -u16(view_heading);
-        self->triple_48()->z() = -u16(scratch_1F8000F4);
+        self->negated_view_angles()->x() = -u16(tilt_angle);  // the view angles at view_record +0x20, +0x22, +0x24
+        self->negated_view_angles()->y() = -u16(view_heading);
+        self->negated_view_angles()->z() = -u16(scratch_1F8000F4);
         goto leave;
     later:
         BLOCK(0x8012E194, 2);

@@ -13,7 +13,7 @@ constexpr int spawn_from_value = 21, copy_from_value = 25, parameter_1_value = 2
 constexpr Table<u32> spawn_table_ptrs{0x80134FA4}, spawn_condition_table{0x80109690};
 constexpr Address spawn_table_fixed = 0x80134FC0;
 
-constexpr Ref<StageController> spawner{s4};
+constexpr Ref<SpawnerRecord> spawner{s4};
 constexpr Int table_index{s6};
 constexpr Cursor<SpawnEntry> entry{s2, s0, 12};
 
@@ -62,7 +62,7 @@ Answer walk_spawn_table_body() {
             }
         }
         BLOCK(0x80110E64, 2);
-        IF (table_index != spawn_table_0, AND(0x80110E6C, 4, spawner->child_count() >= StageController::most_children))
+        IF (table_index != spawn_table_0, AND(0x80110E6C, 4, spawner->child_count() >= SpawnerRecord::most_children))
             goto step_past;
         BLOCK(0x80110E7C, 4);
         if (u32(condition_kind = entry->condition_kind()) >= condition_count) goto spawn;
