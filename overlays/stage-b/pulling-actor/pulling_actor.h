@@ -118,7 +118,7 @@ inline Call start_motion(Ptr<PullingActor> self, s32 motion, s32 parameter) {
     return routine::begin_motion(self, motion, parameter, value_slot);
 }
 
-inline bool motion_is_over(Ptr<PullingActor> self) { return self->motion_answer() == 1; }
+inline bool motion_answer_is_1(Ptr<PullingActor> self) { return self->motion_answer() == 1; }
 
 /// Sums of unsigned halves: only their low halves mean anything.
 struct Point {

@@ -76,7 +76,7 @@ Answer wait_state() {
         }
         WHEN(TriggerWait::sub_state_1) {
             BLOCK(0x801284AC, 4);
-            if (!motion_is_over(self)) goto finish;
+            if (!motion_answer_is_1(self)) goto finish;
             BLOCK(0x801284BC, 9);
             if (--self->countdown() != 0) goto finish;
             motion = Motion::motion_2;
@@ -84,7 +84,7 @@ Answer wait_state() {
         }
         WHEN(TriggerWait::sub_state_2) {
             BLOCK(0x801284E0, 4);
-            if (!motion_is_over(self)) goto finish;
+            if (!motion_answer_is_1(self)) goto finish;
             BLOCK(0x801284F0, 3);
             if (self->flag_half() != FlagHalf::none) {
                 BLOCK(0x801284FC, 11);
@@ -98,7 +98,7 @@ Answer wait_state() {
         }
         WHEN(TriggerWait::sub_state_3) {
             BLOCK(0x80128548, 4);
-            if (!motion_is_over(self)) goto finish;
+            if (!motion_answer_is_1(self)) goto finish;
             BLOCK(0x80128558, 8);
             if (self->flag_half() == FlagHalf::none) {
                 CALL(start_motion(self, Motion::motion_4, 8), 0x80128578, 3);
@@ -191,13 +191,13 @@ Answer main_actor_state() {
         CASE(0x801285FC, 8) RUN(0x8012861C, 0x80128684, start_effect());
         CASE(0x80128690, 3) RUN(0x8012869C, 0x8012875C, aim_and_pull_main_actor());
         CASE(0x80128764, 4) {  // the trigger test failed
-            if (!motion_is_over(self)) goto finish;
+            if (!motion_answer_is_1(self)) goto finish;
             BLOCK(0x80128774, 4);
             CALL(start_motion(self, Motion::motion_1, 4), 0x80128784, 3);
             ++self->sub_state();
         }
         CASE(0x80128790, 4) {
-            if (!motion_is_over(self)) goto finish;
+            if (!motion_answer_is_1(self)) goto finish;
             BLOCK(0x801287A0, 4);
             CALL(start_motion(self, Motion::motion_0, 2), 0x801287B0, 9);
             reset_front();
@@ -221,7 +221,7 @@ Answer main_actor_state() {
             ++self->sub_state();
         }
         CASE(0x80128858, 4) {
-            if (!motion_is_over(self)) goto finish;
+            if (!motion_answer_is_1(self)) goto finish;
             BLOCK(0x80128868, 9);
             self->countdown() = 30;
             ++self->sub_state();
@@ -284,7 +284,7 @@ Answer finish_pull() {
 
 Answer wait_for_sub_state_5() {
     SECTION(0x80128A68) {
-        if (!motion_is_over(self)) return done(false);
+        if (!motion_answer_is_1(self)) return done(false);
         BLOCK(0x80128A68, 7);
         if (--self->countdown() != 0) return done(false);
         BLOCK(0x80128A84, 6);
@@ -305,7 +305,7 @@ Answer end_target() {
             CALL(call_8_18(), 0x80128AE4);
         }
         BLOCK(0x80128AE4, 4);
-        if (!motion_is_over(self)) return done(false);
+        if (!motion_answer_is_1(self)) return done(false);
         BLOCK(0x80128AF4, 4);
         CALL(start_motion(self, Motion::motion_19, 0), 0x80128B04, 2);
         return done(true);
@@ -354,7 +354,7 @@ Answer target_state() {
             goto advance;
         }
         CASE(0x801289B4, 4) {
-            if (motion_is_over(self)) {
+            if (motion_answer_is_1(self)) {
                 BLOCK(0x801289C4, 4);
                 ++self->sub_state();
             }
@@ -371,7 +371,7 @@ Answer target_state() {
         CASE(0x80128A58, 4) RUN(0x80128A68, 0x80128A9C, wait_for_sub_state_5());
         CASE(0x80128AA4, 7) RUN(0x80128AC0, 0x80128B04, end_target());
         CASE(0x80128B0C, 4) {
-            if (!motion_is_over(self)) goto finish;
+            if (!motion_answer_is_1(self)) goto finish;
             BLOCK(0x80128B1C, 5);
             if (!progress_800BF80F) {
                 RUN(0x80128B30, 0x80128B7C, set_finished_mark());

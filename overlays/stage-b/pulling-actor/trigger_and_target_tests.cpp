@@ -71,7 +71,7 @@ Answer trigger_test() {
 
 struct Aiming {
     Table<u8> motion_numbers;  // by bucket
-    Routine start_motion, set_front_offset;
+    Routine begin_motion, set_front_offset;
 };
 
 /// The bucket 0-4 of an elevation: 512-unit bands from 256 on, with 1792 to 2816 in bucket 4 and the rest in 0.
@@ -108,7 +108,7 @@ Answer take_aim(Aiming kind) {
         changed = false;
         if (k != self->offset_index()) {
             BLOCK(0x80128E90, 7);
-            CALL(kind.start_motion(self, kind.motion_numbers[k], 8, value_slot), 0x80128EAC, 4);
+            CALL(kind.begin_motion(self, kind.motion_numbers[k], 8, value_slot), 0x80128EAC, 4);
             CALL(kind.set_front_offset(self, k), 0x80128EBC, 3);
             changed = true;
         }

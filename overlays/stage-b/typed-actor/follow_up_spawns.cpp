@@ -8,7 +8,6 @@ namespace {
 constexpr Routine spawn_linked_scale_actor{0x8011D0A4}, spawn_table_entry{0x8011F5FC}, spawn_squash_actor{0x801211E4};
 constexpr Routine linked_scale_behaviour{0x8011CF80}, squash_behaviour{0x80120F08}, four_mode_behaviour{0x80131E08},
     fixed_position_behaviour{0x801397C0};
-constexpr Routine test_identifier = resident_8004D7EC, spawn_fallback_object = resident_8004C0E4;
 
 constexpr Frame frame{24, 16, s0, ra}, large_frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> typed_actor{s0}, allocated{v0}, child{v1};
@@ -98,7 +97,7 @@ Answer spawn_table_entry_body() {
         large_frame.open();
         parent = a0;
         entry = entries[a1];
-        CALL(test_identifier(entry->identifier(), 1), 0x8011F634, 2);
+        CALL(resident_8004D7EC(entry->identifier(), 1), 0x8011F634, 2);  // 0 allows the entry's identifier
         if (refused) {
             v0 = false;
             goto finish;
@@ -319,7 +318,7 @@ Answer follow_up_routine() {
         }
         WHEN(fallback_wanted) {
             JOIN(0x8011FA20, 2);
-            CALL(spawn_fallback_object(typed_actor, fallback_kind, 0), 0x8011FA28, 9);
+            CALL(resident_8004C0E4(typed_actor, fallback_kind, 0), 0x8011FA28, 9);  // the fallback object
             if (allocated) copy_position(allocated, typed_actor);
         }
     finish:
