@@ -18,6 +18,12 @@ struct AxisWalkTask : Record {
     FIELD(u8, phase, 0x78)
 };
 
+/// The selected axis word of the main actor: its x word (+0x2C) or its z word (+0x34), 16.16.
+struct AxisWord : Record {
+    FIELD(s32, word, 0)
+    FIELD(s16, position, 2)  // the integer half
+};
+
 constexpr u8 walk_start_state = 33;
 constexpr s32 state_number = 206, state_a2 = 4;
 constexpr s16 walking_speed = 3072;
@@ -28,7 +34,7 @@ Answer walk() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<AxisWalkTask> task{s0};
     constexpr Ref<MainActor> main{s1};
-    constexpr Ref<Position> axis_word{s2};  // x or z of the main actor, as its 16.16 word and whole half
+    constexpr Ref<AxisWord> axis_word{s2};
     constexpr Int phase{v1}, difference{v0}, target_angle{a1};
 
     ROUTINE(0x80134454, 16) {
@@ -47,7 +53,7 @@ Answer walk() {
     starting:
         BLOCK(0x801344C4, 24);
         if (task->side() == choose) {
-            difference = s16(u16(task->target()) - u16(axis_word->x()));
+            difference = s16(u16(task->target()) - u16(axis_word->position()));
             if (task->axis() == along_x) {
                 a0 = 0;
                 a1 = difference;
@@ -59,7 +65,7 @@ Answer walk() {
             CALL(resident_turn_direction(s16(v0), main->angle_140(), 0), 0x80134538, 20);
             task->side() = v0;
         }
-        task->distance() = difference = u16(task->target()) - u16(axis_word->x());
+        task->distance() = difference = u16(task->target()) - u16(axis_word->position());
         if (s16(difference) == 0) {
             v0 = 1;
             goto leave;
@@ -90,8 +96,9 @@ Answer walk() {
 
     stepping:
         JOIN(0x8013462C, 20);
-        if (task->distance() > 0 ? !(axis_word->x() < task->target()) : !(task->target() < axis_word->x())) {
-            axis_word->fine_x() = task->target() << 16;
+        if (task->distance() > 0 ? !(axis_word->position() < task->target())
+                                 : !(task->target() < axis_word->position())) {
+            axis_word->word() = task->target() << 16;
             main->speed() = 0;
         }
         CALL(resident_80056B48(main, 0), 0x8013467C, 2);

@@ -37,7 +37,7 @@ Answer scan_chain() {
         s3 = area_number.address, s2 = chain_kind_classes;
         do {
             JOIN(0x8010FB9C, 5);
-            if (!(chain->flags() & ActorFlag::takes_part)) goto plain;
+            if (!(chain->flags() & ActorFlag::bit_0x01)) goto plain;
             BLOCK(0x8010FBB0, 4);
             if (!takes_class_test(chain)) goto plain;
             BLOCK(0x8010FBC0, 5);

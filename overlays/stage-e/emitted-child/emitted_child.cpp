@@ -1,6 +1,6 @@
 // The emitted child: a kind-33 actor that other actors emit at a point with a velocity. Subtype 0 moves toward
 // negative y and grows two packed sizes for five frames; subtype 1 jitters its two sizes on a random walk for up to
-// sixteen, and may be stopped early by a resident test. Both move by their velocity and hold still while
+// sixteen, and may be stopped early by resident_8004951C. Both move by their velocity and hold still while
 // object_gate_byte is set. Also its spawner.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
@@ -44,7 +44,7 @@ constexpr u8 growing_life = 5, jittering_life = 16, late_life = 4;
 constexpr u16 jittering_half_44 = 2048, jittering_base = 320, base_growth = 12;
 constexpr s32 growing_y_step = 8;
 constexpr u32 size_growth = 0x00190019;  // 25 to each size
-constexpr s32 stop_test_argument = -140;
+constexpr s32 resident_8004951C_a2 = -140;
 constexpr u32 full_level = 4096;
 
 Answer emitted_child_behaviour_body() {
@@ -124,7 +124,7 @@ Answer emitted_child_behaviour_body() {
     call_8004766C:
         BLOCK(0x80133B44, 4);
         CALL(resident_8004766C(self), 0x80133B54, 4);
-        CALL(resident_8004951C(self, 0, stop_test_argument), 0x80133B64, 17);
+        CALL(resident_8004951C(self, 0, resident_8004951C_a2), 0x80133B64, 17);
         if (v0 != 0) {
             self->kind_active_byte() = ActorFlag::flag_0x02;
             self->main_state() = first_ending_state;

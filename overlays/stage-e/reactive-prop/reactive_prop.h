@@ -1,4 +1,4 @@
-// The reactive prop: a stage object of five variants that stays idle until code outside it puts it into state 2, where
+// The reactive prop: an object kind of five variants that stays idle until code outside it puts it into state 2, where
 // its action acts on trigger code 6. Variants 0 and 4 pulse their vertical scale, 1 and 3 collapse, and 2 runs its
 // event action; variant 2 also places itself at the midpoint of the two records that the main actor points to at +0xD0
 // and +0xDC.

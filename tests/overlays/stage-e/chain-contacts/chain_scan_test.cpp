@@ -60,7 +60,7 @@ TEST(StageEChainScan, AClassedRecordOfClass2Hits) {
                {resident_8001E860, later, record_x, 0, 0}},
               only(),
               1},
-             {"a kind above 10 reads its byte but never meets",
+             {"a kind above 10 reads its byte but never hits",
               {{chain.u8(2), 11}, {mem.u8(chain_kind_classes + 11), 2}},
               {},
               {{resident_80022F04}},

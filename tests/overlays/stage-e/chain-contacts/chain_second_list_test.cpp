@@ -42,8 +42,8 @@ TEST(StageEChainSecondList, TheKindPicksTheHandler) {
 }
 
 TEST(StageEChainSecondList, ChainRecordsAndListRecordsThatArePassedOver) {
-    const Values kind_1 = kind_to(0x0C, 0x8010FE40);
-    play({"stage-e-05", chain_against_second_list, {}, scene + kind_1},
+    const Values handler_1 = kind_to(0x0C, 0x8010FE40);
+    play({"stage-e-05", chain_against_second_list, {}, scene + handler_1},
          {
              {"an empty list touches nothing", {mem.s16(list_1.count), 0}, {}, {}, only()},
              {"a zero count with a high byte still clears the cursor",
@@ -52,7 +52,7 @@ TEST(StageEChainSecondList, ChainRecordsAndListRecordsThatArePassedOver) {
               {},
               only({object_pass_cursor, 0})},
              {"an empty chain", {primary_object_ptr, 0}, {}, {}, only()},
-             {"an inactive chain record, whose link is still followed",
+             {"a chain record without bit 0x01 is passed over, its link still followed",
               {{chain.u8(0), 2}, {chain.u32(0x24), next_chain}, {next_chain.u8(0), 1}},
               {},
               {{resident_80023618, next_chain, first}}},

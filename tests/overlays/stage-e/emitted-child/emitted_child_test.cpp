@@ -84,7 +84,7 @@ TEST(EmittedChild, GrowsAndMovesTowardNegativeY) {
          });
 }
 
-TEST(EmittedChild, JittersUntilItsLifeEndsOrTheTestStopsIt) {
+TEST(EmittedChild, JittersUntilItsLifeEndsOrResident8004951CStopsIt) {
     const Calls jittered{resident_8004766C, resident_8004951C, resident_cos,
                          resident_sin,      resident_rand,     resident_8007778C};
     play({"stage-e-01",
