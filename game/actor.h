@@ -93,8 +93,9 @@ struct SequenceMarker {
 struct SequenceFlags {
     enum : u8 { ended = 255 };
 };
-/// The value 2 that sequence steps write into Actor::sequence_status right after they start a sequence or table; its
-/// role is not known.
+/// The value 2 that routines write into byte +0x70 right after they start a sequence or hand on a state table, under
+/// each stage's name for the byte (Actor::sequence_status, stage E's status byte status_byte_70 among them). Such
+/// routines write 1 or 2 there; what the 2 means is not known.
 inline constexpr u8 sequence_status_2 = 2;
 
 /// The record whose address is kept at +0x6C (Actor::entry_address): stage F's `waypoint_record`, which

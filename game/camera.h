@@ -60,10 +60,13 @@ struct Record800E8008 : Record {
     FIELD(s32, word_28, 0x28)
     FIELD(s32, word_34, 0x34)  // 0x800E803C  stage B's height step takes it off the word at 0x1F800114 with +0x28
     // 0x800E8040  a point that sequences set and resident routines are given: x 0x800E8042, y 0x800E8046,
-    // z 0x800E804A; the main actor's point +0x1C2, +0x1C6, +0x1CA
+    // z 0x800E804A; the main actor's point +0x1C2, +0x1C6, +0x1CA, as most stages call it (stage N's path
+    // follower calls its halves the camera target). Stage Z's table-reached countdown gives the three halves no
+    // role and writes them as half_3A, half_3E and half_42.
     NESTED(Position, point_38, 0x38)
     NESTED(Position, jitter_point, 0x38)  // stage F's sub-kind actor: the parent's point, moved by a random amount
     NESTED(Position, target_point, 0x38)  // stage H's tail steps: the target point they publish and read
+    FIELD(s16, half_3A, 0x3A)             // 0x800E8042  point_38's x, by its offset alone
     FIELD(s16, cam_height, 0x3E)          // 0x800E8046  point_38's y, which stage K's orbit lowers
     // stage G's camera: what the close follow aims the height at
     FIELD(s16, reference_height, 0x3E)  // stage G's camera
@@ -71,6 +74,7 @@ struct Record800E8008 : Record {
     // height target rises from
     FIELD(u16, base_height, 0x3E)  // stages F and I
     FIELD(s16, half_3E, 0x3E)      // where its role is not known
+    FIELD(s16, half_42, 0x42)      // 0x800E804A  point_38's z, by its offset alone
     FIELD(s16, half_4A, 0x4A)      // 0x800E8052  by its offset alone
     // 0x800E805A  stage F's follow controller: the yaw angle; stage G's camera: the camera stands along yaw + half a
     // turn from the actor

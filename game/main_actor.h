@@ -177,7 +177,9 @@ struct MainActor : Actor {
     FIELD(u8, byte_146, 0x146)
     FIELD(u8, second_selector_flag, 0x146)  // stage D's flag-selected set-up
     FIELD(u8, landing_bounce, 0x146)        // stage A's large routines: nonzero makes a landing bounce
-    FIELD(u8, side, 0x147)                  // 0x800E7FC7  the side flag, 0 or 1
+    // 0x800E7FC7  the side flag: most of its readers tell only 0 from not 0, some test only its bit 0, and stage
+    // D's attachment ride states take it as 0 or 1
+    FIELD(u8, side, 0x147)
     // stage M's launch state: the base value, which +0x149 and +0x14A take plus 2
     FIELD(u8, base_value, 0x147)
     // stage A's pass-through object: the carry direction, 1 when it is carried toward -x

@@ -1,6 +1,7 @@
 // GPU packets, the buffer that they are built in and the ordering table that they are linked into.
 #pragma once
 
+#include "game/pages.h"
 #include "runtime/values.h"
 #include "runtime/wide_screen.h"
 
@@ -8,8 +9,6 @@ using namespace psx;
 
 /// The next free GPU primitive: every drawer builds its packets there and stores it back advanced.
 inline constexpr Cell<u32> prim_buffer_ptr{0x800BF544};
-/// The upper half of its address. A drawer that stores the pointer last leaves this in the register it used.
-inline constexpr Address prim_buffer_page = 0x800C0000;
 /// The ends of the two primitive buffers, which prim_buffer_select chooses between (0: the buffer that ends at
 /// 0x800D3E68, else the one that ends at 0x800E7E68); the room test takes its limit from them.
 inline constexpr u32 prim_buffer_end_800D3E68 = 0x800D3E68, prim_buffer_end_800E7E68 = 0x800E7E68;

@@ -2,13 +2,12 @@
 #pragma once
 
 #include "game/actor.h"
+#include "game/pages.h"
 
 /// The first of the progress flags as most stages count them; stage A's card load and stage F's later actor kinds count
 /// them from 0x800BF800 and call this address only the base. Routines keep it, or area_number.address, in a register as
 /// the base of the cells below.
 inline constexpr Address progress_flags = 0x800BF808;
-/// The upper half of the cells below, which some routines keep in a register and add their offsets to.
-inline constexpr Address progress_page = 0x800C0000;
 
 // ---- below area_number ----
 

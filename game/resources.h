@@ -52,9 +52,12 @@ inline constexpr Address resident_800A3CF0{0x800A3CF0};
 inline constexpr Address resident_800A3D08{0x800A3D08};
 inline constexpr Address resident_800A3D18{0x800A3D18};
 inline constexpr Address resident_800A3D40{0x800A3D40};
-// a sequence that resident_80040D68 starts, which stage A's first handler group's trigger step calls the trigger
-// sequence
+// a table that resident_80040D68 starts and resident_object_set_state_table takes as a2: stage A's first handler group
+// calls it the trigger sequence, used by every trigger step, and its variant handlers a sequence table; stage B's
+// progress-variant actors call it the resident table, stage E's two-step object the resident state table of its
+// set-up and its state-0 trigger
 inline constexpr Address resident_800A3D70{0x800A3D70};
+inline constexpr Address motion_800A3D70{0x800A3D70};  // stage Z's two-run-mode object: a motion descriptor
 // a sequence that resident_80040D68 starts, which stage A's first handler group calls the trigger sequence
 inline constexpr Address resident_800A3D90{0x800A3D90};
 inline constexpr Address fixed_parameter_block{0x800A3D90};  // stage A's block-starting object: its fixed block

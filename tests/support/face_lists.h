@@ -1,7 +1,9 @@
 // A scene for the shaded textured list drawers: one face in record 0, packets from record 1, the ordering table in
-// record 4. Each list takes its first face in a0, the table in a1 and a count in a2; a face's flag byte is its depth
-// mode, and the test and depth pass through the first two scratch words. The packet stores, commands and answers
-// below are those of `triangle_face` and `quad_face` drawn into slot 100; each drawer adds its own cue and link.
+// record 4. Each list takes its first face in a0, the table in a1 and a count in a2; a face's byte +7 (the top byte of
+// its word +4) is the depth mode of most stages' drawers, and stage Z's face flags, whose low two bits are the depth
+// rule and whose bit 2 biases the depth; the test and depth pass through the first two scratch words. The packet
+// stores, commands and answers below are those of `triangle_face` and `quad_face` drawn into slot 100; each drawer adds
+// its own cue and link.
 #pragma once
 
 #include "tests/support/machine.h"
@@ -11,6 +13,7 @@ namespace test::face_lists {
 inline constexpr Record face = record(0), packet = record(1), table = record(4);
 inline constexpr Place next_packet = mem.u32(0x800BF544), mode = face.u8(7), test_word = mem.s32(0x1F800000),
                        depth_word = mem.s32(0x1F800004);
+inline constexpr Place face_flags = mode;  // stage Z's drawers
 
 /// The next packet at record 1, and a packet already in slot 100 of the table.
 inline const Values scene = {{next_packet, packet}, {table.u32(4 * 100), 0x1234}};

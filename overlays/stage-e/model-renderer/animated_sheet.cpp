@@ -35,7 +35,7 @@ constexpr s32 swing_centre_y = -2000, turn_step = 16;
 constexpr u32 sheet_clut = 0x3073, sheet_page = 0x000C;
 constexpr u32 quad_command = 0x3C;
 
-constexpr Int page_800C0000{t2}, page_80140000_v0{v0}, page_80140000_v1{v1}, first_packet{t0}, old_v{a3}, scroll_u{t1};
+constexpr Int prim_page{t2}, page_80140000_v0{v0}, page_80140000_v1{v1}, first_packet{t0}, old_v{a3}, scroll_u{t1};
 
 // The texture window's rectangle, in the drawing's frame.
 constexpr Local<s16> rect_x{16}, rect_y{18}, rect_w{20}, rect_h{22};
@@ -52,7 +52,7 @@ u32 rect_window() {
 /// Loads what the sheet's drawing finds in registers.
 Answer animated_sheet() {
     ROUTINE(0x801311FC, 6) {
-        page_800C0000 = prim_buffer_page;
+        prim_page = prim_buffer_page;
         page_80140000_v0 = 0x80140000;
         page_80140000_v1 = 0x80140000;
         first_packet = prim_buffer_ptr;

@@ -28,9 +28,9 @@ Answer count_down() {
             self->countdown_state() = 1;
             const Ptr<Record800E8008> record_8008 = base_8008.as<Record800E8008>();
             record_8008->byte_64() = value_1EC;
-            record_8008->point_38()->x() = value_1C2;
-            record_8008->point_38()->y() = value_1C6;
-            record_8008->point_38()->z() = value_1CA;
+            record_8008->half_3A() = value_1C2;
+            record_8008->half_3E() = value_1C6;
+            record_8008->half_42() = value_1CA;
             record_8008->half_6E() = value_1F6;
             const s16 value_801003F8 = half_801003F8;
             record_8008->half_70() = value_1F8;

@@ -29,7 +29,6 @@ constexpr int mode_changing_selector = 102;  // the selector after which it runs
 
 constexpr Cell<u32> resource_word = resource_ptr_table[14], call_800519E0_word = resource_ptr_table[15];
 constexpr Address table_8013B6AC = 0x8013B6AC;
-constexpr Address motion_800A3D70 = 0x800A3D70;  // in resident data
 constexpr Address motion_8013CEDC = 0x8013CEDC, motion_8013CDD4 = 0x8013CDD4, motion_8013CE04 = 0x8013CE04,
                   motion_8013CE1C = 0x8013CE1C, motion_8013CEA4 = 0x8013CEA4;
 
