@@ -123,7 +123,7 @@ struct ActorSetActor : Actor {
     // stage F's actor set: the frame countdown of the current state (the contact effect timer's, the guided move's)
     FIELD(u16, frame_countdown, 0x40)
     FIELD(s16, tick_counter, 0x40)       // stage I's travel state: the tick counter of a state
-    FIELD(s16, alternation_flag, 0x42)   // 0 or 1, flipped each time the contact effect timer's action fires
+    FIELD(s16, alternation_flag, 0x42)   // of the contact effect timer's action 1: 1 minus itself each time it fires
     FIELD(s16, step_alternation, 0x42)   // the same, as stage I's state routines call it
     FIELD(u8, kind_46, 0x46)             // the kind byte, not written by the actor set; it picks the contact effect
                                          // timer's action

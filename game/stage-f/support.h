@@ -40,7 +40,7 @@ inline constexpr Routine give_starting_values{0x80120004};
 /// (parent, index): makes a hopping child at the parent's first point, with the index in its byte +3; 1 when it
 /// made one, 0 when none was free.
 inline constexpr Routine spawn_hopping_child{0x80127358};
-/// (carrier, variant): the object that the carrier carries, swings and throws, or 0 when no record was free.
+/// (parent, variant): the object that the parent carries, swings and throws, or 0 when no record was free.
 inline constexpr Routine spawn_thrown_object{0x8012C104};
 /// (parent, variant): the carried prop, with the variant in its byte +0x5E, or 0 when no record was free.
 inline constexpr Routine spawn_carried_prop{0x8012C770};

@@ -1,6 +1,6 @@
 // The roaming variants of the three-variant actor: placed at a fixed point, with a child actor spawned, it picks a
 // random target heading and calls resident_80041438 with it until that answers nonzero, and three times in four starts
-// a motion of two timed phases at opposite speeds; every frame ends with the closing steps.
+// a motion of two timed phases at opposite speeds; every frame that does not end early ends with the closing steps.
 #include "game/stage_objects.h"
 #include "overlays/stage-f/three-variant-actor/three_variant_actor.h"
 
@@ -21,7 +21,7 @@ struct Roaming {
 constexpr Roaming variant_0{0x80109978, -2864, 1}, variant_2{0x80109990, -2905, 3};
 
 constexpr s16 fixed_x = 8256, fixed_z = 7273, closing_y = -2560;
-constexpr u8 value_29 = 29, value_30 = 30, call_80041768_a2 = 4, turn_step = 48, kind_byte_9 = 9;
+constexpr u8 value_29 = 29, value_30 = 30, call_80041768_a2 = 4, target_heading_step = 48, kind_byte_9 = 9;
 constexpr s16 motion_speed = 1536;
 constexpr u16 countdown_base = 10;
 
@@ -88,7 +88,7 @@ Answer roam(const Roaming& variant) {
         self->variant_sub_state() = self->variant_sub_state() + 1;
         // sub-state 2: the table leads here too
         JOIN(0x80122710, 4);
-        CALL(resident_80041438(self, self->target_heading(), turn_step), 0x80122720, 2);
+        CALL(resident_80041438(self, self->target_heading(), target_heading_step), 0x80122720, 2);
         if (v0 == 0) goto closing_steps;
         BLOCK(0x80122728, 2);
         CALL(resident_rand(), 0x80122730, 4);

@@ -15,7 +15,7 @@ constexpr s16 facing = 3072, placing_x = 3244, placing_z = 5318, placing_y = -26
 constexpr u8 progress_817_value = 6, trigger_event = 3;
 /// +0x7A before the second sequence: 7 when progress byte 0x800BF9D7 is 0, 8 when it is 1 to 4.
 constexpr u8 byte_7A_for_0 = 7, byte_7A_for_1_to_4 = 8, top_of_1_to_4 = 4;
-constexpr s32 turn_step = 256;
+constexpr s32 call_80041438_a2 = 256;
 
 Answer waiting_variant() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -106,7 +106,7 @@ Answer waiting_variant() {
 
     toward_facing:
         BLOCK(0x801229E8, 3);
-        CALL(resident_80041438(self, facing, turn_step), 0x801229F4, 2);
+        CALL(resident_80041438(self, facing, call_80041438_a2), 0x801229F4, 2);
         if (v0 == 0) goto closing_a;
         BLOCK(0x801229FC, 2);
         self->variant_sub_state() = one;

@@ -226,7 +226,7 @@ TEST(ThreeVariantActor, Waiting) {
               {},
               {{resident_80077E7C, self, with({self.u8(1), 1})}, closing_a},
               only({{self.u8(1), 1}, {step, 1}})},
-             {"the turn toward 3072 pays no heed to the sequence status",
+             {"the call toward the heading 3072 pays no heed to the sequence status",
               {{sub_state, 2}, {step, 1}, {sequence_status, 2}},
               {resident_80041438, 1},
               {resident_80077E7C, {resident_80041438, self, 3072, 256}, closing_a},
