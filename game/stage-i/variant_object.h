@@ -52,7 +52,7 @@ struct VariantObject : Actor {
     FIELD(u8, phase, 0x05)                      // variant 6's phase
     FIELD(u8, sequence_state, 0x07)             // variant 5's timed sequence
     FIELD(s16, sound_cue_enable, 0x0E)          // variant 5's sound cue is considered only while this is 1
-    FIELD(Ptr<Actor>, spawned_companion, 0x10)  // the timed sequence's latest companion, or 0
+    FIELD(Ptr<Actor>, spawned_companion, 0x10)  // the companion of the timed sequence's states 0 and 1, or 0
     FIELD(Ptr<Actor>, record_8007E038, 0x14)    // what resident_8007E038 gave the timed sequence, or 0
     FIELD(u16, pause, 0x40)                     // the pause counter: acts on the call that takes it from 0 to 0xFFFF
     FIELD(u8, table_status, 0x70)               // 1 after a state table is installed, 255 once its run has ended

@@ -54,6 +54,8 @@ Answer set_up_record_range() {
 /// The two fixed tables, and the third argument of both calls.
 constexpr Address table_8011D5D0 = 0x8011D5D0, table_8011D774 = 0x8011D774;
 constexpr s32 value_16 = 16;
+/// The upper half of 0x800BED82's address, the base from which it is read.
+constexpr Address base_of_800BED82 = 0x800C0000;
 
 /// No arguments; the s16 at 0x800BED82 is read again for the second call.
 Answer pass_fixed_tables() {
@@ -61,7 +63,7 @@ Answer pass_fixed_tables() {
 
     ROUTINE(0x801174B0, 10) {
         frame.open();
-        s0 = setup_arg_page;  // the base from which 0x800BED82 is read
+        s0 = base_of_800BED82;
         CALL(resident_80075448(12, table_8011D5D0, value_16, resident_800BED82), 0x801174D8, 6);
         CALL(resident_80075448(11, table_8011D774, value_16, resident_800BED82), 0x801174F0, 4);
         return frame.ret();
