@@ -62,9 +62,10 @@ inline constexpr Routine run_motion_sequence{0x801169D0};
 
 // ---- the contest's value pickers: (any, column), the value in v0; a0 is not read ----
 
-/// A value from a table of the stage's data, drawn from the group that the column and the low bits of
-/// contest_choice name; while bits 4-5 of contest_choice equal the column shifted left by 4, from a table of its own.
-inline constexpr Routine pick_value_by_choice{0x801165F8};
+/// An entry of a table of the stage's data, drawn from a group of its entries; the contest's value picker, in whose
+/// words the group is the one that the column and the low bits of contest_choice name, and while bits 4-5 of
+/// contest_choice equal the column shifted left by 4 the entry comes from a table of its own.
+inline constexpr Routine pick_table_entry{0x801165F8};
 /// A value from 50 to 54 for a slot of shared_counter, from the slots that hold the column's value and how many
 /// hold each of the two others; 54 for none.
 inline constexpr Routine pick_slot_value_by_counts{0x801166F4};

@@ -41,7 +41,7 @@ Answer pick_and_start(u32 column, Address second) {
         SELECT(selector)
         WHEN(0) {
             BLOCK(0x28, 2);
-            CALL(pick_value_by_choice(self, column), 0x30, 2);
+            CALL(pick_table_entry(self, column), 0x30, 2);
         }
         WHEN(1) {
             BLOCK(0x38, 3);
@@ -218,7 +218,7 @@ Answer third_member() {
             SELECT(selector)
             WHEN(0) {
                 BLOCK(0x80119260, 3);
-                CALL(pick_value_by_choice(self, 2), 0x8011926C, 2);
+                CALL(pick_table_entry(self, 2), 0x8011926C, 2);
             }
             WHEN(1) {
                 BLOCK(0x80119274, 3);

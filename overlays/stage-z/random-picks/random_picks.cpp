@@ -14,8 +14,8 @@ constexpr Table<s16> values_8013CF24{0x8013CF24};
 constexpr Table<s16> values_8013CEFC{0x8013CEFC};
 constexpr s32 group_mask = 3, values_per_group = 5, last_group_start = 15, last_matched_index = 6;
 
-/// (a0 unread, n): a value from the group that n plus the low bits of progress_800BF9BC names.
-Answer pick_value_by_choice() {
+/// (a0 unread, n): an entry of the group that n plus the low bits of progress_800BF9BC names.
+Answer pick_table_entry() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int n{a1}, byte_g{v1}, group{s1}, index{s0}, draw{v0}, rounded{v1}, value{v0};
 
@@ -227,5 +227,5 @@ Answer pick_slot_value_by_counts() {
 }  // namespace
 }  // namespace stage_z::random_picks
 
-BODY(stage_z, func_801165F8, stage_z::random_picks::pick_value_by_choice());
+BODY(stage_z, func_801165F8, stage_z::random_picks::pick_table_entry());
 BODY(stage_z, func_801166F4, stage_z::random_picks::pick_slot_value_by_counts());

@@ -11,7 +11,7 @@ constexpr Place number_6F = mem.u8(0x800E7EEF), progress_800BF8E7 = mem.u8(0x800
 constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_80027144 = 0x80027144, resident_80074590 = 0x80074590;
 
-TEST(ActivatedObject, SetsUpAndWaits) {
+TEST(ActivatedObject, SetsUpAndIdles) {
     play({"stage-z-02", 0x8012E0C8, {self}},
          {{"resident_80051B70 answers 1", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 93}}, only()},
           {"set up",

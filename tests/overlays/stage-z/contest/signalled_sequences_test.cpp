@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Place phase = self.u8(5), step = self.u8(6), part_counter = self.u8(7), status = self.u8(0x70),
                 picked = self.u8(0x7A), signal_byte = mem.u8(0x800BF9EB);
 constexpr Address resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
-constexpr Address pick_value_by_choice = 0x801165F8, pick_from_choice_row = 0x8011711C,
+constexpr Address pick_table_entry = 0x801165F8, pick_from_choice_row = 0x8011711C,
                   pick_slot_value_by_counts = 0x801166F4;
 
 TEST(ContestTurns, ReadsTheChoiceRow) {
@@ -49,7 +49,7 @@ TEST(ContestTurns, StartOnTheSignalAndPickBetweenSequences) {
             Address picker;
         };
         for (const Pick p :
-             {Pick{0, pick_value_by_choice}, Pick{1, pick_from_choice_row}, Pick{2, pick_slot_value_by_counts}}) {
+             {Pick{0, pick_table_entry}, Pick{1, pick_from_choice_row}, Pick{2, pick_slot_value_by_counts}}) {
             play({"stage-z-01", m.entry, {self, p.selector}},
                  {{"picks",
                    ended,

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address pick_value_by_choice = 0x801165F8, pick_slot_value_by_counts = 0x801166F4, resident_rand = 0x8009A450;
+constexpr Address pick_table_entry = 0x801165F8, pick_slot_value_by_counts = 0x801166F4, resident_rand = 0x8009A450;
 constexpr Place byte_g = mem.u8(0x800BF9BC), fields = mem.u8(0x800BFA15);
 constexpr Address table_8013CF24 = 0x8013CF24, table_8013CEFC = 0x8013CEFC;
 
@@ -18,7 +18,7 @@ Values n_and_byte_g(s32 n, u8 progress) { return {{a1, n}, {byte_g, progress}}; 
 
 TEST(RandomPicks, ValueWhileBits4To5EqualN) {
     for (const char* module : {"stage-z-01", "stage-z-02"}) {
-        play({module, pick_value_by_choice, {self, 0}, tables},
+        play({module, pick_table_entry, {self, 0}, tables},
              {{"last group, no draw", n_and_byte_g(1, 0x12), {}, {}, only(), 106},
               {"odd draw", n_and_byte_g(0, 0x00), {resident_rand, 3}, {resident_rand}, only(), 101},
               {"even draw", n_and_byte_g(0, 0x00), {resident_rand, 0x7FFFFFFE}, {resident_rand}, only(), 100},
@@ -29,7 +29,7 @@ TEST(RandomPicks, ValueWhileBits4To5EqualN) {
 
 TEST(RandomPicks, ValueOtherwise) {
     for (const char* module : {"stage-z-01", "stage-z-02"}) {
-        play({module, pick_value_by_choice, {self, 0}, tables},
+        play({module, pick_table_entry, {self, 0}, tables},
              {{"last group, by four", n_and_byte_g(2, 0x01), {resident_rand, 7}, {resident_rand}, only(), 218},
               {"last group, negative draw", n_and_byte_g(2, 0x01), {resident_rand, -7}, {resident_rand}, only(), 212},
               {"by five", n_and_byte_g(0, 0x31), {resident_rand, 13}, {resident_rand}, only(), 208},
