@@ -65,8 +65,10 @@ struct MainActor : Actor {
     // and z (stage A's placement)
     FIELD(Ptr<ParentRecord>, parent_record, 0x10)
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
-    // 0x800E7EAA  stage D's multi-part, indexed, swing, second swing, two-part and four-strip actors: a mode byte
+    // 0x800E7EAA  stage D's multi-part, indexed, swing, two-part and four-strip actors: a mode byte
     FIELD(u8, mode_byte_2A, 0x2A)
+    // stage D's second swing actor: the run state of the handler
+    FIELD(u8, handler_run_state, 0x2A)
     FIELD(u8, code_byte_2A, 0x2A)   // stage D's controller and request and zone services: the code byte
     FIELD(u8, case_selector, 0x2A)  // stage A's tracker: the case selector of its area and entry handlers
     FIELD(u8, byte_46, 0x46)  // 0x800E7EC6  what resident_object_change_state last set; its role is mostly not known

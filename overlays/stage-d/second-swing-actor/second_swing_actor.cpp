@@ -83,11 +83,11 @@ Answer swing_behaviour() {
             BLOCK(0x80133894, 6);
             self->swing_sub_state() = v0;
             CALL(resident_turn_direction(u32(self->push_angle()) << 4, self->heading(), 0), 0x801338AC, 2);
-            if (v0 == 0) goto push_back;
+            if (v0 == 0) goto negative_push;
             BLOCK(0x801338B4, 2);
             speed = push_speed;
             goto push;
-        push_back:
+        negative_push:
             BLOCK(0x801338BC, 1);
             speed = -push_speed;
         push:
@@ -213,11 +213,11 @@ Answer swing_behaviour() {
             BLOCK(0x80133ADC, 6);
             self->swing_sub_state() = v0;
             CALL(resident_turn_direction(u32(self->push_angle()) << 4, self->heading(), 0), 0x80133AF4, 2);
-            if (v0 == 0) goto kick_back;
+            if (v0 == 0) goto negative_kick;
             BLOCK(0x80133AFC, 2);
             speed = push_speed;
             goto kick;
-        kick_back:
+        negative_kick:
             BLOCK(0x80133B04, 1);
             speed = -push_speed;
         kick:
@@ -327,7 +327,7 @@ void set_up_actor(Ptr<SwingActor> self) {
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<SwingActor> self{s1};
-    constexpr Int state{s0}, one{s2}, mode_byte{v1};
+    constexpr Int state{s0}, one{s2}, run_state{v1};
 
     ROUTINE(0x80133C14, 10) {
         frame.open();
@@ -363,10 +363,10 @@ Answer behave() {
     run:
         BLOCK(0x80133CE4, 2);
         CALL(run_swing_behaviour(self), 0x80133CEC, 6);
-        mode_byte = main_actor->mode_byte_2A();
-        if (u32(mode_byte) < reset_below) goto reset;
+        run_state = main_actor->handler_run_state();
+        if (u32(run_state) < reset_below) goto reset;
         BLOCK(0x80133D04, 2);
-        if (mode_byte == calls_80077EBC) goto set_byte_01;
+        if (run_state == calls_80077EBC) goto set_byte_01;
         BLOCK(0x80133D0C, 3);
         CALL(resident_800778E4(self, self->half_60()), 0x80133D18, 2);
         if (v0 != 0) goto call_8004766C;

@@ -11,7 +11,7 @@ constexpr Address resident_turn_direction = 0x80077768, resident_cos = 0x80083F5
 constexpr Place sub_state = self.u8(6), attach_flag = self.u8(0x29), push_request = self.u8(0x2B), y = self.s16(0x32),
                 wobble_phase = self.u16(0x42), speed = self.s16(0x44), wobble_delay = self.u8(0x46),
                 reset_request = self.s16(0x62), angle = linked_record.s16(0xC), direction_flag = main_record.u8(0x147),
-                level = main_record.u8(0x168), mode_byte = mem.u8(0x800E7EAA);
+                level = main_record.u8(0x168), run_state = mem.u8(0x800E7EAA);
 
 const Values with_link = {{self.u32(0xC0), linked_record},
                           {mem.u32(0x80109E58), {0x80133868, 0x80133874, 0x8013392C, 0x80133A3C, 0x80133AB4}},
@@ -166,19 +166,19 @@ TEST(SecondSwing, Behaviour) {
     play(
         {"stage-d-55", 0x80133C14, {self}, {{self.u8(4), 1}, {self.s16(0x60), -200}}},
         {
-            {"reset below 28", {mode_byte, 27}, {}, {{{swing_behaviour, self}}}, only({reset_request, 1})},
+            {"reset below 28", {run_state, 27}, {}, {{{swing_behaviour, self}}}, only({reset_request, 1})},
             {"34 takes resident_80077EBC",
-             {mode_byte, 34},
+             {run_state, 34},
              {resident_800778E4, 0},
              {{swing_behaviour, self}, {resident_80077EBC, self}, {resident_8004766C, self}, {resident_800517F8, self}},
              only({self.u8(1), 1})},
             {"resident_800778E4 answers 0",
-             {mode_byte, 28},
+             {run_state, 28},
              {},
              {{swing_behaviour, self}, {resident_800778E4, self, -200}},
              only({reset_request, 1})},
             {"resident_800778E4 answers 1",
-             {mode_byte, 33},
+             {run_state, 33},
              {resident_800778E4, 1},
              {{swing_behaviour, self},
               {resident_800778E4, self, -200},
