@@ -120,7 +120,7 @@ Answer meet_kind_79_entry() {
 
 /// a0: a record of the primary chain, a1: the entry. The hit weights of the table's three targets run from
 /// 0x8010A60C on, where some modules also enter with the frame and registers as they stand.
-Answer chain_meets_kind_79_entry() {
+Answer chain_record_against_kind_79_entry() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Kind79Entry> entry{s0};
     constexpr Ref<ChainRecord> record{s1};
@@ -217,4 +217,4 @@ Answer chain_meets_kind_79_entry() {
 }  // namespace stage_m::kind_79_contacts
 
 BODY(stage_m, func_8010A3D0, stage_m::kind_79_contacts::meet_kind_79_entry());
-BODY(stage_m, func_8010A550, stage_m::kind_79_contacts::chain_meets_kind_79_entry());
+BODY(stage_m, func_8010A550, stage_m::kind_79_contacts::chain_record_against_kind_79_entry());
