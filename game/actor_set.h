@@ -133,7 +133,9 @@ struct ActorSetActor : Actor {
     FIELD(s16, vertical_speed_50, 0x50)  // the same, as stages G and I call it: the vertical speed
     FIELD(s16, step_z, 0x52)
     FIELD(u16, cleared_58, 0x58)  // only cleared: as the turn to an angle begins, and at set-up
-    FIELD(u8, byte_61, 0x61)      // 0x80 from a hand-over of event 0x4400 or 0x4800 to the end of the approach's wait
+    // stage F: 0x80 from the hand-over check of an event 0x4400 or 0x4800 until the approach leaves its wait; stage G:
+    // 0x80 once a second-list partner is accepted, and then the post code is not written
+    FIELD(u8, byte_61, 0x61)
     // stage F's probe height, the y offset of every ground and wall query
     FIELD(s16, probe_height, 0x62)
     FIELD(s16, probe_height_offset, 0x62)  // the same, as stage G calls it: the height offset of the probe point

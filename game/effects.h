@@ -27,7 +27,8 @@ struct FrameTable {
 
 /// The resident program's frame table: its front word, then 16-byte entries from 0x8009D5FC.
 inline constexpr FrameTable resident_frame_table{0x8009D5F8};
-/// The drawers use its first 13 entries (0 to 12), and scale a phase or an age by that count to pick one.
+/// 13 is the count by which the particle drawers scale a phase or an age to pick an entry (0 to 12); a drawer that
+/// forms its frame number otherwise, as stage A's burst does from the burst's age, is not held to it.
 inline constexpr s32 resident_frame_count = 13, resident_frame_size = 16;
 
 inline void copy_drawing_word_84_to_88() { drawing_word_88 = drawing_word_84; }
@@ -35,7 +36,7 @@ inline void set_scale_words(s32 scale) {
     drawing_word_84 = scale;
     drawing_word_88 = scale;
 }
-inline void set_far_colour_black() { set_far_colour(0, 0, 0); }
+inline void clear_far_colour() { set_far_colour(0, 0, 0); }
 
 // ---- particles that keep no state: every frame draws the same numbers from the same seed ----
 

@@ -88,15 +88,15 @@ inline constexpr DepthMode by_minimum = by_nearest;   // stage E's model rendere
 constexpr DepthMode depth_mode(u32 flags) { return DepthMode(flags & 3); }
 
 /// A quad of a small fixed model, the `quad_face_record` of stage E's small textured model and stage K's quad model:
-/// texture words, colours with the corners' z in their top bytes, and the other coordinates; each coordinate is a
+/// texture words, colours with the vertices' z in their top bytes, and the other coordinates; each coordinate is a
 /// signed byte of eight model units.
 struct QuadFaceRecord : Record {
     static constexpr u32 size = 36;
     FIELD(u32, texture0, 0x00)   // with the palette
     FIELD(s32, texture1, 0x04)   // with the page; the list ends after the first face where it is not positive
-    FIELD(u32, texture23, 0x08)  // the last two corners' u and v
-    TABLE(u32, colour, 0x0C)     // four, one a corner
-    FIELD(s8, z0, 0x0F)          // the top byte of each corner's colour word
+    FIELD(u32, texture23, 0x08)  // the last two vertices' u and v
+    TABLE(u32, colour, 0x0C)     // four, one a vertex
+    FIELD(s8, z0, 0x0F)          // the top byte of each vertex's colour word
     FIELD(s8, z1, 0x13)
     FIELD(s8, z2, 0x17)
     FIELD(s8, z3, 0x1B)

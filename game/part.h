@@ -170,8 +170,9 @@ inline Cell<Ptr<P>> part_at_link(u32 link) {
 }
 
 /// Halves 0 to 3 of the entry to the part's +6, +0, +2 and +4, as the set-ups that call this name them (stages A and F:
-/// the halves of the layout entry; stages E, G and K: the entry's halfwords, without a role), and the angles cleared.
-/// `link` is the owner's, and is read again for each store.
+/// the halves of the layout entry; stages E, G and K: the entry's halfwords, without a role), and +0x08 to +0x0C
+/// cleared: the part's three angles as the data of stages A and E name them, which the other set-ups give only as
+/// zeros. `link` is the owner's, and is read again for each store.
 inline void place_unturned_part(Cell<Ptr<Part>> link, Ptr<PartPlacement> placement) {
     link->half_06() = placement->half_00();
     link->half_00() = placement->half_02();

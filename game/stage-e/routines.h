@@ -57,7 +57,7 @@ inline constexpr Routine copy_palette_row{0x80111BE0};
 inline constexpr Routine scan_chain{0x8010FB64};
 
 /// (actor): the contact pass over list B of the third object list descriptor; 1 once a record there was tested.
-inline constexpr Routine meet_third_list{0x8010EEA8};
+inline constexpr Routine third_list_contact_pass{0x8010EEA8};
 
 /// (parent, place index): a kind-18 actor, which runs a size cycle, at the fixed place of the stage that the index
 /// picks from a position table; answers it, or 0.

@@ -61,12 +61,12 @@ struct ListZeroKind {
 struct ListOneKind {
     enum : s32 { plank = 8 };
 };
-/// (record, entry): an entry of list 0 of kind 85 meets the record.
-inline constexpr Routine meet_kind_85_entry{0x8010A93C};
-/// (record, entry): an entry of list 0 of kind 79 meets the record.
-inline constexpr Routine meet_kind_79_entry{0x8010A3D0};
-/// (chain record, entry): the same entry meets a record of the primary chain.
-inline constexpr Routine chain_meets_kind_79_entry{0x8010A550};
+/// (record, entry): the record's contact with an entry of list 0 of kind 85.
+inline constexpr Routine kind_85_contact{0x8010A93C};
+/// (record, entry): the record against an entry of list 0 of kind 79.
+inline constexpr Routine actor_against_kind_79_entry{0x8010A3D0};
+/// (chain record, entry): a record of the primary chain against the same entry.
+inline constexpr Routine chain_record_against_kind_79_entry{0x8010A550};
 /// (object): the countdown call: hands the id table's word for the object's countdown byte +0x5E, with its
 /// linked word +0xC0, to the resident program, then calls resident_80074590.
 inline constexpr Routine countdown_call{0x80117720};

@@ -19,7 +19,7 @@ inline constexpr Place face_flags = mode;  // stage Z's drawers
 inline const Values scene = {{next_packet, packet}, {table.u32(4 * 100), 0x1234}};
 inline const Values dropped = {next_packet, packet};
 
-/// A triangle and a quad: their words up to the corners, then the corners' halfwords from +16 and +20.
+/// A triangle and a quad: their words up to the vertices, then the vertices' halfwords from +16 and +20.
 inline const Values triangle_face = {{face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}},
                                      {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}};
 inline const Values quad_face = {{face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF, 0x40403030}},
@@ -27,7 +27,7 @@ inline const Values quad_face = {{face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110
 
 inline Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
 
-/// What a triangle's packet gets before it is cued or linked: colours and corners, the test word, the depth twice
+/// What a triangle's packet gets before it is cued or linked: colours and vertices, the test word, the depth twice
 /// and the last halfword, in the order of the stores.
 inline const Values triangle_packet = {{packet.u32(4), 0x3C123456},
                                        {packet.u32(12), 0x111110FF},
@@ -42,7 +42,7 @@ inline const Values triangle_packet = {{packet.u32(4), 0x3C123456},
                                        {depth_word, 100},
                                        {depth_word, 100},
                                        {packet.u16(36), 0x10FF}};
-/// What a quad's packet gets up to its fourth corner.
+/// What a quad's packet gets up to its fourth vertex.
 inline const Values quad_packet = {{packet.u32(4), 0x3C103050},
                                    {packet.u32(16), 0x00204060},
                                    {test_word, 0},
@@ -57,7 +57,7 @@ inline const Values quad_packet = {{packet.u32(4), 0x3C103050},
                                    {test_word, 0},
                                    {packet.u32(44), xy(500, 4)}};
 
-/// The commands for the corners of `triangle_face` and `quad_face`, and the answers that make one packet in slot 100.
+/// The commands for the vertices of `triangle_face` and `quad_face`, and the answers that make one packet in slot 100.
 inline const Calls triangle_commands = {
     {gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip, gte::avsz3};
 inline const Calls quad_commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
@@ -97,7 +97,7 @@ inline Rows walk_and_cull_rows(int face_size, int packet_size) {
          {points(xy(9, -1), xy(9, 240), xy(9, 300)), {gte::rtps, sets({gte::sxy2, xy(9, -5)})}},
          {},
          dropped},
-        {"column and row from two corners", {}, points(xy(400, 9), xy(9, 300), xy(-4, 300)), {}, in_slot(100)},
+        {"column and row from two vertices", {}, points(xy(400, 9), xy(9, 300), xy(-4, 300)), {}, in_slot(100)},
         {"two in one slot",
          {a2, 2},
          {},

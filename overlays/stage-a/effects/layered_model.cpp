@@ -174,7 +174,7 @@ bool next_copy() {
 Answer draw_first_layer() {
     SECTION(0x80117774) {
         scale[1] = divide_by<scale_divisor>(params->half_64() * half_64_factor);
-        set_far_colour_black();
+        clear_far_colour();
         copy_index = 0, s3 = 0x80140000;
         self->half_58() = 0;
         depth_cue_factor = params->level();

@@ -386,7 +386,7 @@ Answer draw() {
         frame.open();
         self = a0, column = self->column(), s6 = data_801099F0;
         copy_unaligned(word(parameters), parameter_template, 4);
-        set_far_colour_black();
+        clear_far_colour();
         if (column->pulse_length() > 0) {
             BLOCK(0x80118870, 12);
             {

@@ -129,7 +129,7 @@ Answer choose_frame() {
             drawing_word_90 = still_word_90;
         } else {
             BLOCK(0x8011AE6C, 6);
-            set_far_colour_black();
+            clear_far_colour();
             drawing_word_90 = 0;
         }
         JOIN(0x8011AE84, 6);

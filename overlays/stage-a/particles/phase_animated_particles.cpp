@@ -13,9 +13,9 @@ constexpr LocalRecord<ShortVector> point{16};
 constexpr Int skip{v0};
 
 /// The far colour goes black from a2, a3 and t0, which keep the zeros for the call that follows.
-void set_far_colour_black_from_registers() {
+void clear_far_colour_from_registers() {
     a2 = 0, a3 = 0, t0 = 0;
-    set_far_colour_black();
+    clear_far_colour();
 }
 
 /// A particle's phase along its path.
@@ -96,7 +96,7 @@ Answer draw_path_particles() {
     ROUTINE(0x80119578, 23) {
         drawer_frame.open();
         self = a0, end_point = self->end_point(), frame_table = resident_frame_table.frames();
-        set_far_colour_black_from_registers();
+        clear_far_colour_from_registers();
         CALL(resident_800329E0(6), 0x801195D4, 14);
         pass_offset = 0;
         x1_minus_x0 = end_point->x() - self->x();
@@ -180,7 +180,7 @@ Answer draw_four_particles() {
             size_term = 0;
         }
         JOIN(0x801197C8, 8);
-        set_far_colour_black_from_registers();
+        clear_far_colour_from_registers();
         CALL(resident_800329E0(6), 0x801197E8, 2);
         pass_offset = 0, s6 = 0x80140000;
         do {

@@ -38,7 +38,7 @@ Answer draw_point_list() {
         RUN(0x8013B1C4, 0x8013B220, section::copy_rounds(word(points), list_table, point_count * ListPoint::size));
         BLOCK(0x8013B24C, 16);
         copy_unaligned(v1, v0, 8);
-        set_far_colour_black();
+        clear_far_colour();
         index = 0;
         s2 = point_words;
         point = points;
@@ -130,7 +130,7 @@ Answer draw_element_group() {
     SECTION(0x8013B428) {
         BLOCK(0x8013B428, 15);
         step_element_phase();
-        set_far_colour_black();
+        clear_far_colour();
         CALL(resident_rand(), 0x8013B464, 11);
         parameter_word = parameters->element_level() + (random & 0x1FF);
         RUN(0x8013B490, 0x8013B4EC,
@@ -158,7 +158,7 @@ Answer draw_element_pair() {
     SECTION(0x8013B5A0) {
         BLOCK(0x8013B5A0, 46);
         if (frame_tick & 1) parameters->element_phase() = (parameters->element_phase() + 32) & 0xF8;
-        set_far_colour_black();
+        clear_far_colour();
         copy_unaligned(word(vectors), vector_table, pair_count * ShortVector::size);
         parameter_word = 0;
         copy_cells<u8>(word(bytes), byte_table, 3);
@@ -210,7 +210,7 @@ Answer draw() {
             BLOCK(0x8013B6AC, 27);
             copy_unaligned(word(closing_bytes), closing_byte_table, 4);
             copy_unaligned(word(closing_vector), closing_vector_table, ShortVector::size);
-            set_far_colour_black();
+            clear_far_colour();
             CALL(resident_800318A0(closing_vector, closing_bytes, resident_800A1CCC), 0x8013B718, 2);
             CALL(resident_rand(), 0x8013B720, 10);
             CALL(draw_closing_call(parameters->oscillator(0), first_closing_data, random), 0x8013B748, 2);

@@ -14,7 +14,7 @@ using namespace effects;
 void set_parameter_word(s32 word) {
     v1 = scratchpad;
     t0 = t1 = t2 = 0;
-    set_far_colour_black();
+    clear_far_colour();
     v0 = word;
     drawing_word_90 = word;
 }
@@ -112,7 +112,7 @@ Answer draw_model_with_stack_vector(Address model, Address base_vector) {
         t3 = base_vector;
         copy_cells<u8>(word(stack_vector), base_vector, 3);
         t0 = t1 = t2 = 0;  // the far colour's, left for the set-up call
-        set_far_colour_black();
+        clear_far_colour();
         v1 = kept_halves->half_50();            // both are read before either is stored
         v0 = u16(kept_halves->half_54()) >> 3;  // loaded zero-extended
         drawing_word_90 = v1;

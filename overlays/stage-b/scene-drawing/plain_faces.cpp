@@ -5,7 +5,7 @@
 namespace stage_b_scene_drawing {
 namespace {
 
-constexpr Table<s32> corner_depths{0x1F800080};
+constexpr Table<s32> vertex_depths{0x1F800080};
 
 constexpr Int remaining{a2}, ordering_table{a1}, c{t4}, mode{v1};
 
@@ -40,14 +40,14 @@ Answer find_triangle_depth() {
     SECTION(0x80117760) {
         if (mode == by_farthest) {
             BLOCK(0x80117760, 6);
-            first = corner_depths[0];
-            if (first > (chosen = corner_depths[1])) {
+            first = vertex_depths[0];
+            if (first > (chosen = vertex_depths[1])) {
                 BLOCK(0x80117778, 3);
-                beats_third = first > (third = corner_depths[2]);
+                beats_third = first > (third = vertex_depths[2]);
                 goto first_or_third;
             }
             BLOCK(0x80117794, 3);
-            beats_third = chosen > (third = corner_depths[2]);
+            beats_third = chosen > (third = vertex_depths[2]);
         } else {
             BLOCK(0x801177A0, 2);
             if (mode != by_nearest) {
@@ -56,14 +56,14 @@ Answer find_triangle_depth() {
                 return done();
             }
             BLOCK(0x801177A8, 6);
-            first = corner_depths[0];
-            if (first < (chosen = corner_depths[1])) {
+            first = vertex_depths[0];
+            if (first < (chosen = vertex_depths[1])) {
                 BLOCK(0x801177C0, 3);
-                beats_third = first < (third = corner_depths[2]);
+                beats_third = first < (third = vertex_depths[2]);
                 goto first_or_third;
             }
             BLOCK(0x801177CC, 3);
-            beats_third = chosen < (third = corner_depths[2]);
+            beats_third = chosen < (third = vertex_depths[2]);
         }
         JOIN(0x801177D8, 2);
         if (!beats_third) {
@@ -108,7 +108,7 @@ Answer draw_triangle() {
         if (passed()) return done();
 
         BLOCK(0x8011772C, 13);
-        store_depths(corner_depths, 3);
+        store_depths(vertex_depths, 3);
         mode = depth_mode(face_flags(c));
         RUN(0x80117760, 0x801177F0, find_triangle_depth());
         JOIN(0x801177F8, 11);
@@ -181,8 +181,8 @@ Answer draw_quad() {
         mode = depth_mode(face_flags(c));
         if (mode != by_average) {
             BLOCK(0x80117AD0, 14);
-            store_depths(corner_depths, 4);
-            RUN(0x80117B08, 0x80117B94, section::extreme_quad_depth(mode, corner_depths, poly_depth_word));
+            store_depths(vertex_depths, 4);
+            RUN(0x80117B08, 0x80117B94, section::extreme_quad_depth(mode, vertex_depths, poly_depth_word));
         } else {
             BLOCK(0x80117B9C, 2);
             store_average_depth(gte::AVSZ4, poly_depth_word);

@@ -23,7 +23,7 @@ struct StripOwner : Actor {
     TABLE(Ptr<Link>, links, 0xC0)
 };
 
-constexpr int corner_count = 4;
+constexpr int vertex_count = 4;
 
 // ---- one strip ----
 
@@ -33,7 +33,7 @@ constexpr LocalArray<ShortVector> quad_vertices{0x38};
 /// The first quad spans y from length - step to length.
 void prepare_first_quad(Ptr<StripOwner> owner, s32 width, s32 length, s32 step) {
     const s32 half_width = width / 2;
-    for (int i = 0; i < corner_count; ++i) quad_vertices[i]->x() = i % 2 ? half_width : -half_width;
+    for (int i = 0; i < vertex_count; ++i) quad_vertices[i]->x() = i % 2 ? half_width : -half_width;
 
     quad_template->command() = gpu::flat_quad | gpu::textured | gpu::raw_texture;
     quad_template->vertex(1)->page() = owner->tex_page();
@@ -46,7 +46,7 @@ void prepare_first_quad(Ptr<StripOwner> owner, s32 width, s32 length, s32 step) 
         quad_vertices[i]->z() = 0;
         quad_vertices[i]->y() = i < 2 ? length - step : length;
     }
-    for (int i = 0; i < corner_count; ++i) quad_template->vertex(i)->uv() = owner->tex_uv(i);
+    for (int i = 0; i < vertex_count; ++i) quad_template->vertex(i)->uv() = owner->tex_uv(i);
     quad_vertices[3]->y() = length;
     quad_vertices[3]->z() = 0;
 }
@@ -78,7 +78,7 @@ Answer draw_strip() {
             BLOCK(0x8013DCD8, 5);
             ++drawn;
             CALL(draw_strip_quad(owner), 0x8013DCEC, 14);
-            for (int i = 0; i < corner_count; ++i) quad_vertices[i]->y() -= step;
+            for (int i = 0; i < vertex_count; ++i) quad_vertices[i]->y() -= step;
         }
         BLOCK(0x8013DD24, 6);
         quad_vertices[0]->y() = 0;
@@ -139,12 +139,12 @@ Answer draw_strips(Routine draw_one) {
 
 Answer set_default_strip() {
     constexpr Ref<StripOwner> owner{a0};
-    constexpr u16 corner_uvs[corner_count] = {0x90C0, 0x90C7, 0x9FC0, 0x9FC7};  // u 192 and 199, v 144 and 159
+    constexpr u16 vertex_uvs[vertex_count] = {0x90C0, 0x90C7, 0x9FC0, 0x9FC7};  // u 192 and 199, v 144 and 159
 
     ROUTINE(0x8013DE84, 18) {
         owner->tex_page() = 13;
         owner->tex_clut() = 0x38F7;
-        for (int i = 0; i < corner_count; ++i) owner->tex_uv(i) = corner_uvs[i];
+        for (int i = 0; i < vertex_count; ++i) owner->tex_uv(i) = vertex_uvs[i];
         owner->strip_width() = 40;
         owner->strip_step() = 120;
         owner->strip_depth_arg() = 0;

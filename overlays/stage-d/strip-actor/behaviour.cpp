@@ -164,7 +164,7 @@ Answer behave() {
         BLOCK(0x80136A94, 17);
         self->texture_page() = strip_page;
         self->colour_lookup() = strip_colour_lookup;
-        for (int i = 0; i < 4; ++i) self->corner_texel(i) = strip_texels[i];
+        for (int i = 0; i < 4; ++i) self->vertex_texel(i) = strip_texels[i];
         self->strip_width() = strip_width;
         self->half_6E() = 0;
         self->strip_height() = strip_height;

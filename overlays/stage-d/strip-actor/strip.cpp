@@ -48,10 +48,10 @@ Answer draw_strip() {
         vertex_block[2]->z() = -half;
         vertex_block[1]->z() = half;
         vertex_block[3]->z() = half;
-        packet->vertex(0)->uv() = self->corner_texel(0);
-        packet->vertex(1)->uv() = self->corner_texel(1);
-        packet->vertex(2)->uv() = self->corner_texel(2);
-        packet->vertex(3)->uv() = self->corner_texel(3);
+        packet->vertex(0)->uv() = self->vertex_texel(0);
+        packet->vertex(1)->uv() = self->vertex_texel(1);
+        packet->vertex(2)->uv() = self->vertex_texel(2);
+        packet->vertex(3)->uv() = self->vertex_texel(3);
         segment = 0;
         if (s32(whole_segments) <= 0) goto last_packet;
     next_packet:

@@ -27,7 +27,7 @@ struct StripActor : Actor {
     FIELD(u16, half_50, 0x50)
     FIELD(u16, texture_page, 0x60)
     FIELD(u16, colour_lookup, 0x62)
-    TABLE(u16, corner_texel, 0x64)  // four: u in the low byte, v in the high byte
+    TABLE(u16, vertex_texel, 0x64)  // four: u in the low byte, v in the high byte
     FIELD(s16, strip_width, 0x6C)
     FIELD(u16, half_6E, 0x6E)
     FIELD(s16, strip_length, 0xBA)  // the drawing's word for it

@@ -13,7 +13,7 @@ constexpr int value_200 = 0x200;
 
 constexpr Int bar_case{t2}, sw{t4}, divisor{t9}, offset{t1}, window{a0}, limit{a1}, a3_value{a3};
 
-Answer meet_chain_bar() {
+Answer straight_bar_contact() {
     constexpr Frame frame{0x30, 0x10, s1, s5, ra, s6, s4, s3, s2, s0};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Ref<Segment> bar{s4};
@@ -108,4 +108,4 @@ Answer meet_chain_bar() {
 }  // namespace
 }  // namespace stage_e_anchors
 
-BODY(stage_e, func_8010D568, stage_e_anchors::meet_chain_bar());
+BODY(stage_e, func_8010D568, stage_e_anchors::straight_bar_contact());

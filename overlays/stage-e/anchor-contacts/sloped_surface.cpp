@@ -10,7 +10,7 @@ constexpr Local<s16> surface_y{0x10}, surface_x{0x12};  // the surface's offset 
 constexpr Int surface_class{t2}, sy{t4}, divisor{t9}, y{a0}, line{a1}, end_x{a2}, d{a3};
 constexpr Int mover_x{a0};  // at a wall: read once for both tests
 
-Answer meet_sloped_surface() {
+Answer sloped_surface_contact() {
     constexpr Frame frame{0x38, 0x18, s1, s6, ra, s5, s4, s3, s2, s0};
     constexpr Ref<MainActor> mover{s1};
     constexpr Ref<Segment> entry{s2};
@@ -178,4 +178,4 @@ Answer meet_sloped_surface() {
 }  // namespace
 }  // namespace stage_e_anchors
 
-BODY(stage_e, func_8010CA24, stage_e_anchors::meet_sloped_surface());
+BODY(stage_e, func_8010CA24, stage_e_anchors::sloped_surface_contact());

@@ -117,14 +117,14 @@ Answer run_strip_body() {
     }
 }
 
-constexpr LocalArray<ShortVector> strip_corners{0x10};
+constexpr LocalArray<ShortVector> strip_vertices{0x10};
 
 /// The four vertices of the first quad: (0, -12, 0), (24, -12, 0), (0, 12, 0) and (24, 12, 0).
 void place_first_quad() {
     for (int i = 0; i < 4; ++i) {
-        strip_corners[i]->x() = i % 2 ? quad_side : 0;
-        strip_corners[i]->y() = i < 2 ? -quad_side / 2 : quad_side / 2;
-        strip_corners[i]->z() = 0;
+        strip_vertices[i]->x() = i % 2 ? quad_side : 0;
+        strip_vertices[i]->y() = i < 2 ? -quad_side / 2 : quad_side / 2;
+        strip_vertices[i]->z() = 0;
     }
 }
 
@@ -183,7 +183,7 @@ Answer draw_strip_quads_body() {
     next_quad:
         BLOCK(0x80115014, 4);
         CALL(resident_8003B320(scratch, sp + 0x10, 0), 0x80115024, 18);
-        for (int i = 0; i < 4; ++i) strip_corners[i]->x() = u16(strip_corners[i]->x()) - side;
+        for (int i = 0; i < 4; ++i) strip_vertices[i]->x() = u16(strip_vertices[i]->x()) - side;
         quad_index = quad_index + 1;
         if (s16(quad_index) < s32(n)) goto next_quad;
     done:

@@ -13,7 +13,7 @@ constexpr u8 byte_47_value_2 = 2;  // selects the first branch of handler 2
 constexpr u8 byte_5F_0x10 = 0x10;  // handler 2: the chain record's +0x5F at this value has its y rewritten
 constexpr int value_0x1200 = 0x1200, handler_7_argument = 0x80;
 
-constexpr Routine meet_chain_bar{0x8010D568}, place_at_anchor{0x8010DF24}, contact_with_placement{0x8010BCC8};
+constexpr Routine straight_bar_contact{0x8010D568}, place_at_anchor{0x8010DF24}, contact_with_placement{0x8010BCC8};
 
 constexpr Ref<ChainRecord> chain{s1};
 constexpr Ref<ListedObject> list_record{s0};  // the inner record, from the second list
@@ -91,7 +91,7 @@ Answer chain_against_second_list() {
                     goto next;
                 }
                 CASE(0x8010FF30, 4) {
-                    CALL(meet_chain_bar(chain, list_record, list_record->anchor_record()), 0x8010FF40, 2);
+                    CALL(straight_bar_contact(chain, list_record, list_record->anchor_record()), 0x8010FF40, 2);
                     goto next;
                 }
                 CASE(0x8010FF48, 5) {

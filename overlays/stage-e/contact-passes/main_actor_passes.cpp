@@ -12,8 +12,8 @@ constexpr int first_second_list_kind = 0x0C, last_second_list_index = 0x59;
 
 constexpr Routine vertical_height_and_reach_contact{0x8010BE94}, meet_unguarded_placement{0x8010E4B0},
     meet_guarded_placement{0x8010E6BC}, ring_hold_or_progress_trigger{0x8010BB74};
-constexpr Routine meet_sloped_surface{0x8010CA24}, meet_margined_cylinder{0x8010DBEC};
-constexpr Routine meet_reference_point{0x8010D188}, vertical_contact{0x8010D90C}, direction_by_table{0x8010E0C4},
+constexpr Routine sloped_surface_contact{0x8010CA24}, margined_cylinder_contact{0x8010DBEC};
+constexpr Routine reference_point_contact{0x8010D188}, vertical_contact{0x8010D90C}, direction_by_table{0x8010E0C4},
     push_out_or_call_8001FF7C{0x8010E1E8}, push_out_and_turn{0x8010E338};
 
 // The y rule of one case: a mover that meet_at_placement has set on top of the entry, and whose y is not below
@@ -90,11 +90,11 @@ Answer main_actor_against_second_list() {
                 goto next;
             }
             CASE(0x8010F7E0, 3) {
-                CALL(meet_margined_cylinder(mover, entry, entry->link_word(1)), 0x8010F7EC, 2);
+                CALL(margined_cylinder_contact(mover, entry, entry->link_word(1)), 0x8010F7EC, 2);
                 goto next;
             }
             CASE(0x8010F7F4, 3) {
-                CALL(meet_sloped_surface(mover, entry, entry->link_word(0)), 0x8010F800, 2);
+                CALL(sloped_surface_contact(mover, entry, entry->link_word(0)), 0x8010F800, 2);
                 goto next;
             }
             CASE(0x8010F808, 2) {
@@ -191,7 +191,7 @@ Answer main_actor_against_first_list() {
                 goto next;
             }
             CASE(0x8010F58C, 3) {
-                CALL(meet_reference_point(actor, record), 0x8010F598, 2);
+                CALL(reference_point_contact(actor, record), 0x8010F598, 2);
                 goto next;
             }
             CASE(0x8010F5A0, 3) {

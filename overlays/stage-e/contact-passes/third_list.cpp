@@ -14,12 +14,12 @@ constexpr u8 value_on_answer_2 = 2;  // what a selector-1 record's +0, +4 and +5
 
 /// The contact test's answers: no contact, a horizontal penetration less than the vertical overlap, or any other
 /// contact, 2 or 3 as the sign of q picks.
-enum Meeting : s32 { no_contact = -1, penetration_below_overlap = 0, q_not_positive = 2, q_positive = 3 };
+enum ContactClass : s32 { no_contact = -1, penetration_below_overlap = 0, q_not_positive = 2, q_positive = 3 };
 
 constexpr Int answer{v0}, selector{v1};
 
 /// Tests M (a0) against the third list's records until one asks for it; answers whether one did.
-Answer meet_third_list() {
+Answer third_list_contact_pass() {
     constexpr Frame frame{0x20, 0x10, ra, s1, s0};
     constexpr Entry entry{a1};
     constexpr Ref<Actor> listed{s0};
@@ -155,4 +155,4 @@ Answer contact_test_body() {
 }  // namespace stage_e_passes
 
 BODY(stage_e, func_8010ED60, stage_e_passes::contact_test_body());
-BODY(stage_e, func_8010EEA8, stage_e_passes::meet_third_list());
+BODY(stage_e, func_8010EEA8, stage_e_passes::third_list_contact_pass());

@@ -112,7 +112,7 @@ Answer draw_with_pointed_word() {
             sprite_scale_pair[1] = scaled(base_scale, u32(factors) >> 16);
             sprite_scale_pair[0] = scaled(base_scale, u32(factors) & 0xFFFF);
         }
-        effects::set_far_colour_black();
+        effects::clear_far_colour();
         scratch_1F800090 = self->word_6C();
         CALL(resident_80027A4C(word, self->pointed_word()->value()), 0x8012EA50, 1);
         self->answer_64() = v0;
@@ -176,7 +176,7 @@ Answer draw_with_fixed_data() {
     ROUTINE(0x8012EC08, 18) {
         frame.open();
         self = a0;
-        effects::set_far_colour_black();
+        effects::clear_far_colour();
         scratch_1F800090 = self->word_50();
         CALL(resident_800318A0(self->position(), resident_800A1CD4, self->triple_48()), 0x8012EC50, 6);
         CALL(resident_80027768(fixed_data, self->half_4E(), self->y(), 0), 0x8012EC68, 4);

@@ -110,7 +110,7 @@ Answer kind_26_behaviour_body() {
         if (value == 0 || self->y() >= y_limit) goto end;
         CALL(resident_8007778C(self), 0x80133804, 4);
         if (v0 == 0) goto step_y;
-        CALL(meet_third_list(self), 0x80133814, 17);
+        CALL(third_list_contact_pass(self), 0x80133814, 17);
         if (((scratch_1F80017C + self->place()) & 7) == 0) {
             effect_position->x() = self->effect_x();
             effect_position->y() = self->effect_y();

@@ -13,7 +13,7 @@ constexpr int small_margin = 0x24, large_margin = 0x48;  // the first while the 
 constexpr Local<s16> dx{0x10};
 constexpr Int answer{v0};
 
-Answer meet_margined_cylinder() {
+Answer margined_cylinder_contact() {
     constexpr Frame frame{0x40, 0x18, s1, s6, s5, ra, fp, s7, s4, s3, s2, s0};
     constexpr Ref<MainActor> mover{s1};  // the main actor
     constexpr Ref<Actor> entry{s6};
@@ -108,4 +108,4 @@ Answer meet_margined_cylinder() {
 }  // namespace
 }  // namespace stage_e_contacts
 
-BODY(stage_e, func_8010DBEC, stage_e_contacts::meet_margined_cylinder());
+BODY(stage_e, func_8010DBEC, stage_e_contacts::margined_cylinder_contact());

@@ -27,7 +27,7 @@ s32 point_z(Ptr<PointObject> record_b) {
     return z + u16(record_b->offset_z());
 }
 
-Answer meet_reference_point() {
+Answer reference_point_contact() {
     constexpr Frame frame{0x20, 0x10, s1, ra, s2, s0};
     constexpr Ref<MainActor> actor{s1};
     constexpr Ref<PointObject> record_b{s2};
@@ -105,4 +105,4 @@ Answer meet_reference_point() {
 }  // namespace
 }  // namespace stage_e_contacts
 
-BODY(stage_e, func_8010D188, stage_e_contacts::meet_reference_point());
+BODY(stage_e, func_8010D188, stage_e_contacts::reference_point_contact());

@@ -26,7 +26,7 @@ constexpr u32 bit_0x80 = 0x80;  // of resident_8001DC9C's answer: it stores valu
 
 /// The stage's contact on the pair and the word at +0xC0; when it answers 2 (the actor set on top) and three gates are
 /// open (progress_800BF80D clear, bit 0x02 of 0x800BFE56 clear, the actor's y not less than the least), stores +0x6A.
-Answer meet_then_store_6A() {
+Answer contact_then_store_6A() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ContactActor> actor{s0};  // X
     constexpr Ref<ListedObject> object{a1};
@@ -58,7 +58,7 @@ Answer meet_then_store_6A() {
 
 /// An object whose +0x47 is 2 goes to resident_80022E04 and, when accepted, resident_8001E860, and ends the pass; any
 /// other goes to resident_80020F7C, unless the actor's kind is 0 and the object is the main actor's word at +0x158.
-Answer meet_object_by_byte_47() {
+Answer handle_object_by_byte_47() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListedObject> object{s0};
     constexpr Ref<Actor> actor{s1};
@@ -164,7 +164,7 @@ Answer contact_by_byte_47() {
 }  // namespace
 }  // namespace stage_e_object_contacts
 
-BODY(stage_e, func_801103C0, stage_e_object_contacts::meet_then_store_6A());
-BODY(stage_e, func_80110430, stage_e_object_contacts::meet_object_by_byte_47());
+BODY(stage_e, func_801103C0, stage_e_object_contacts::contact_then_store_6A());
+BODY(stage_e, func_80110430, stage_e_object_contacts::handle_object_by_byte_47());
 BODY(stage_e, func_801105B8, stage_e_object_contacts::react_within_window());
 BODY(stage_e, func_8011064C, stage_e_object_contacts::contact_by_byte_47());

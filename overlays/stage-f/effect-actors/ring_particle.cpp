@@ -173,7 +173,7 @@ Answer ring_slot_pass() {
         store_unaligned(fifth_argument.address(), load_unaligned(slot_pass_argument));
         fp = drawing_word_84.address, s7 = drawing_word_88.address, s6 = drawing_word_90.address;
         a2 = 0, a3 = 0, t0 = 0;
-        set_far_colour_black();
+        clear_far_colour();
         CALL(resident_800329E0(6), 0x801147F8, 4);
         index = 0;
         pass_record = ring_pass_record;

@@ -125,7 +125,7 @@ Answer glow_draw() {
         if (self->word_34() == 0) goto leave;
         BLOCK(0x801273C0, 2);
         CALL(resident_800329E0(6), 0x801273C8, 11);
-        set_far_colour_black();
+        clear_far_colour();
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
         CALL(resident_800317CC(self->half_32()), 0x801273F4, 2);

@@ -37,7 +37,7 @@ Answer draw_grey_model() {
             colour->byte_1() = level;
             colour->byte_0() = level;
         }
-        set_far_colour_black();
+        clear_far_colour();
         parameter_word = 0;
         CALL(resident_800318A0(self->position(), colour, self->angles()), 0x801278B0, 6);
         CALL(resident_80027768(model, 0, model_call_a2, self->value_50()), 0x801278C8, 4);

@@ -122,7 +122,7 @@ Answer draw_two_models() {
         position = word(self) + 0x2C;
         colour = word(self) + 0x50;
         angles = word(self) + 0x48;
-        set_far_colour_black();
+        clear_far_colour();
         parameter_word = self->parameter_word();
         self->angles()->y() = u16(self->angles()->y()) + quarter_turn;
         CALL(resident_800318A0(Ptr<ShortVector>{u32(position)}, colour, angles), 0x801277EC, 9);

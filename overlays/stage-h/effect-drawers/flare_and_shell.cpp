@@ -113,7 +113,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
         if (self->data_pointer() == 0) goto leave;
         BLOCK(0x80114614, 2);
         CALL(resident_800329E0(6), 0x8011461C, 11);
-        set_far_colour_black();
+        clear_far_colour();
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
         CALL(resident_800317CC(self->half_32()), 0x80114648, 2);

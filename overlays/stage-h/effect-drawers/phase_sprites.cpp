@@ -39,7 +39,7 @@ Answer draw_phase_sprites(PhaseSprites data) {
         // Table T2 is copied with unaligned word loads and stores.
         for (s32 i = 0; i < t2_count; ++i)
             store_unaligned(t2_entries[i].address, load_unaligned(data.table_t2 + 4 * i));
-        set_far_colour_black();
+        clear_far_colour();
         sprite_parameter = 0;
         position = self->position();
         words_48 = self->words_48();

@@ -25,7 +25,7 @@ Answer draw_pulsing_sprites(PulsingSprites data) {
     ROUTINE(0x80113B78, 18) {
         frame.open();
         self = a0;
-        set_far_colour_black();
+        clear_far_colour();
         sprite_parameter = 0;
         CALL(resident_800329E0(6), 0x80113BC0, 5);
         gte::load(gte::VXY0, self->position()->xy_word());

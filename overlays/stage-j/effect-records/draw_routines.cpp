@@ -52,7 +52,7 @@ Answer draw_scaled_effect() {
             drawing_word_84 = scaled_48;
         }
         drawing_word_90 = self->counter() << 5;
-        set_far_colour_black();
+        clear_far_colour();
         CALL(resident_800328BC(self, model), 0x8011382C, 1);
         self->next_model() = u32(v0);
 
@@ -76,7 +76,7 @@ Answer draw_four_pass_model() {
     ROUTINE(0x8011384C, 21) {
         frame.open();
         self = a0;
-        set_far_colour_black();
+        clear_far_colour();
         drawing_word_90 = 0;
         {
             const u8 flags = self->draw_flags();
@@ -241,7 +241,7 @@ Answer draw_with_two_angle_vectors() {
     ROUTINE(0x80113EA4, 28) {
         frame.open();
         self = a0;
-        set_far_colour_black();
+        clear_far_colour();
         drawing_word_90 = s32(self->half_50());
         angles->x() = self->angles()->x();
         angles->y() = self->angles()->y();

@@ -81,7 +81,7 @@ Answer draw_four_ways() {
     last_word:
         BLOCK(0x801125FC, 17);
         store_unaligned(target, load_unaligned(source));
-        set_far_colour_black();
+        clear_far_colour();
         drawing_word_90 = 0;
         copy = 0;
 

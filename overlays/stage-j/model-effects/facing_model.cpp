@@ -43,7 +43,7 @@ Answer draw_facing_model() {
     chosen:
         JOIN(0x801115CC, 26);
         model = Table<u32>{self->model_table()}[index];
-        effects::set_far_colour_black();
+        effects::clear_far_colour();
         drawing_word_90 = 0;
         vector[0] = self->vector_byte_0();
         vector[1] = self->vector_byte_1();

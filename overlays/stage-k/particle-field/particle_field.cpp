@@ -66,7 +66,7 @@ Answer draw_particle_field() {
         descriptors[descriptor_count - 1] = a3;
         generator = effects::fixed_seed;
         CALL(resident_800329E0(6), 0x8010C868, 11);
-        effects::set_far_colour_black();
+        effects::clear_far_colour();
         CALL(resident_cos(main_actor->heading()), 0x8010C894, 3);
         cosine = v0;
         CALL(resident_sin(main_actor->heading()), 0x8010C8A0, 22);

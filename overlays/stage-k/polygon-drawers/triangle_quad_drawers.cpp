@@ -14,7 +14,7 @@ namespace {
 
 constexpr Int ordering_table{a1}, remaining{a2}, staged{t4}, packed{v1}, chosen_depth{v0};
 constexpr s32 depth_addition = 100;
-/// The mode that other stages' drawers read as the nearest corner: here it takes the farthest as well.
+/// The mode that other stages' drawers read as the nearest vertex: here it takes the farthest as well.
 constexpr DepthMode by_farthest_too = by_nearest;
 
 /// The farthest of three vertex depths, stored from `depths`, over 4 plus `addition`, in v0; the last

@@ -62,7 +62,7 @@ Answer draw_four_fold() {
     chosen:
         JOIN(0x801101B4, 22);
         model = Table<u32>{self->model_table()}[s32(frame_byte)];
-        set_far_colour_black();
+        clear_far_colour();
         screen_extra_word = 0;
         copy = 0;
         do {
@@ -100,7 +100,7 @@ Answer draw_facing() {
             const u32 byte_0 = parameters[0];
             parameters[0] = 2 * byte_0;
         }
-        set_far_colour_black();
+        clear_far_colour();
         timer = self->timer();
         if (u32(timer) >= 16) goto timer_from_16;
         BLOCK(0x801114CC, 3);

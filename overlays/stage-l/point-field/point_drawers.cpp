@@ -186,7 +186,7 @@ Answer draw_quad_row() {
         actor = a0;
         packet = prim_buffer_ptr;
         column_u = column_base(actor->column_select());
-        effects::set_far_colour_black();
+        effects::clear_far_colour();
         screen_extra_word = 0;
         CALL(resident_800329E0(row_call_800329E0_a0), 0x80112054, 5);
         CALL(resident_cos(actor->heading()), 0x80112068, 4);

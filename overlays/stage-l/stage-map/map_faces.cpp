@@ -1,7 +1,7 @@
 // The stage map's face renderers: a list of triangles and a list of quads made into shaded textured packets.
 //
 // Each takes the first face, the ordering table and a count, and answers the address past its last face. The top byte
-// of a face's second word is its depth mode, read whole: 1 sorts it by the farthest corner, 2 by the nearest, any
+// of a face's second word is its depth mode, read whole: 1 sorts it by the farthest vertex, 2 by the nearest, any
 // other value by the average. While map_clip_flag is set, the faces below the clip threshold in x are left out as soon
 // as they are projected: a triangle by its vertex 2, a quad only when its vertices 0 and 1 both lie below. The
 // count runs down past 0, so a2 ends at -1, even for an empty list.

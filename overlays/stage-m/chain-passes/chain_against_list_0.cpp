@@ -51,7 +51,7 @@ Answer pair_chain_with_list_zero() {
                 SELECT(kind)
                 WHEN(ListZeroKind::kind_79) {
                     BLOCK(0x8010AF2C, 4);
-                    CALL(chain_meets_kind_79_entry(chain, entry_record), 0x8010AF3C, 2);
+                    CALL(chain_record_against_kind_79_entry(chain, entry_record), 0x8010AF3C, 2);
                 }
                 WHEN(ListZeroKind::kind_102) {
                     BLOCK(0x8010AF44, 3);

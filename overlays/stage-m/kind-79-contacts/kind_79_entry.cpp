@@ -50,7 +50,7 @@ inline Call ask_contact_side(Ptr<Kind79Entry> entry) {
 
 /// a0: the actor (the main actor, or the record of a list-0 walk), a1: the entry. a2 and a3 reach the contact test
 /// as the caller left them.
-Answer meet_kind_79_entry() {
+Answer actor_against_kind_79_entry() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<Kind79Entry> entry{s1};
@@ -120,7 +120,7 @@ Answer meet_kind_79_entry() {
 
 /// a0: a record of the primary chain, a1: the entry. The hit weights of the table's three targets run from
 /// 0x8010A60C on, where some modules also enter with the frame and registers as they stand.
-Answer chain_meets_kind_79_entry() {
+Answer chain_record_against_kind_79_entry() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Kind79Entry> entry{s0};
     constexpr Ref<ChainRecord> record{s1};
@@ -216,5 +216,5 @@ Answer chain_meets_kind_79_entry() {
 }  // namespace
 }  // namespace stage_m::kind_79_contacts
 
-BODY(stage_m, func_8010A3D0, stage_m::kind_79_contacts::meet_kind_79_entry());
-BODY(stage_m, func_8010A550, stage_m::kind_79_contacts::chain_meets_kind_79_entry());
+BODY(stage_m, func_8010A3D0, stage_m::kind_79_contacts::actor_against_kind_79_entry());
+BODY(stage_m, func_8010A550, stage_m::kind_79_contacts::chain_record_against_kind_79_entry());

@@ -47,7 +47,7 @@ constexpr u8 launch_main_state = 2, launch_state = 6;
 
 /// a0: the actor (the main actor, or the record of a list-0 walk), a1: the entry. a2 and a3 reach the contact test
 /// as the caller left them.
-Answer meet_kind_85_entry() {
+Answer kind_85_contact() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MainActor> actor{s1};
     constexpr Ref<Kind85Entry> entry{s2};
@@ -203,4 +203,4 @@ Answer meet_kind_85_entry() {
 }  // namespace
 }  // namespace stage_m::kind_85_contacts
 
-BODY(stage_m, func_8010A93C, stage_m::kind_85_contacts::meet_kind_85_entry());
+BODY(stage_m, func_8010A93C, stage_m::kind_85_contacts::kind_85_contact());

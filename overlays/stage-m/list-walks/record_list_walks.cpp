@@ -39,11 +39,11 @@ Answer walk_list_zero() {
             BLOCK(0x8010B61C, 3);
             if (kind != ListZeroKind::kind_79) goto next;
             BLOCK(0x8010B628, 3);
-            CALL(meet_kind_79_entry(given, entry), 0x8010B634, 2);
+            CALL(actor_against_kind_79_entry(given, entry), 0x8010B634, 2);
             goto next;
         kind_85:
             BLOCK(0x8010B63C, 2);
-            CALL(meet_kind_85_entry(given, entry), 0x8010B644, 2);
+            CALL(kind_85_contact(given, entry), 0x8010B644, 2);
             goto next;
         kind_102:
             BLOCK(0x8010B64C, 2);

@@ -43,7 +43,7 @@ Answer serve_offset_points() {
         frame.open();
         self = a0;
         CALL(resident_800329E0(6), 0x801106EC, 12);
-        set_far_colour_black();
+        clear_far_colour();
         third_parameter_word = 0;
         factor = entry_0_factor;
         entry = self->entry(0).address;

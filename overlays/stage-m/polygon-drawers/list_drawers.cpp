@@ -77,7 +77,7 @@ Answer draw_quad() {
     constexpr auto packet = quad_packet;
 
     SECTION(0x80112D90) {
-        // The fourth corner's z word comes before its point, as the first's does.
+        // The fourth vertex's z word comes before its point, as the first's does.
         RUN(0x80112D90, 0x80112E10,
             section::quad_points(quad, packet, staged, packed, poly_test_word, DepthWords::first,
                                  section::StagedFlags::kept, DepthWords::first));

@@ -94,7 +94,7 @@ Answer draw_spiral_column() {
     sizes_set:
         JOIN(0x80110B60, 2);
         CALL(resident_800329E0(6), 0x80110B68, 7);
-        set_far_colour_black();
+        clear_far_colour();
 
         // Each sub-entry with a phase places a point on the column and tests it; when it passes, the scale words are
         // scaled and its handle is handed to resident_80027A4C.

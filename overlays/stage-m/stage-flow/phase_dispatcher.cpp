@@ -1,5 +1,5 @@
 // Stage M's per-frame phase dispatcher. The main actor's phase index chooses, through a table of the stage's data,
-// whether it meets the planks of list 1, the entries of list 0 and then list 1, or neither; then the three phase
+// whether it goes against the planks of list 1, the entries of list 0 and then list 1, or neither; then the three phase
 // routines run in a fixed order, and last the main actor's pending request is taken.
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
@@ -18,9 +18,9 @@ namespace {
 constexpr Table<u32> phase_table{0x80108FD0};
 constexpr u32 tabled_phases = 8;
 
-/// The walk of list 0 for the main actor: each active entry of kind 85, 79 or 102 meets it. The count's copy runs in
-/// the caller's block; RUN(start, start + 0x94, ...), where start is the block that sets the cursor.
-inline Answer meet_list_zero(Ptr<MainActor> actor) {
+/// The walk of list 0 for the main actor: each active entry of kind 85, 79 or 102 is handed it. The count's copy runs
+/// in the caller's block; RUN(start, start + 0x94, ...), where start is the block that sets the cursor.
+inline Answer main_actor_against_list_zero(Ptr<MainActor> actor) {
     constexpr Entry cursor{s0};
     constexpr Ref<Actor> entry{a1};
     constexpr Int kind{v1};
@@ -48,11 +48,11 @@ inline Answer meet_list_zero(Ptr<MainActor> actor) {
             goto next;
         kind_79:
             BLOCK(0x68, 3);
-            CALL(meet_kind_79_entry(actor, entry), 0x74, 2);
+            CALL(actor_against_kind_79_entry(actor, entry), 0x74, 2);
             goto next;
         kind_85:
             BLOCK(0x7C, 2);
-            CALL(meet_kind_85_entry(actor, entry), 0x84, 2);
+            CALL(kind_85_contact(actor, entry), 0x84, 2);
             goto next;
         kind_102:
             BLOCK(0x8C, 2);
@@ -64,13 +64,13 @@ inline Answer meet_list_zero(Ptr<MainActor> actor) {
     }
 }
 
-/// The walk of list 1 for the main actor: each active plank meets it. The test of its gate runs in the caller's block;
-/// RUN(start, start + 0x6C, ...), where start is the block that copies the count. Passes when the walk has run to its
-/// loop's last test, fails when it was skipped.
+/// The walk of list 1 for the main actor: each active plank is handed it. The test of its gate runs in the caller's
+/// block; RUN(start, start + 0x6C, ...), where start is the block that copies the count. Passes when the walk has run
+/// to its loop's last test, fails when it was skipped.
 ///
 /// The game flow controller leaves to a point of the second copy, start + 0x30, between the load of an entry and
 /// the count's decrement, so the decrement takes the count that the loop head left in v0.
-inline Answer meet_planks(Ptr<MainActor> actor) {
+inline Answer main_actor_against_planks(Ptr<MainActor> actor) {
     constexpr Entry cursor{s0};
     constexpr Ref<Actor> entry{a1};
     constexpr Int left{v0};
@@ -151,7 +151,7 @@ Answer dispatch_phase() {
         BLOCK(0x8010B164, 7);
         JUMP(phase_table[phase])
         CASE(0x8010B180, 5) {
-            RUN(0x8010B194, 0x8010B200, meet_planks(actor));
+            RUN(0x8010B194, 0x8010B200, main_actor_against_planks(actor));
             if (passed()) {
                 BLOCK(0x8010B210, 2);
             }
@@ -164,9 +164,9 @@ Answer dispatch_phase() {
     full_walk:
         BLOCK(0x8010B218, 2);
         CALL(resident_80022760(actor), 0x8010B220, 7);
-        RUN(0x8010B23C, 0x8010B2D0, meet_list_zero(actor));
+        RUN(0x8010B23C, 0x8010B2D0, main_actor_against_list_zero(actor));
         BLOCK(0x8010B2E4, 5);
-        RUN(0x8010B2F8, 0x8010B364, meet_planks(actor));
+        RUN(0x8010B2F8, 0x8010B364, main_actor_against_planks(actor));
 
     phases:
         BLOCK(0x8010B374, 2);

@@ -50,18 +50,18 @@ void set_colours(Ptr<ShadedQuadPacket> q, u32 start, u32 end) {
     q->vertex(3)->colour() = end;
 }
 
-void set_corner(Ptr<ShadedQuadPacket> q, int i, s32 corner_x, s32 corner_y) {
-    q->vertex(i)->point()->x() = s16(corner_x);
-    q->vertex(i)->point()->y() = s16(corner_y);
+void set_vertex(Ptr<ShadedQuadPacket> q, int i, s32 vertex_x, s32 vertex_y) {
+    q->vertex(i)->point()->x() = s16(vertex_x);
+    q->vertex(i)->point()->y() = s16(vertex_y);
 }
 
 /// Vertex 0: the previous point plus side times the start offsets; vertex 1: the current point plus side times the
 /// segment's own offsets; vertices 2 and 3: the two points.
-void set_corners(Ptr<ShadedQuadPacket> q, s32 side) {
-    set_corner(q, 0, s32(px) + side * s32(sx), s32(py) + side * s32(sy));
-    set_corner(q, 1, s32(x) + side * s32(ox), s32(y) + side * s32(oy));
-    set_corner(q, 2, s32(px), s32(py));
-    set_corner(q, 3, s32(x), s32(y));
+void set_vertices(Ptr<ShadedQuadPacket> q, s32 side) {
+    set_vertex(q, 0, s32(px) + side * s32(sx), s32(py) + side * s32(sy));
+    set_vertex(q, 1, s32(x) + side * s32(ox), s32(y) + side * s32(oy));
+    set_vertex(q, 2, s32(px), s32(py));
+    set_vertex(q, 3, s32(x), s32(y));
 }
 
 /// The colour words of the group: F0, F1 on the narrow pair, H0, H1 on the wide pair.
@@ -83,10 +83,10 @@ void set_group_colours() {
 
 /// The vertex halves of the group, then the command byte of each packet.
 void set_group_vertices() {
-    set_corners(quad(0), -1);
-    set_corners(quad(1), 1);
-    set_corners(quad(2), -wide_factor);
-    set_corners(quad(3), wide_factor);
+    set_vertices(quad(0), -1);
+    set_vertices(quad(1), 1);
+    set_vertices(quad(2), -wide_factor);
+    set_vertices(quad(3), wide_factor);
     for (int i = 0; i < 4; ++i) quad(i)->command() = strip_command;
 }
 

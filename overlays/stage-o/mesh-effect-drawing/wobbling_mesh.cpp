@@ -186,7 +186,7 @@ Answer draw_wobbling_mesh() {
         if (v0 != 0) goto leave;
 
         BLOCK(0x80111EB4, 20);
-        set_far_colour_black();
+        clear_far_colour();
         {
             const s32 S = scale;
             const s32 S_prime = s32(mul(self->size(), S)) >> 8;

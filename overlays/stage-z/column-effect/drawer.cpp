@@ -169,7 +169,7 @@ Answer draw_column() {
         frame.open();
         self = a0;
         copy_unaligned(word(tint_block), initial_tint_block, 4);
-        set_far_colour_black();
+        clear_far_colour();
         if (self->flash_level() > 0) {
             BLOCK(0x80139598, 11);
             fill_flash_tint();

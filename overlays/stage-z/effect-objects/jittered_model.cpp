@@ -175,7 +175,7 @@ void write_jitter_offsets() {
     j1 = self->jitter()[1];
     j2 = self->jitter()[2];
     j3 = self->jitter()[3];
-    set_far_colour_black();
+    clear_far_colour();
     growth_word = self->growth_word();
     model->byte_131() = j0 - 8;
     model->byte_19() = j0 - 8;

@@ -44,7 +44,7 @@ Answer draw_model_after_80031D24() {
     ROUTINE(0x80139E6C, 17) {
         frame.open();
         self = a0;
-        set_far_colour_black();
+        clear_far_colour();
         draw_param = self->param_5C();
         CALL(resident_80031D24(self->short_position(), self->level_word().address, self->rotation()), 0x80139EB0, 6);
         CALL(draw_own_model(self), 0x80139EC8, 4);
@@ -60,7 +60,7 @@ Answer draw_model_after_800318A0() {
     ROUTINE(0x80139ED8, 17) {
         frame.open();
         self = a0;
-        set_far_colour_black();
+        clear_far_colour();
         draw_param = self->param_54();
         CALL(resident_800318A0(self->short_position(), self->level_word().address, self->rotation()), 0x80139F1C, 6);
         CALL(draw_own_model(self), 0x80139F34, 4);
@@ -76,7 +76,7 @@ Answer draw_quarter_copies() {
     ROUTINE(0x8013A078, 15) {
         frame.open();
         self = a0;
-        set_far_colour_black();
+        clear_far_colour();
         draw_param = 0;
         pass = 0;
         do {
@@ -120,7 +120,7 @@ void write_random_bytes() {
     j2 = j1 - 32;
     j3 = (v0 & value_mask) - value_centre;
     j4 = j3 - 32;
-    set_far_colour_black();
+    clear_far_colour();
     model->byte_57() = j1;
     model->byte_13() = j1;
     model->byte_5B() = j2;

@@ -36,7 +36,7 @@ Answer draw_cluster() {
             goto done;
         }
         BLOCK(0x80138B7C, 12);
-        set_far_colour_black();
+        clear_far_colour();
         draw_param = self->word_5C();
         CALL(first_set_up_call(), 0x80138BAC, 6);
         CALL(drawing_call(fixed_model), 0x80138BC4, 4);

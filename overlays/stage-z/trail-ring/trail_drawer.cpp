@@ -23,7 +23,7 @@ Answer draw_trail() {
     ROUTINE(0x8013A104, 14) {
         frame.open();
         ring = Ptr<Trail> { word(a0) } -> trail_ring().address;
-        set_far_colour_black();
+        clear_far_colour();
         CALL(resident_800329E0(6), 0x8013A13C, 2);
         index = 0;
         point = word(ring);

@@ -62,7 +62,7 @@ Answer draw_trailing_copies() {
         BLOCK(0x801378F0, 10);
         start_at_object();
         CALL(resident_800329E0(6), 0x80137918, 10);
-        set_far_colour_black();
+        clear_far_colour();
         draw_param = 0;
         copy = 0;
         do {

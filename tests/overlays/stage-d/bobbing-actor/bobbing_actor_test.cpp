@@ -163,7 +163,7 @@ TEST(BobbingActor, Bobs) {
          });
 }
 
-TEST(BobbingActor, MeetsContactAndIsPushed) {
+TEST(BobbingActor, TheContactFlagTiltsItAndLetsItBePushed) {
     const Values at = linked() + sub_state_handlers + homes_and_box
                       + Values{{main_state, 1}, {x, 200}, {z, 300}, {self.u16(0x56), 0}};
     play({"stage-d-16", 0x80135414, {self}, at, {{resident_sin, 0}, {resident_cos, 4096}}},

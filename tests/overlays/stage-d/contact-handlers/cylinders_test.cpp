@@ -13,7 +13,7 @@ const Values cylinder{{acting.s16(0x2E), 1050},      {acting.s16(0x36), 1000},  
                       {acting.s16(0x84), {20, 100}}, {first.s16(0x2E), 1000},    {first.s16(0x36), 1000},
                       {first.s16(0x80), 40},         {first.s16(0x84), {0, 200}}};
 
-TEST(OffsetCylinder, AnswersHowTheMoverMeetsIt) {
+TEST(OffsetCylinder, AnswersTheKindOfContact) {
     play({"stage-d-05", offset_cylinder_test, {acting, first, 0}, cylinder},
          {
              {.name = "kind 2: the horizontal overlap the smaller",

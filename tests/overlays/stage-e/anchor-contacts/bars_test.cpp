@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record record_a = record(0), bar = record(1), anchor = record(2);
-constexpr Address push_out_of_bar = 0x8010E8D8, meet_chain_bar = 0x8010D568, resident_8001E860 = 0x8001E860,
+constexpr Address push_out_of_bar = 0x8010E8D8, straight_bar_contact = 0x8010D568, resident_8001E860 = 0x8001E860,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Place x = record_a.s16(0x2E), y = record_a.s16(0x32), object_pass_cursor = mem.u8(0x1F800182);
 
@@ -65,7 +65,7 @@ TEST(BarPush, PushesTheRecordOutOfTheBar) {
 
 TEST(ChainBar, CallsResident8001E860AndMayRewriteTheChainRecordsY) {
     const Values placement_on{{record_a.u8(0x5F), 0x10}, {y, 0xFE0}};
-    play({"stage-e-01", meet_chain_bar, {record_a, bar, anchor}, {placed, placement_on}, level},
+    play({"stage-e-01", straight_bar_contact, {record_a, bar, anchor}, {placed, placement_on}, level},
          {
              {"y rewritten from the line",
               {},
@@ -105,7 +105,7 @@ TEST(ChainBar, CallsResident8001E860AndMayRewriteTheChainRecordsY) {
               {object_pass_cursor, 5}},
          });
     play({"stage-e-01",
-          meet_chain_bar,
+          straight_bar_contact,
           {record_a, bar, anchor},
           {placed, placement_on, {anchor.s16(0x2C), 0x4A00}, {x, 0x4AFF}},
           level},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record mover{0x800E7E80}, entry = record(1), anchor = record(2);
-constexpr Address meet_sloped_surface = 0x8010CA24, resident_80022C78 = 0x80022C78, resident_cos = 0x80083F50,
+constexpr Address sloped_surface_contact = 0x8010CA24, resident_80022C78 = 0x80022C78, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80;
 constexpr Place x = mover.s16(0x2E), y = mover.s16(0x32), half_4A = mover.s16(0x4A), byte_1F800253 = mem.u8(0x1F800253),
                 scratch_1F800094 = mem.u32(0x1F800094);
@@ -22,7 +22,7 @@ const Values placed{{anchor.s16(0x2C), 0x1000},
 const Answers level{{resident_cos, 4096}, {resident_sin, 0}}, cosine_zero{{resident_cos, 0}, {resident_sin, 4096}};
 
 TEST(SlopedSurface, AFloor) {
-    play({"stage-e-01", meet_sloped_surface, {mover, entry, anchor}, placed, level},
+    play({"stage-e-01", sloped_surface_contact, {mover, entry, anchor}, placed, level},
          {
              {"set down on it, taking the slope",
               {{y, 0xFE0}, {half_4A, -9}, {mover.s16(0x4C), 9}},
@@ -70,12 +70,12 @@ TEST(SlopedSurface, AMoverNearTheEndIsMovedOntoIt) {
         {"9 beyond it", {x, 0x1109}, {}, {etc}, {{x, 0x1109}, {y, 0x1030}}},
         {"0x31 before it", {x, 0x10CF}, {}, {etc}, {{x, 0x10CF}, {y, 0x1030}}},
     };
-    play({"stage-e-01", meet_sloped_surface, {mover, entry, anchor}, {placed, {y, 0x1010}}, level}, rows);
+    play({"stage-e-01", sloped_surface_contact, {mover, entry, anchor}, {placed, {y, 0x1010}}, level}, rows);
 }
 
 TEST(SlopedSurface, SlopesAndWalls) {
     play({"stage-e-01",
-          meet_sloped_surface,
+          sloped_surface_contact,
           {mover, entry, anchor},
           {placed, {y, 0xFF0}, {x, 0x1010}},
           {{resident_cos, 2896}, {resident_sin, 2896}}},
@@ -87,7 +87,7 @@ TEST(SlopedSurface, SlopesAndWalls) {
               {y, 0x1000 - 0x10 + 0x10 - 0x20}},
              {"beyond the surface's run", {x, 0x10B6}, {}, {resident_cos, resident_sin}, {{x, 0x10B6}, {y, 0xFF0}}},
          });
-    play({"stage-e-01", meet_sloped_surface, {mover, entry, anchor}, {placed, {y, 0x1000}}, cosine_zero},
+    play({"stage-e-01", sloped_surface_contact, {mover, entry, anchor}, {placed, {y, 0x1000}}, cosine_zero},
          {
              {.name = "a wall pushes out beyond the reach",
               .given = {x, 0x1020},
@@ -102,14 +102,15 @@ TEST(SlopedSurface, SlopesAndWalls) {
               {resident_cos, resident_sin},
               {x, 0x108E}},
          });
-    play({"stage-e-01", meet_sloped_surface, {mover, entry, anchor}, {placed, {x, 0x1020}, {y, 0x1000}}, cosine_zero},
-         {
-             {"the depth band's near end", {mover.s16(0x36), 0xDA8}, {}, {resident_cos, resident_sin}, {x, 0x107E}},
-             {"one beyond it", {mover.s16(0x36), 0xDA7}, {}, {}, {x, 0x1020}},
-             {"on the far side of the point", {mover.s16(0x36), 0x1001}, {}, {}},
-             {"a box of negative width", {entry.s16(0x82), -1}, {}, {}},
-             {"outside the box in y", {y, 0x1141}, {}, {}},
-         });
+    play(
+        {"stage-e-01", sloped_surface_contact, {mover, entry, anchor}, {placed, {x, 0x1020}, {y, 0x1000}}, cosine_zero},
+        {
+            {"the depth band's near end", {mover.s16(0x36), 0xDA8}, {}, {resident_cos, resident_sin}, {x, 0x107E}},
+            {"one beyond it", {mover.s16(0x36), 0xDA7}, {}, {}, {x, 0x1020}},
+            {"on the far side of the point", {mover.s16(0x36), 0x1001}, {}, {}},
+            {"a box of negative width", {entry.s16(0x82), -1}, {}, {}},
+            {"outside the box in y", {y, 0x1141}, {}, {}},
+        });
 }
 
 }  // namespace

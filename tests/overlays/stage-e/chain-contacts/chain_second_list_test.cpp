@@ -7,7 +7,7 @@ constexpr Record main_actor_record{0x800E7E80}, chain = acting, anchor = record(
                                                 next_chain = record(6);
 constexpr Address chain_against_second_list = 0x8010FD5C, contact_table = 0x80109508;
 constexpr Address resident_80023618 = 0x80023618, resident_800216B4 = 0x800216B4, resident_80022E04 = 0x80022E04,
-                  resident_8001E860 = 0x8001E860, resident_80020F7C = 0x80020F7C, meet_chain_bar = 0x8010D568,
+                  resident_8001E860 = 0x8001E860, resident_80020F7C = 0x80020F7C, straight_bar_contact = 0x8010D568,
                   resident_8001DC9C = 0x8001DC9C, resident_80021800 = 0x80021800, place_at_anchor = 0x8010DF24,
                   contact_with_placement = 0x8010BCC8;
 constexpr Place primary_object_ptr = mem.u32(0x800F2738), linked_record = main_actor_record.u32(0x158);
@@ -29,7 +29,7 @@ TEST(StageEChainSecondList, TheKindPicksTheHandler) {
               {},
               {{resident_80023618, chain, first}},
               {object_pass_cursor, 0}},
-             {"handler 3", kind_to(0x20, 0x8010FF30), {}, {{meet_chain_bar, chain, first, anchor}}},
+             {"handler 3", kind_to(0x20, 0x8010FF30), {}, {{straight_bar_contact, chain, first, anchor}}},
              {"handler 4", kind_to(0x30, 0x8010FF48), {}, {{resident_80020F7C, chain, first, word_C4_record, 0}}},
              {"handler 6", kind_to(0x40, 0x8010FFBC), {}, {{resident_80021800, chain, first}}},
              {"handler 8", kind_to(0x50, 0x80110044), {}, {{place_at_anchor, chain, first}}},

@@ -10,7 +10,7 @@ constexpr Record anchor = linked;  // the inner record's anchor record, its +0xC
 
 Values pair_case(int kind, Address block) { return {mem.u32(0x80109138 + 4 * (kind - 0x0C)), block}; }
 
-TEST(ListPairs, EachOuterRecordMeetsEveryInnerRecord) {
+TEST(ListPairs, EachOuterRecordIsPairedWithEveryInnerRecord) {
     const Values given{listed(list_0, {acting, first}), listed(list_1, {second, third}), taking_part(acting, 1),
                        taking_part(first, 0),           taking_part(second, 0x0C),       taking_part(third, 0x20),
                        pair_case(0x0C, 0x8010F354),     pair_case(0x20, 0x8010F3B0),     {third.u32(0xC0), anchor}};
@@ -45,11 +45,11 @@ TEST(ListPairs, EachOuterRecordMeetsEveryInnerRecord) {
               {},
               {resident_8002421C, sets({outer_pass_cursor, 0}, 0)},
               {resident_8002421C, push_out_of_bar}},
-             {"inactive inner records and kinds beyond the table meet nothing",
+             {"inactive inner records and kinds beyond the table are handed to nothing",
               {{second.u8(0), 0}, {third.u8(2), 0x21}},
               {},
               {}},
-             {"an empty second list meets nothing, the count still set",
+             {"an empty second list pairs nothing, the count still set",
               {mem.u16(list_1.count), 0},
               {},
               {},

@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record actor{0x800E7E80};
 constexpr Address main_actor_against_first_list = 0x8010F40C, main_actor_against_second_list = 0x8010F690;
-constexpr Address meet_at_placement = 0x8010C008, meet_margined_cylinder = 0x8010DBEC, resident_8001F650 = 0x8001F650,
-                  meet_unguarded_placement = 0x8010E4B0, resident_8001F40C = 0x8001F40C, resident_8001FF7C = 0x8001FF7C,
-                  resident_8001F830 = 0x8001F830, resident_80058304 = 0x80058304, resident_80022D08 = 0x80022D08,
-                  resident_80020364 = 0x80020364, resident_8001FAE0 = 0x8001FAE0;
+constexpr Address meet_at_placement = 0x8010C008, margined_cylinder_contact = 0x8010DBEC,
+                  resident_8001F650 = 0x8001F650, meet_unguarded_placement = 0x8010E4B0, resident_8001F40C = 0x8001F40C,
+                  resident_8001FF7C = 0x8001FF7C, resident_8001F830 = 0x8001F830, resident_80058304 = 0x80058304,
+                  resident_80022D08 = 0x80022D08, resident_80020364 = 0x80020364, resident_8001FAE0 = 0x8001FAE0;
 constexpr Place half_6A = actor.u16(0x6A);
 
 Values second_case(int kind, Address block) {
@@ -50,7 +50,7 @@ TEST(MainActorPasses, TheSecondListsCasesAndWalk) {
              {"the other link word",
               {mem.u32(0x801092F0 + 4 * 4), 0x8010F7E0},
               {},
-              {{meet_margined_cylinder, actor, first, second}}},
+              {{margined_cylinder_contact, actor, first, second}}},
              {"inactive entries are passed over", {first.u8(0), 2}, {}, {}, {object_pass_cursor, 0}},
              {"no case below kind 0x0C", {first.u8(2), 0x0B}, {}, {}},
              {"nor above 0x65", {first.u8(2), 0x66}, {}, {}},

@@ -3,11 +3,11 @@
 namespace test::passes {
 namespace {
 
-constexpr Address meet_third_list = 0x8010EEA8, contact_test = 0x8010ED60, resident_isqrt = 0x80084080;
+constexpr Address third_list_contact_pass = 0x8010EEA8, contact_test = 0x8010ED60, resident_isqrt = 0x80084080;
 
 TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
     play({"stage-e-01",
-          meet_third_list,
+          third_list_contact_pass,
           {acting},
           {listed(list_2b, {first, second, third}), taking_part(first, 2), taking_part(second, 1),
            taking_part(third, 3, 4)}},

@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Address kind_26_behaviour = 0x8013362C, spawn_kind_26_chain = 0x80133900, resident_rand = 0x8009A450,
-                  resident_actor_alloc_alt = 0x8007A980, resident_8007778C = 0x8007778C, meet_third_list = 0x8010EEA8,
-                  resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
+                  resident_actor_alloc_alt = 0x8007A980, resident_8007778C = 0x8007778C,
+                  third_list_contact_pass = 0x8010EEA8, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590,
+                  resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Place main_state = self.u8(4), place = self.u8(3), frame_counter = self.s16(0x40), y = self.s16(0x32),
                 call_countdown = self.s16(0x6E), scratch_1F80017C = mem.u16(0x1F80017C);
@@ -74,13 +75,13 @@ TEST(Kind26Chain, StepsItsYAndEmitsEffectsWhileAccepted) {
              {"accepted, between effects",
               {},
               {},
-              {{resident_8007778C, self}, {meet_third_list, self}},
+              {{resident_8007778C, self}, {third_list_contact_pass, self}},
               {{call_countdown, 4}, {y, -6984}}},
              {"an effect, then resident_80074590 with 2",
               {{scratch_1F80017C, 7}, {place, 1}, {call_countdown, 1}},
               {},
               {resident_8007778C,
-               meet_third_list,
+               third_list_contact_pass,
                resident_rand,
                resident_rand,
                {resident_8003116C, 13, halves({any, 500, any, 600, any, 700}), -30},

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record mover{0x800E7E80}, entry = record(1), anchor = record(2);
-constexpr Address meet_margined_cylinder = 0x8010DBEC, resident_80022C78 = 0x80022C78, resident_80054E24 = 0x80054E24,
-                  resident_turn_direction = 0x80077768, resident_atan2 = 0x80085690, resident_cos = 0x80083F50,
-                  resident_sin = 0x80083E80;
+constexpr Address margined_cylinder_contact = 0x8010DBEC, resident_80022C78 = 0x80022C78,
+                  resident_80054E24 = 0x80054E24, resident_turn_direction = 0x80077768, resident_atan2 = 0x80085690,
+                  resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Place fine_y = mover.s32(0x30), x = mover.s16(0x2E), code_16A = mover.u8(0x16A), turn_code = mover.u8(0x5F),
                 byte_1F800253 = mem.u8(0x1F800253), half_4A = mover.s16(0x4A);
 
@@ -18,7 +18,7 @@ const Values sized{{mover.u8(5), 0x0F},      {mover.s16(0x80), 0x20},         {m
 const Answers measured{{resident_atan2, 0x10}, {resident_cos, 4096}, {resident_sin, 0}, {resident_turn_direction, 1}};
 
 TEST(MarginedCylinder, SeparatesAlongTheSmallerOverlap) {
-    play({"stage-e-01", meet_margined_cylinder, {mover, entry, anchor}, {sized, {mover.s16(0x32), 0x100}}, measured},
+    play({"stage-e-01", margined_cylinder_contact, {mover, entry, anchor}, {sized, {mover.s16(0x32), 0x100}}, measured},
          {
              {"sideways, onto the circle of both radii",
               {anchor.s16(0x2C), -0x30},
@@ -79,7 +79,7 @@ TEST(MarginedCylinder, SeparatesAlongTheSmallerOverlap) {
 
 TEST(MarginedCylinder, TheMarginNarrowsTheMainActor) {
     play({"stage-e-01",
-          meet_margined_cylinder,
+          margined_cylinder_contact,
           {mover, entry, anchor},
           {sized, {mover.s16(0x32), 0xD0}, {mover.u8(5), 0}},
           measured},

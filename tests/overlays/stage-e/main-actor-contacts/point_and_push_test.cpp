@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor{0x800E7E80}, record_b = record(1), record_p = record(2);
-constexpr Address meet_reference_point = 0x8010D188, direction_by_table = 0x8010E0C4,
+constexpr Address reference_point_contact = 0x8010D188, direction_by_table = 0x8010E0C4,
                   push_out_or_call_8001FF7C = 0x8010E1E8, push_out_and_turn = 0x8010E338;
 constexpr Address test_linked_point = 0x8010CF68, resident_80022F04 = 0x80022F04, resident_8001F830 = 0x8001F830,
                   resident_80058304 = 0x80058304, resident_80022D08 = 0x80022D08, resident_8001FF7C = 0x8001FF7C,
@@ -27,7 +27,7 @@ TEST(ReferencePoint, PushesOutFromTheReferencePointOrFromRecordB) {
                        {record_b.s16(0x60), {0x20, 0, 8}},
                        {record_p.s16(0x2C), 0x100},
                        {record_p.s16(0x34), 0x50}};
-    play({"stage-e-01", meet_reference_point, {actor, record_b}, given, straight},
+    play({"stage-e-01", reference_point_contact, {actor, record_b}, given, straight},
          {
              {"around the point, beyond the main actor's reach",
               {},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor = record(0), object = record(1), anchor = record(2);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address meet_then_store_6A = 0x801103C0, meet_object_by_byte_47 = 0x80110430,
+constexpr Address contact_then_store_6A = 0x801103C0, handle_object_by_byte_47 = 0x80110430,
                   react_within_window = 0x801105B8, contact_by_byte_47 = 0x8011064C;
 constexpr Address meet_at_placement = 0x8010C008, resident_80022E04 = 0x80022E04, resident_8001E860 = 0x8001E860,
                   resident_80020F7C = 0x80020F7C, resident_80022F04 = 0x80022F04, resident_8001DC9C = 0x8001DC9C,
@@ -15,7 +15,7 @@ constexpr Place object_pass_cursor = mem.u8(0x1F800182), progress_800BF80D = mem
 
 TEST(StageEObjectContacts, SetOnTopStoresItsHalfword6A) {
     const Values given{{object.u32(0xC0), anchor}, {actor.s16(0x32), -0x987}};
-    play({"stage-e-05", meet_then_store_6A, {actor, object}, given, {meet_at_placement, 2}},
+    play({"stage-e-05", contact_then_store_6A, {actor, object}, given, {meet_at_placement, 2}},
          {
              // v0 is left as the last test had it: the high half of the flags' address, bit 0x02, or the value stored.
              {"on top", {}, {}, {{meet_at_placement, actor, object, anchor}}, only({actor.u16(0x6A), 0x8700}), -0x7900},
@@ -28,12 +28,12 @@ TEST(StageEObjectContacts, SetOnTopStoresItsHalfword6A) {
          });
 }
 
-TEST(StageEObjectContacts, XMeetsOByItsByte47) {
+TEST(StageEObjectContacts, OsByte47ChoosesHowXIsHandled) {
     const Values given{{object.u32(0xC0), anchor}, {anchor.u16(0x30), 500}, {object.u16(0x84), 20},
                        {object.u16(0x86), 70},     {actor.u16(0x84), 8},    {actor.u16(0x32), 3},
                        {object_pass_cursor, 4}};
     const Values byte_47_is_2{object.u8(0x47), 2};
-    play({"stage-e-05", meet_object_by_byte_47, {actor, object}, given},
+    play({"stage-e-05", handle_object_by_byte_47, {actor, object}, given},
          {
              {"an actor whose +0x5F is 0x10 takes the y write",
               {byte_47_is_2, {actor.u8(0x5F), 0x10}},

@@ -27,7 +27,7 @@ TEST(StageGSecondListPass, CountsDownBeforeItTakesTheEntry) {
                         load(list.u32(0)), etc}}});
 }
 
-TEST(StageGSecondListPass, EachKindMeetsItsRoutine) {
+TEST(StageGSecondListPass, EachKindIsHandedToItsRoutine) {
     play({"stage-g-01 stage-g-08", meet_second_list, {self}, {tables, listed}},
          {
              {"an empty list", {count, 0}, {}, {}, only({object_pass_cursor, 0})},

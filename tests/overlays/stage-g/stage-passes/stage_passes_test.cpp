@@ -35,7 +35,7 @@ TEST(StageGDispatcher, TheStateChoosesWhetherTheObjectPassCaseRuns) {
          });
 }
 
-TEST(StageGDispatcher, TheMainActorMeetsTheThirdAndFirstLists) {
+TEST(StageGDispatcher, TheObjectPassCaseRunsTheThirdAndFirstListPassesForTheMainActor) {
     // The third list: kind 3 and kind 5 are met, kind 6 is not, and a flag byte of 3 is not exactly 1. The first
     // list: the byte +0x0C of 9 whatever its kind, kind 8, and kind 8 that is not active.
     const Values lists = listed(list_2, {first, second, third, fourth}) + listed(list_0, {fifth, sixth, seventh})

@@ -7,7 +7,7 @@ constexpr Record record_a = record(0), object = record(1), reference = record(2)
 constexpr Address resident_8001F650 = 0x8001F650, resident_80020F7C = 0x80020F7C;
 constexpr Place sub_kind = object.u8(0x47), main_actor_158 = mem.u32(0x800E7FD8);
 
-TEST(Kind23Steps, MeetsByTheSubKindAndAnswersWhatTheContactAnswered) {
+TEST(Kind23Steps, CallsByTheSubKindAndAnswersWhatTheContactAnswered) {
     // Stage J holds the same step, which calls its own copy of the contact measured from the reference record.
     for (const auto& [module, entry, meet_at_placement] :
          {std::tuple{"stage-h-01", 0x8010AE24u, 0x80109808u}, std::tuple{"stage-j-01", 0x8010A788u, 0x801097FCu}}) {
@@ -35,7 +35,7 @@ TEST(Kind23Steps, MeetsByTheSubKindAndAnswersWhatTheContactAnswered) {
     }
 }
 
-TEST(Kind23Steps, MeetsOtherSubKindsButNotTheMainActors158Record) {
+TEST(Kind23Steps, CallsForOtherSubKindsButNotForTheMainActors158Record) {
     for (const auto& [module, entry] : {std::pair{"stage-h-01", 0x8010AE6Cu}, std::pair{"stage-j-01", 0x8010A7D0u}}) {
         play({module, entry, {record_a, object}, {{object.u32(0xC0), reference}, {main_actor_158, object}}},
              {

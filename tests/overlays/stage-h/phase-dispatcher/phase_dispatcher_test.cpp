@@ -31,7 +31,7 @@ TEST(StageHPhaseDispatcher, ThePhaseChoosesThePasses) {
          });
 }
 
-TEST(StageHPhaseDispatcher, TheMainActorMeetsListOneByKind) {
+TEST(StageHPhaseDispatcher, ListOneIsHandedToContactHandlersByKind) {
     const Record kind_7 = third, sub_kind_2 = record(4), sub_kind_3 = record(5);
     const Values lists = table + listed(list_1, {one, kind_7, sub_kind_2, sub_kind_3, record(7), record(8)})
                          + active(one, 18) + active(kind_7, 7) + active(sub_kind_2, 23) + active(sub_kind_3, 23)

@@ -11,7 +11,7 @@ constexpr Place drawing_word_84 = mem.s32(0x1F800084), drawing_word_88 = mem.s32
                 drawing_word_90 = mem.s32(0x1F800090), hold_flag = mem.u8(0x800BF809);
 constexpr u32 some_model = 0x80104000, next_model = 0x80104100;
 
-const Values far_colour_black = {{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}};
+const Values far_colour_cleared = {{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}};
 
 // x 100, y -200, z 300 as whole units.
 const Values effect_point = {{self.s16(0x2C), {100, -200, 300, 40}}};
@@ -31,7 +31,7 @@ TEST(EffectDraws, AScaledEffectShiftsItsBaseBeforeItScales) {
               .answers = {resident_800328BC, next_model},
               .calls = {{resident_800329E0, 6},
                         {resident_800317CC, 40, with(point_loaded)},
-                        {resident_800328BC, self, some_model, with(far_colour_black)}},
+                        {resident_800328BC, self, some_model, with(far_colour_cleared)}},
               .result = next_model,
               .stores = {{drawing_word_88, -512},
                          {drawing_word_84, 98304},
@@ -61,7 +61,7 @@ TEST(EffectDraws, AFourPassModelRaisesHalf4EBy0x400APass) {
           {{self.u8(0x53), 0xA1}, {self.s16(0x32), 40}, {self.u16(0x4E), 0x100}, {drawing_word_90, 9}}},
          {
              {.name = "four passes",
-              .calls = {Calls{{resident_8003265C, with(far_colour_black + Values{{drawing_word_90, 0}})}, pass[1]},
+              .calls = {Calls{{resident_8003265C, with(far_colour_cleared + Values{{drawing_word_90, 0}})}, pass[1]},
                         pass, pass, pass},
               .holds = {self.u16(0x4E), 0x1100},
               .result = 0},
@@ -168,7 +168,7 @@ TEST(EffectDraws, EffectsAreDrawnWithTwoAngleVectors) {
          {{.name = "both drawn",
            .answers = {resident_80027768, {5, 6}},
            .calls = {{resident_800318A0, self + 0x2C, 0x8011EB28, halves({11, 22, 77}),
-                      with(far_colour_black + Values{{drawing_word_90, -4493}})},
+                      with(far_colour_cleared + Values{{drawing_word_90, -4493}})},
                      {resident_80027768, 0x8011D700, 0, -20, 0},
                      {resident_800318A0, self + 0x2C, 0x8011EB28, halves({11, 22, 33})},
                      {resident_80027768, 0x8011D6DC, 0, -20, 0}},

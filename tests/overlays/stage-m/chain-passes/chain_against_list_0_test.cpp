@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record chain = record(0), second = record(1), entry = record(2), other = record(3), list = record(9);
-constexpr Address pair_chain_with_list_zero = 0x8010AE50, chain_meets_kind_79_entry = 0x8010A550,
+constexpr Address pair_chain_with_list_zero = 0x8010AE50, chain_record_against_kind_79_entry = 0x8010A550,
                   resident_80022F04 = 0x80022F04, resident_8001E860 = 0x8001E860, resident_8001DC9C = 0x8001DC9C;
 constexpr Place object_pass_cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), area_number = mem.u8(0x800BF870);
 
@@ -41,7 +41,7 @@ TEST(StageMChainAgainstListZero, TheEntryPicksTheResidentRoutine) {
              {"kind 79 goes to its contact routine alone",
               {entry.u8(2), 79},
               {},
-              {{chain_meets_kind_79_entry, chain, entry, with({ra, 0x8010AF3C})}},
+              {{chain_record_against_kind_79_entry, chain, entry, with({ra, 0x8010AF3C})}},
               only({object_pass_cursor, 0})},
              {"kind 85 and other kinds make no call", {entry.u8(2), 85}, {}, {}, only({object_pass_cursor, 0})},
              {"nor does kind 80", {entry.u8(2), 80}, {}, {}, only({object_pass_cursor, 0})},

@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), entry = record(1), chain = record(2);
-constexpr Address meet_kind_79_entry = 0x8010A3D0, chain_meets_kind_79_entry = 0x8010A550;
+constexpr Address actor_against_kind_79_entry = 0x8010A3D0, chain_record_against_kind_79_entry = 0x8010A550;
 constexpr Address resident_80022F04 = 0x80022F04, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   resident_turn_direction = 0x80077768, resident_80022D08 = 0x80022D08, resident_8001DC9C = 0x8001DC9C,
                   resident_8001E860 = 0x8001E860, countdown_call = 0x80117720;
@@ -48,7 +48,7 @@ const Calls pushed_hit = pushed + Calls{{countdown_call, entry}} + side_asked, p
 TEST(Kind79Entry, TheActorIsPushedOutAndTheHitCounted) {
     const Values struck = pushed_out + Values{{main_state, 1}, {sub_state, 0}};
     play(
-        {"stage-m-01", meet_kind_79_entry, {actor, entry}, scene, touching},
+        {"stage-m-01", actor_against_kind_79_entry, {actor, entry}, scene, touching},
         {
             {"no contact", {}, {resident_80022F04, 0}, {{resident_80022F04, actor, entry}}, only()},
             {"a hit with hits left",
@@ -114,7 +114,7 @@ Values weighed(int hits_after) {
 
 TEST(Kind79Entry, AChainRecordCountsAHitByTheEntrysState) {
     play({"stage-m-01",
-          chain_meets_kind_79_entry,
+          chain_record_against_kind_79_entry,
           {chain, entry},
           chain_scene,
           {{resident_80022F04, 1}, {resident_turn_direction, 1}}},

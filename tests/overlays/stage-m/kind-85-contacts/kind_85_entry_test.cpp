@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), entry = record(1);
-constexpr Address meet_kind_85_entry = 0x8010A93C;
+constexpr Address kind_85_contact = 0x8010A93C;
 constexpr Address resident_80022F04 = 0x80022F04, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14, resident_80022D08 = 0x80022D08;
 constexpr Place scratch_1F800090 = mem.u32(0x1F800090), scratch_1F800094 = mem.u32(0x1F800094),
@@ -24,7 +24,7 @@ const Values scene{
     {vertical_extent_84, 0}, {vertical_extent_86, 50}, {half_16E, 1}, {progress_800BF81E, 1}, {flag_byte_800BF848, 9}};
 
 TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
-    play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene, {{resident_80022F04, 1}}},
+    play({"stage-m-01", kind_85_contact, {actor, entry}, scene, {{resident_80022F04, 1}}},
          {
              {"progress_800BF80D negative", {mem.s8(0x800BF80D), -1}, {}, {}, only()},
              {"object_end_flag", {mem.u8(0x1F800259), 1}, {}, {}, only()},
@@ -36,7 +36,7 @@ TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
 }
 
 TEST(Kind85Entry, TheVerticalExtentsAreEnlargedForTheTestOnly) {
-    play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + Values{{contact_frames, 30}}},
+    play({"stage-m-01", kind_85_contact, {actor, entry}, scene + Values{{contact_frames, 30}}},
          {
              {"enlarged by 200, no contact",
               {},
@@ -75,7 +75,7 @@ TEST(Kind85Entry, TheVerticalExtentsAreEnlargedForTheTestOnly) {
 TEST(Kind85Entry, TheExtentsKeepTheirSizeOverManyFramesWithoutContact) {
     Machine machine("stage-m-01");
     machine.given(scene).answer(resident_80022F04, 0);
-    for (int frame = 0; frame < 3; frame++) machine.call(meet_kind_85_entry, actor, entry);
+    for (int frame = 0; frame < 3; frame++) machine.call(kind_85_contact, actor, entry);
     EXPECT_THAT(machine, Holds({{vertical_extent_84, 0}, {vertical_extent_86, 50}}));
 }
 
@@ -84,7 +84,7 @@ TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
     const auto driven = [](const char* name, int entry_y, int before, int after) {
         return Row{name, {{entry.u16(0x32), entry_y}, {vertical_speed, before}}, {}, {etc}, {{vertical_speed, after}}};
     };
-    play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + Values{{byte_78, 1}}, {{resident_80022F04, 1}}},
+    play({"stage-m-01", kind_85_contact, {actor, entry}, scene + Values{{byte_78, 1}}, {{resident_80022F04, 1}}},
          {
              driven("641 is bounded", 0, 641 + 1000, 640),
              driven("640 stays", 0, 640 + 1000, 640),
@@ -113,7 +113,7 @@ TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
 }
 
 TEST(Kind85Entry, TheFlagByteAndTheActionCodes) {
-    play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene, {{resident_80022F04, 1}}},
+    play({"stage-m-01", kind_85_contact, {actor, entry}, scene, {{resident_80022F04, 1}}},
          {
              {"word 0x1F800090 at 0: 1, with a resident_80074590",
               {},
@@ -154,7 +154,7 @@ const Values after_launch{{actor.u8(4), 2}, {actor.u8(5), 6},     {actor.u8(6), 
 
 TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
     const Values waiting{{state_byte, 1}, {entry.u16(0x40), 99}, {actor.u8(7), 9}, {byte_78, 0}};
-    play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + waiting, {{resident_80022F04, 1}}},
+    play({"stage-m-01", kind_85_contact, {actor, entry}, scene + waiting, {{resident_80022F04, 1}}},
          {
              {"the 60th does not",
               {contact_frames, 59},
@@ -188,7 +188,7 @@ TEST(Kind85Entry, ALaunchWaitsWhileTheActorMayNotAct) {
     const Values blocked{{contact_frames, 61}, {state_byte, 0}, {entry.u8(0), 1}};
     const Values held{{contact_frames, 62},    {byte_5E, 1}, {state_byte, 0}, {entry.u8(0), 1}, {vertical_extent_84, 0},
                       {vertical_extent_86, 50}};
-    play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + blocked, {{resident_80022F04, 1}}},
+    play({"stage-m-01", kind_85_contact, {actor, entry}, scene + blocked, {{resident_80022F04, 1}}},
          {
              {"+0x16E at 0", {half_16E, 0}, {}, {resident_80022F04, resident_80074590}, held},
              {"object_gate_byte set", {object_gate_byte, 1}, {}, {resident_80022F04, resident_80074590}, held},

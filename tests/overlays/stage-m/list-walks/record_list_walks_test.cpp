@@ -4,10 +4,11 @@ namespace test::passes {
 namespace {
 
 constexpr Record given = record(5), plank_pose = record(6), fourth = record(7), fifth = record(8), sixth = record(9);
-constexpr Address walk_list_zero = 0x8010B590, walk_list_one = 0x8010B680, meet_kind_85_entry = 0x8010A93C,
-                  meet_kind_79_entry = 0x8010A3D0, react_to_object_record = 0x801093F4, make_plank_solid = 0x80109630;
+constexpr Address walk_list_zero = 0x8010B590, walk_list_one = 0x8010B680, kind_85_contact = 0x8010A93C,
+                  actor_against_kind_79_entry = 0x8010A3D0, react_to_object_record = 0x801093F4,
+                  make_plank_solid = 0x80109630;
 
-TEST(StageMRecordListWalks, ListZeroMeetsTheRecordByKind) {
+TEST(StageMRecordListWalks, ListZeroHandsTheRecordToEachEntrysKindRoutine) {
     const Values lists = listed(list_0, {first, second, third, fourth, fifth, sixth}) + active(first, 102)
                          + active(second, 85) + active(third, 79) + active(fourth, 103) + active(fifth, 80)
                          + Values{{sixth.u8(0), {0xFE, 0, 79}}};
@@ -17,8 +18,8 @@ TEST(StageMRecordListWalks, ListZeroMeetsTheRecordByKind) {
               {},
               {},
               {{react_to_object_record, given, first},
-               {meet_kind_85_entry, given, second},
-               {meet_kind_79_entry, given, third}},
+               {kind_85_contact, given, second},
+               {actor_against_kind_79_entry, given, third}},
               {{object_pass_cursor, 0}}},
              {"a handler that ends the walk",
               {},
@@ -63,7 +64,7 @@ TEST(StageMRecordListWalks, TheEntriesGoOnFromTheirPlace) {
         + Values{
             {s0, list_0.entries + 4}, {s1, given}, {s2, 0x1F800000}, {object_pass_cursor, 1}, {stack.u32(0x1C), back}};
     play({"stage-m-09", 0x8010B634, {}, walking},
-         {{.name = "list 0's loop", .calls = {{meet_kind_79_entry, given, second}}, .exit = back}});
+         {{.name = "list 0's loop", .calls = {{actor_against_kind_79_entry, given, second}}, .exit = back}});
 }
 
 }  // namespace

@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, plank_pose = record(6);
 constexpr Address dispatch_phase = 0x8010B128, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
-                  meet_kind_85_entry = 0x8010A93C, meet_kind_79_entry = 0x8010A3D0, react_to_object_record = 0x801093F4,
-                  make_plank_solid = 0x80109630, pair_chain_with_list_zero = 0x8010AE50,
-                  pair_chain_with_list_one = 0x8010B010, pair_list_zero_with_list_one = 0x8010ACA8,
-                  resident_80022D08 = 0x80022D08, foreign = 0x80115000;
+                  kind_85_contact = 0x8010A93C, actor_against_kind_79_entry = 0x8010A3D0,
+                  react_to_object_record = 0x801093F4, make_plank_solid = 0x80109630,
+                  pair_chain_with_list_zero = 0x8010AE50, pair_chain_with_list_one = 0x8010B010,
+                  pair_list_zero_with_list_one = 0x8010ACA8, resident_80022D08 = 0x80022D08, foreign = 0x80115000;
 constexpr Place phase_index = actor.u8(0), walk_gate = actor.u32(0x158), heading = actor.s16(0x56),
                 direction_byte = actor.u8(0x2B), request_word = actor.u16(0x6A), object_gate_byte = mem.u8(0x1F800137),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF81E = mem.u8(0x800BF81E);
@@ -38,7 +38,7 @@ TEST(StageMPhaseDispatcher, ThePhaseIndexChoosesTheWalks) {
          {{"both lists", {phase_index, 1}, {}, Calls{{resident_8002288C, actor}} + full + phases}});
 }
 
-TEST(StageMPhaseDispatcher, ListZeroMeetsTheMainActorByKind) {
+TEST(StageMPhaseDispatcher, TheMainActorIsWalkedAgainstListZeroByKind) {
     const Record fourth = record(7), fifth = record(8), sixth = record(9);
     const Values lists = table + Values{{phase_index, 1}} + listed(list_0, {first, second, third, fourth, fifth, sixth})
                          + active(first, 85) + active(second, 79) + active(third, 102) + active(fourth, 86)
@@ -50,20 +50,20 @@ TEST(StageMPhaseDispatcher, ListZeroMeetsTheMainActorByKind) {
               {},
               {},
               before
-                  + Calls{{meet_kind_85_entry, actor, first},
-                          {meet_kind_79_entry, actor, second},
+                  + Calls{{kind_85_contact, actor, first},
+                          {actor_against_kind_79_entry, actor, second},
                           {react_to_object_record, actor, third}}
                   + phases,
               {{object_pass_cursor, 0}}},
              {"a handler that ends the walk",
               {},
-              {meet_kind_79_entry, [](Machine& m) { m.set(object_pass_cursor, 0); }},
-              before + Calls{meet_kind_85_entry, meet_kind_79_entry} + phases},
+              {actor_against_kind_79_entry, [](Machine& m) { m.set(object_pass_cursor, 0); }},
+              before + Calls{kind_85_contact, actor_against_kind_79_entry} + phases},
              {"a count of 0", {mem.u8(list_0.count), 0}, {}, before + phases, {{object_pass_cursor, 0}}},
          });
 }
 
-TEST(StageMPhaseDispatcher, ListOneMeetsTheMainActorWhileItsGateIsOpen) {
+TEST(StageMPhaseDispatcher, TheMainActorIsWalkedAgainstListOneWhileItsGateIsOpen) {
     const Values lists = table + listed(list_1, {first, second, third}) + active(first, 8) + active(second, 9)
                          + Values{{third.u8(0), {0, 0, 8}}, {first.u32(0xC0), plank_pose}};
     // The walk of list 1 stands twice: alone, and after list 0 in the full walk.
@@ -134,31 +134,29 @@ TEST(StageMPhaseDispatcher, TheEntriesGoOnFromTheirPlace) {
                               + active(second, 8) + active(third, 8) + Values{{s1, actor}, {stack.u32(0x20), back}};
     const Values mid_walk{{v0, 2},          {a1, second}, {s0, list_1.entries},
                           {s2, 0x1F800000}, {s3, 8},      {object_pass_cursor, 2}};
-    play(
-        {"stage-m-01", 0x8010B180, {}, frame_open},
-        {
-            {.name = "list 1's walk", .calls = Calls{make_plank_solid, make_plank_solid} + phases, .exit = back},
-            {.name = "the full walk",
-             .calls =
-                 Calls{
-                     {resident_80022760, actor}, {meet_kind_85_entry, actor, first}, make_plank_solid, make_plank_solid}
-                 + phases,
-             .exit = back,
-             .start = 0x8010B218},
-            {.name = "the phase routines", .calls = phases, .exit = back, .start = 0x8010B374},
-            // The controller's entry: the count just read is what the decrement takes, whatever memory holds.
-            {.name = "inside list 1's walk",
-             .given = mid_walk,
-             .calls = Calls{{make_plank_solid, actor, second}, {make_plank_solid, actor, third}} + phases,
-             .exit = back,
-             .start = 0x8010B328},
-            {.name = "with one entry left",
-             .given = mid_walk + Values{{v0, 1}, {object_pass_cursor, 9}},
-             .calls = Calls{{make_plank_solid, actor, second}} + phases,
-             .holds = {{object_pass_cursor, 0}},
-             .exit = back,
-             .start = 0x8010B328},
-        });
+    play({"stage-m-01", 0x8010B180, {}, frame_open},
+         {
+             {.name = "list 1's walk", .calls = Calls{make_plank_solid, make_plank_solid} + phases, .exit = back},
+             {.name = "the full walk",
+              .calls =
+                  Calls{{resident_80022760, actor}, {kind_85_contact, actor, first}, make_plank_solid, make_plank_solid}
+                  + phases,
+              .exit = back,
+              .start = 0x8010B218},
+             {.name = "the phase routines", .calls = phases, .exit = back, .start = 0x8010B374},
+             // The controller's entry: the count just read is what the decrement takes, whatever memory holds.
+             {.name = "inside list 1's walk",
+              .given = mid_walk,
+              .calls = Calls{{make_plank_solid, actor, second}, {make_plank_solid, actor, third}} + phases,
+              .exit = back,
+              .start = 0x8010B328},
+             {.name = "with one entry left",
+              .given = mid_walk + Values{{v0, 1}, {object_pass_cursor, 9}},
+              .calls = Calls{{make_plank_solid, actor, second}} + phases,
+              .holds = {{object_pass_cursor, 0}},
+              .exit = back,
+              .start = 0x8010B328},
+         });
 }
 
 }  // namespace

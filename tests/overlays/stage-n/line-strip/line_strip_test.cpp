@@ -25,8 +25,8 @@ const Values scene =
 
 Values strip_points(std::initializer_list<Word> halves) { return {points.s16(0), halves}; }
 
-/// The corners of a quad, each x and y, from +8.
-Values corners(Record q, s32 x0, s32 y0, s32 x1, s32 y1, s32 x2, s32 y2, s32 x3, s32 y3) {
+/// The vertices of a quad, each x and y, from +8.
+Values quad_vertices(Record q, s32 x0, s32 y0, s32 x1, s32 y1, s32 x2, s32 y2, s32 x3, s32 y3) {
     return {{q.s16(8), {x0, y0}}, {q.s16(16), {x1, y1}}, {q.s16(24), {x2, y2}}, {q.s16(32), {x3, y3}}};
 }
 Values colours(Record q, u32 start, u32 end) {
@@ -38,13 +38,13 @@ Values colours(Record q, u32 start, u32 end) {
 Values group(Record g, s32 px, s32 py, s32 x, s32 y, s32 sx, s32 sy, s32 ox, s32 oy, u32 k) {
     const u32 f0 = colour(k - 1), f1 = colour(k);
     return {colours(g, f0, f1),
-            corners(g, px - sx, py - sy, x - ox, y - oy, px, py, x, y),
+            quad_vertices(g, px - sx, py - sy, x - ox, y - oy, px, py, x, y),
             colours(g + 36, f0, f1),
-            corners(g + 36, px + sx, py + sy, x + ox, y + oy, px, py, x, y),
+            quad_vertices(g + 36, px + sx, py + sy, x + ox, y + oy, px, py, x, y),
             colours(g + 72, half(f0), half(f1)),
-            corners(g + 72, px - 4 * sx, py - 4 * sy, x - 4 * ox, y - 4 * oy, px, py, x, y),
+            quad_vertices(g + 72, px - 4 * sx, py - 4 * sy, x - 4 * ox, y - 4 * oy, px, py, x, y),
             colours(g + 108, half(f0), half(f1)),
-            corners(g + 108, px + 4 * sx, py + 4 * sy, x + 4 * ox, y + 4 * oy, px, py, x, y)};
+            quad_vertices(g + 108, px + 4 * sx, py + 4 * sy, x + 4 * ox, y + 4 * oy, px, py, x, y)};
 }
 
 /// Groups linked ahead of what the slot held, and the filled primitive ahead of them.
@@ -121,7 +121,7 @@ TEST(LineStrip, RoundsTheNormalToAnOffsetOfTwoPixelsAtMost) {
                    strip_points({100, 100, 200, 100}),
                    {{math::cos, cosine}, {math::sin, 0}},
                    {etc},
-                   corners(packet, 100 - ox, 100, 200 - ox, 100, 100, 100, 200, 100)};
+                   quad_vertices(packet, 100 - ox, 100, 200 - ox, 100, 100, 100, 200, 100)};
     };
     play({"stage-n", draw_line_strip, {0x11, points, 0x22}, scene, {}, {math::atan2, math::cos, math::sin}},
          {offset(-3073, -2), offset(-3072, -1), offset(-1025, -1), offset(-1024, 0), offset(1023, 0), offset(1024, 1),

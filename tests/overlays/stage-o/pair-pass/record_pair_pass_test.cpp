@@ -14,7 +14,7 @@ Values flags_and_type(Record record, int flags, int type) { return {record.u8(0)
 
 // ---- the pass ----
 
-TEST(StageORecordPairs, TheOuterTypeChoosesTheInnerTypesItMeets) {
+TEST(StageORecordPairs, TheOuterTypeChoosesTheInnerTypesItIsPairedWith) {
     // One inner record, far out of reach, against one outer record; each row sets the two types.
     const Values lists = listed(list_0, {outer}) + listed(list_1, {inner}) + flags_and_type(outer, 4, 88)
                          + flags_and_type(inner, 1, 8) + Values{{inner.u32(0xC0), link}, {outer.s16(0x2E), 3000}};
@@ -27,7 +27,7 @@ TEST(StageORecordPairs, TheOuterTypeChoosesTheInnerTypesItMeets) {
              {"88 with type 1", types(88, 1), {}, {{resident_isqrt, 3000 * 3000}}},
              {"88 with type 17", types(88, 17), {}, {resident_isqrt}},
              {"88 with type 71", types(88, 71), {}, {resident_isqrt}},
-             {"88 with types it does not meet", types(88, 24), {}, {}},
+             {"88 with types it is not paired with", types(88, 24), {}, {}},
              {"nor 100", types(88, 100), {}, {}},
              {"nor 9", types(88, 9), {}, {}},
              {"nor 0", types(88, 0), {}, {}},
@@ -39,7 +39,7 @@ TEST(StageORecordPairs, TheOuterTypeChoosesTheInnerTypesItMeets) {
          });
 }
 
-TEST(StageORecordPairs, EveryOuterRecordThatTakesPartMeetsEveryActiveInnerOne) {
+TEST(StageORecordPairs, EveryOuterRecordThatTakesPartIsPairedWithEveryActiveInnerOne) {
     const Values lists = listed(list_0, {outer, other_outer, last}) + listed(list_1, {inner, later})
                          + flags_and_type(outer, 4, 103) + flags_and_type(other_outer, 1, 103)
                          + flags_and_type(last, 0, 103) + flags_and_type(inner, 1, 100) + flags_and_type(later, 1, 100);
