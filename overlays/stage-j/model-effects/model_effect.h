@@ -8,9 +8,9 @@
 namespace stage_j::model_effects {
 
 struct ModelEffect : EffectActor {
-    FIELD(u8, flag_01, 0x01)     // the flag: the parent follower copies the parent's, the twelve-step effect sets it
-    FIELD(u8, byte_07, 0x07)     // the parent follower's: 128 minus the parent's byte +0x18
-    FIELD(u8, step_index, 0x07)  // the twelve-step's, 0 to 11
+    FIELD(u8, run_flag, 0x01)  // the run flag: the parent follower copies the parent's, the twelve-step effect sets it
+    FIELD(u8, byte_07, 0x07)   // the parent follower's: 128 minus the parent's byte +0x18
+    FIELD(u8, step_index, 0x07)        // the twelve-step's, 0 to 11
     FIELD(u32, data_address_34, 0x34)  // the two data addresses: the parent follower keeps +0x34 equal to +0x38
     FIELD(u32, data_address_38, 0x38)
     FIELD(u32, list_pointer, 0x3C)  // the address of the current byte of the model list; 0 draws nothing

@@ -83,7 +83,7 @@ Answer follow_parent() {
         self->byte_07() = byte_7_base - parent->byte_18();
         if (u8(parent->main_state()) >= Life::state_2) goto finish;
         BLOCK(0x8011137C, 3);
-        self->flag_01() = parent->flag_01();
+        self->run_flag() = parent->flag_01();
         goto finish;
 
     call_8007A624:

@@ -60,7 +60,7 @@ Answer switch_twelve_tables() {
         self->model_table() = steps[step];
         if (u8(step + 1) >= step_count) goto last_step;
         BLOCK(0x80111530, 3);
-        self->flag_01() = 1;
+        self->run_flag() = 1;
         goto finish;
     last_step:
         BLOCK(0x8011153C, 3);

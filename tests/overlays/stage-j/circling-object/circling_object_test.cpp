@@ -54,30 +54,30 @@ TEST(CirclingObject, SetUpPlacesItOnTheCircle2000OffItsRest) {
 }
 
 TEST(CirclingObject, MovesToItsRestAndHoldsThere) {
-    const Calls test_call{{resident_8007778C, self}};
+    const Calls call_8007778C{{resident_8007778C, self}};
     play({"stage-j-01 stage-j-04", behave, {self}, {{rest_height, -1240}, {sub_state, 2}}},
          {
-             {"16 a frame", {y, -1272}, {}, Calls{{resident_8006CBA8, self + 0x2C}} + test_call, only({y, -1256})},
+             {"16 a frame", {y, -1272}, {}, Calls{{resident_8006CBA8, self + 0x2C}} + call_8007778C, only({y, -1256})},
              {"at the rest it still moves on",
               {y, -1256},
               {},
-              Calls{{resident_8006CBA8, self + 0x2C}} + test_call,
+              Calls{{resident_8006CBA8, self + 0x2C}} + call_8007778C,
               only({y, -1240})},
              {"past it, back and hold",
               {y, -1240},
               {resident_8007778C, 1},
-              Calls{{resident_8006E1E4, self}, {resident_8006CBA8, self + 0x2C}} + test_call
+              Calls{{resident_8006E1E4, self}, {resident_8006CBA8, self + 0x2C}} + call_8007778C
                   + Calls{{resident_800517F8, self}},
               only({{y, -1240}, {sub_state, 3}})},
              {"holding bobs",
               {{sub_state, 3}, {object_gate_byte, 1}, {bob_phase, 4032}},
               {resident_sin, -800},
-              Calls{{resident_sin, 4032}} + test_call,
+              Calls{{resident_sin, 4032}} + call_8007778C,
               only({{y, -1290}, {bob_phase, 0}})},
              {"until object_gate_byte is 0",
               {{sub_state, 3}, {bob_phase, 64}},
               {resident_sin, 800},
-              Calls{{resident_sin, 64}} + test_call,
+              Calls{{resident_sin, 64}} + call_8007778C,
               only({{y, -1190}, {bob_phase, 128}, {main_state, 1}, {sub_state, 0}})},
          });
 }

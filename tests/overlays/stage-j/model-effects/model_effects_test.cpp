@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), parent = record(1), link_record = record(2), models = record(3);
 constexpr Address resident_8007A624 = 0x8007A624, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   resident_atan2 = 0x80085690, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
-constexpr Place state = self.u8(4), flag = self.u8(1), step_index = self.u8(7), byte_07 = self.u8(7),
-                data_34 = self.u32(0x34), data_38 = self.u32(0x38), list_pointer = self.u32(0x3C),
+constexpr Place state = self.u8(4), run_flag = self.u8(1), step_index = self.u8(7), byte_07 = self.u8(7),
+                data_address_34 = self.u32(0x34), data_address_38 = self.u32(0x38), list_pointer = self.u32(0x3C),
                 next_list_byte = self.u32(0x40), model_table = self.u32(0x50);
 
 // ---- facing model ----
@@ -69,22 +69,22 @@ TEST(FacingModel, DrawsTheSameModelAgainUntilTheListIsStepped) {
 
 constexpr Address follow_parent = 0x80111264, default_data = 0x8011BF30;
 
-const Values family{{self.u32(0x10), parent},
-                    {parent.u32(0xC0), link_record},
-                    {parent.s16(0x2E), 1000},
-                    {parent.s16(0x32), -300},
-                    {parent.s16(0x36), -1},
-                    {parent.u8(0x18), 200},
-                    {parent.u8(1), 7},
-                    {parent.u8(4), 1},
-                    {link_record.s16(0x1A), -52},
-                    {link_record.s16(0x20), 512},
-                    {link_record.s16(0x26), 100}};
+const Values parent_and_link{{self.u32(0x10), parent},
+                             {parent.u32(0xC0), link_record},
+                             {parent.s16(0x2E), 1000},
+                             {parent.s16(0x32), -300},
+                             {parent.s16(0x36), -1},
+                             {parent.u8(0x18), 200},
+                             {parent.u8(1), 7},
+                             {parent.u8(4), 1},
+                             {link_record.s16(0x1A), -52},
+                             {link_record.s16(0x20), 512},
+                             {link_record.s16(0x26), 100}};
 // -52 × 5 >> 8 rounds down to -2.
 const Values followed{{self.s16(0x2C), {998, -290, 0}}, {byte_07, 184}};
 
 TEST(ParentFollower, StandsWithItsParent) {
-    play({"stage-j-01", follow_parent, {self}, family},
+    play({"stage-j-01", follow_parent, {self}, parent_and_link},
          {
              {"set-up with +0x38 at 0",
               {state, 0},
@@ -95,19 +95,19 @@ TEST(ParentFollower, StandsWithItsParent) {
                             {self.s16(0x4A), 192},
                             {self.s16(0x32), -10},
                             {state, 1},
-                            {data_34, default_data},
-                            {data_38, default_data},
-                            {flag, 7}})},
+                            {data_address_34, default_data},
+                            {data_address_38, default_data},
+                            {run_flag, 7}})},
              {"a nonzero +0x38 is copied into +0x34",
-              {{state, 1}, {data_38, 0x80170000}, {parent.u8(4), 0}},
+              {{state, 1}, {data_address_38, 0x80170000}, {parent.u8(4), 0}},
               {},
               {},
-              only(followed + Values{{data_34, 0x80170000}, {flag, 7}})},
-             {"a parent in state 2 lends no flag",
-              {{state, 1}, {data_38, 0x80170000}, {parent.u8(4), 2}, {flag, 3}},
+              only(followed + Values{{data_address_34, 0x80170000}, {run_flag, 7}})},
+             {"a parent in state 2 lends no flag byte",
+              {{state, 1}, {data_address_38, 0x80170000}, {parent.u8(4), 2}, {run_flag, 3}},
               {},
               {},
-              only(followed + Values{{data_34, 0x80170000}})},
+              only(followed + Values{{data_address_34, 0x80170000}})},
              {"state 2", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"state 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the last state", {state, 4}, {}, {}, only()},
@@ -136,12 +136,12 @@ TEST(TwelveSteps, PlacesItselfOutAlongItsHeadingAndStepsTheModelTable) {
                     {self.s16(0x2C), {1200, 420, -1100}},
                     {step_index, 1},
                     {model_table, 0x80180000},
-                    {flag, 1}})},
+                    {run_flag, 1}})},
              {"a middle step",
               {{state, 1}, {step_index, 10}},
               {},
               {},
-              only({{step_index, 11}, {model_table, 0x80180A00}, {flag, 1}})},
+              only({{step_index, 11}, {model_table, 0x80180A00}, {run_flag, 1}})},
              {"the twelfth word ends it",
               {{state, 1}, {step_index, 11}},
               {},
