@@ -1,4 +1,4 @@
-// Data of stage G's overlay that objects of several kinds hand to resident routines, and the behaviour routine that
+// Data of stage G's overlay that objects of several classes hand to resident routines, and the behaviour routine that
 // several of them install in records they create.
 #pragma once
 
