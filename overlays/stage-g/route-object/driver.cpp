@@ -54,7 +54,7 @@ Answer drive() {
         table_set_up_actor::set_factors_7A(self, unit);
         set_extents(self, contact_extent_80, contact_extent_82, contact_extent_84, contact_extent_86);
         self->lifecycle_byte() = u8(one);
-        self->flags_0D() = 0;
+        self->byte_0D() = 0;
         self->half_5C() = 0;
         actor_presets::clear_rotation(self);
         self->byte_47() = 0;
