@@ -54,13 +54,13 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
 }
 
 TEST(BoundedOffsetActor, MovesTheOffsetWithinItsBounds) {
-    constexpr Place bounded_offset = part.s16(0xC), push_value = self.s16(0x60), last_direction = self.u8(0x46),
-                    called_for_direction = self.u8(0xBF);
+    constexpr Place bounded_offset = part.s16(0xC), push_value = self.s16(0x60), push_divisor = self.s16(0x80),
+                    last_direction = self.u8(0x46), called_for_direction = self.u8(0xBF);
     const Values calls_8007703C = {{byte_01, 0}, {mem.u8(0x1F800207), 18}, {mem.s16(0x1F800162), -9801}};
     play({"stage-b-13",
           0x8011D5BC,
           {self},
-          {linked, {main_state, 1}, {byte_01, 1}, {sizes, 423}, {called_for_direction, 1}, {last_direction, 1}}},
+          {linked, {main_state, 1}, {byte_01, 1}, {push_divisor, 423}, {called_for_direction, 1}, {last_direction, 1}}},
          {
              {"step 0",
               {speed, 100},
