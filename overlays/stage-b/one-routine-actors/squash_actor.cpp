@@ -8,13 +8,17 @@ namespace {
 
 using namespace stage_objects;
 
+struct SquashActor : Actor {
+    FIELD(s16, squash_value, 0x84)  // 0 at set-up and in every idle run; follows the squash while the contact flag is 1
+};
+
 enum Phase { idle, squashing, restoring };
 
 constexpr int value_24 = 24, value_23 = 23, value_224 = 224, squash_step = 512;
 constexpr int exact_contact = 1;  // in the contact flag
 constexpr int value_20 = 20;      // compared with the main actor's +0x18B
 
-constexpr Ref<Actor> self{s0};
+constexpr Ref<SquashActor> self{s0};
 
 void fill_sub_record(Ptr<Part> sub_record) {
     sub_record->offset_x() = 0;
@@ -53,7 +57,7 @@ Answer set_up() {
         self->size_value_86() = value_224;
         self->kind_active_byte() = ActorFlag::bit_0x01;
         self->contact() = 0;
-        self->size_value_84() = 0;
+        self->squash_value() = 0;
         self->angle_54() = -96;
         self->heading() = 0;
         self->angle_58() = 0;
@@ -78,7 +82,7 @@ Answer squash() {
                 self->phase_05() = squashing;
             }
             JOIN(0x801210A8, 2);
-            self->size_value_84() = 0;
+            self->squash_value() = 0;
             return done();
         }
         WHEN(squashing) {
@@ -105,7 +109,7 @@ Answer squash() {
         v = value_224 - (u16(self->linked_record_C0(0)->scale_y()) * value_224 >> 12);
         PASS(0x80121174, 1, v < 0);
         JOIN(0x80121178, 2);
-        self->size_value_84() = v / 4;
+        self->squash_value() = v / 4;
         return done();
     }
 }

@@ -54,13 +54,13 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
 }
 
 TEST(BoundedOffsetActor, MovesTheOffsetWithinItsBounds) {
-    constexpr Place bounded_offset = part.s16(0xC), push_value = self.s16(0x60), last_direction = self.u8(0x46),
-                    called_for_direction = self.u8(0xBF);
+    constexpr Place bounded_offset = part.s16(0xC), push_value = self.s16(0x60), push_divisor = self.s16(0x80),
+                    last_direction = self.u8(0x46), called_for_direction = self.u8(0xBF);
     const Values calls_8007703C = {{byte_01, 0}, {mem.u8(0x1F800207), 18}, {mem.s16(0x1F800162), -9801}};
     play({"stage-b-13",
           0x8011D5BC,
           {self},
-          {linked, {main_state, 1}, {byte_01, 1}, {sizes, 423}, {called_for_direction, 1}, {last_direction, 1}}},
+          {linked, {main_state, 1}, {byte_01, 1}, {push_divisor, 423}, {called_for_direction, 1}, {last_direction, 1}}},
          {
              {"step 0",
               {speed, 100},
@@ -126,24 +126,24 @@ TEST(TiltingPartActor, FollowsTheMainActorsAngle) {
 }
 
 TEST(SquashActor, SquashesAndRestores) {
-    constexpr Place linked_3A = part.u16(0x3A), size_84 = self.s16(0x84), phase = self.u8(5);
-    play({"stage-b-06", 0x80120F08, {self}, {linked, {main_state, 1}, {contact, 1}, {size_84, 7}}},
+    constexpr Place linked_3A = part.u16(0x3A), squash_value = self.s16(0x84), phase = self.u8(5);
+    play({"stage-b-06", 0x80120F08, {self}, {linked, {main_state, 1}, {contact, 1}, {squash_value, 7}}},
          {
              {"no sub-record free", {main_state, 0}, {}, {resident_80051B70, resident_8007AAE8}, only({main_state, 3})},
              {"contact",
               {},
               {resident_8007778C, 1},
               {resident_8007778C, {resident_80051844, self}},
-              only({{phase, 1}, {size_84, 0}})},
+              only({{phase, 1}, {squash_value, 0}})},
              {"squashing",
               {{phase, 1}, {linked_3A, 1024}},
               {},
               {resident_8007778C},
-              only({{linked_3A, 512}, {size_84, 49}})},
+              only({{linked_3A, 512}, {squash_value, 49}})},
              {.name = "squashed",
               .given = {{phase, 1}, {linked_3A, 512}},
-              .holds = only({{linked_3A, 0}, {size_84, 56}, {phase, 2}})},
-             {.name = "above 4096", .given = {{phase, 1}, {linked_3A, 4712}}, .holds = {size_84, -1}},
+              .holds = only({{linked_3A, 0}, {squash_value, 56}, {phase, 2}})},
+             {.name = "above 4096", .given = {{phase, 1}, {linked_3A, 4712}}, .holds = {squash_value, -1}},
              {.name = "contact flag 2", .given = {{phase, 2}, {contact, 2}}, .holds = only({linked_3A, 512})},
              {.name = "restored",
               .given = {{phase, 2}, {linked_3A, 3600}},
