@@ -18,8 +18,8 @@ struct Follower : Actor {
     FIELD(s32, word_50, 0x50)
 };
 
-/// Values of the state byte +4: state 2 behaves as state 3.
-enum State : u8 { set_up, follow, state_2, resident_step_only };
+/// Values of the state byte +4: state 2 behaves as state 3, and both are resident step only.
+enum State : u8 { set_up, follow, resident_step_only_2, resident_step_only };
 
 constexpr s32 word_50_step = 10;
 constexpr u8 last_following_value = 3;
@@ -37,7 +37,7 @@ Answer follow_reference() {
         RUN(0x8010CF88, 0x8010CFAC, section::pass_merged_tree_of_four(state));
         SELECT(state)
         WHEN(set_up) goto set_up;
-        WHEN(state_2, resident_step_only) goto call_8007A624;
+        WHEN(resident_step_only_2, resident_step_only) goto call_8007A624;
         else goto leave;
 
     set_up:

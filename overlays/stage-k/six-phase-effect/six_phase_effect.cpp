@@ -76,12 +76,12 @@ Answer behave() {
         self->extent_82() = 140;
         self->kind_active_byte() = ActorFlag::flag_0x02;
         self->main_state() = u8(a1);
-        self->state() = 0;
-        self->sub_state() = 0;
+        self->byte_05() = 0;
+        self->byte_06() = 0;
         self->byte_07() = 0;
         self->phase() = 0;
         self->size() = 256;
-        self->flag_29() = 0;
+        self->byte_29() = 0;
         self->half_44() = 0;
 
     run:

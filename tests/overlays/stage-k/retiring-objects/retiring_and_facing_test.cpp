@@ -13,32 +13,32 @@ constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), progre
                 area_section = mem.u8(0x800BF871), progress_800BFA55 = mem.u8(0x800BFA55),
                 progress_800BFA57 = mem.u8(0x800BFA57);
 
-constexpr Address shared_resource = 0x800ECF90;
+constexpr Address resource_800ECF90 = 0x800ECF90;
 
 struct Member {
     Address routine;
     int call_800519E0_a1;
-    Address set_up_word, call_800519E0_a3, resource_word, table;
+    Address call_800519E0_a2, call_800519E0_a3, resource_word, table;
     int index;  // while area_section is not 4
     int extent[4];
 };
 
 // The table of members.
-constexpr Member gated{0x8010FA48, 15, 0x800ECFD4, 0x801177F0, shared_resource, 0x8011A738, 2, {128, 256, 224, 384}};
+constexpr Member gated{0x8010FA48, 15, 0x800ECFD4, 0x801177F0, resource_800ECF90, 0x8011A738, 2, {128, 256, 224, 384}};
 constexpr Member retiring[] = {
     {0x8010FC58, 17, 0x800ECFAC, 0x801174A0, 0x800ECFE4, 0x8011AEAC, 1, {128, 256, 160, 304}},
-    {0x8010FDB4, 15, 0x800ECFCC, 0x80117590, shared_resource, 0x8011A738, 7, {90, 180, 128, 224}},
+    {0x8010FDB4, 15, 0x800ECFCC, 0x80117590, resource_800ECF90, 0x8011A738, 7, {90, 180, 128, 224}},
 };
-constexpr Member by_area_section{0x8011039C,      15,         0x800ECFBC, 0x80117518,
-                                 shared_resource, 0x8011A738, 5,          {128, 256, 128, 324}};
+constexpr Member by_area_section{0x8011039C,        15,         0x800ECFBC, 0x80117518,
+                                 resource_800ECF90, 0x8011A738, 5,          {128, 256, 128, 324}};
 constexpr Member facing[] = {
-    {0x8010FF10, 15, 0x800ECFC0, 0x80117688, shared_resource, 0x8011A738, 3, {96, 192, 128, 256}},
-    {0x80110094, 15, 0x800ECFC4, 0x80117610, shared_resource, 0x8011A738, 1, {96, 192, 128, 224}},
-    {0x80110218, 15, 0x800ECFC8, 0x80117700, shared_resource, 0x8011A738, 0, {96, 192, 128, 208}},
+    {0x8010FF10, 15, 0x800ECFC0, 0x80117688, resource_800ECF90, 0x8011A738, 3, {96, 192, 128, 256}},
+    {0x80110094, 15, 0x800ECFC4, 0x80117610, resource_800ECF90, 0x8011A738, 1, {96, 192, 128, 224}},
+    {0x80110218, 15, 0x800ECFC8, 0x80117700, resource_800ECF90, 0x8011A738, 0, {96, 192, 128, 208}},
     by_area_section,
 };
-constexpr Member always_facing{0x80110548,      15,         0x800ECFD0, 0x80117778,
-                               shared_resource, 0x8011A738, 16,         {96, 192, 128, 314}};
+constexpr Member always_facing{0x80110548,        15,         0x800ECFD0, 0x80117778,
+                               resource_800ECF90, 0x8011A738, 16,         {96, 192, 128, 314}};
 
 constexpr u32 set_up_value = 0x80123450, resource_value = 0x80198760;
 
@@ -46,7 +46,7 @@ const List<Member> every_member{gated,     retiring[0], retiring[1],     facing[
                                 facing[1], facing[2],   by_area_section, always_facing};
 
 Values words_of(const Member& member) {
-    return {{mem.u32(member.set_up_word), set_up_value}, {mem.u32(member.resource_word), resource_value}};
+    return {{mem.u32(member.call_800519E0_a2), set_up_value}, {mem.u32(member.resource_word), resource_value}};
 }
 
 const Values reference{{ref_x, -300}, {ref_z, 0x1234}};
