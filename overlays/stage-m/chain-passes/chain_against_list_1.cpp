@@ -1,5 +1,5 @@
-// The records of the primary chain against list 1: every entry of kind 8 or 18 goes to the plank contact routine with
-// its word +0xC0, and one of kind 18 is first handed to the resident program.
+// The records of the primary chain against list 1: every active entry of kind 8 or 18 goes to the plank contact routine
+// with its word +0xC0, and one of kind 18 is first handed to the resident program.
 #include "game/services.h"
 #include "overlays/stage-m/chain-passes/chain_passes.h"
 

@@ -8,7 +8,7 @@
 namespace stage_m::countdown {
 namespace {
 
-/// The word for each count, from a count of 1 upward; as long as the largest count that the callers store.
+/// The word for each count, from a count of 1 upward; at least as long as the largest count that the callers store.
 constexpr Table<u32> countdown_id_table{0x8012460C};
 constexpr s32 value_12 = 12, value_141 = 141;
 

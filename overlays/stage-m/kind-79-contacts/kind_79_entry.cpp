@@ -52,7 +52,7 @@ inline Call ask_contact_side(Ptr<Kind79Entry> entry) {
 /// as the caller left them.
 Answer actor_against_kind_79_entry() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<MainActor> actor{s0};  // the actor record: MainActor's fields reach its offsets
     constexpr Ref<Kind79Entry> entry{s1};
     constexpr Int radii{s2}, push_x{s3};
 
@@ -199,7 +199,8 @@ Answer chain_record_against_kind_79_entry() {
         BLOCK(0x8010A684, 8);
         CALL(ask_contact_side(entry), 0x8010A6A4, 4);
         if (v0 != s32(entry->side_code())) goto other_side;
-        // Unlike the pushing contact, a match here leaves the entry's turn direction +0x5F alone.
+        // Unlike the pushing contact, a match here leaves the entry's turn code +0x5F (the turn direction plus 2)
+        // alone.
         BLOCK(0x8010A6B4, 3);
         entry->side_match() = 1;
         goto finish;

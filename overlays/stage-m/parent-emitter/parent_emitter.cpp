@@ -1,7 +1,7 @@
-// An effect that rides on a parent record: it keeps four cycling sub-entries, turns a spin, takes its parent's position
-// and one level each run, raises a level of its own, and every four to seven runs has the resident program emit
-// effect 3075 at a random point around itself. Once other code sets it fading, both levels fall until level A is
-// below 3, and then the record is handed to resident_8007A624.
+// An effect that rides on a parent record: each run it cycles four sub-entries and turns a spin, and while it is
+// running it takes its parent's position and one level, raises a level of its own, and every four to seven runs has
+// the resident program emit effect 3075 at a random point around itself. Once other code sets it fading, both levels
+// fall until level A is below 3, and then its release state hands the record to resident_8007A624.
 #include "game/stage-m/parent_emitter.h"
 
 #include "game/effects.h"

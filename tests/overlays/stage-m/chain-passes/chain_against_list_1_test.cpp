@@ -55,7 +55,7 @@ TEST(StageMChainAgainstListOne, WalksEveryChainRecordOverTheList) {
               {},
               {{chain_record_meets_plank, second, entry}}},
              {"a chain record with +0x2B set is passed over", {chain.u8(0x2B), 4}, {}, {}, only()},
-             {"the contact routine ends the walk by clearing the count",
+             {"the contact routine ends the walk by clearing the walk counter",
               two_entries + Values{{chain.u32(0x24), second}, {second.u8(0), 1}},
               {chain_record_meets_plank, sets({object_pass_cursor, 0})},
               {{chain_record_meets_plank, chain, entry}, {chain_record_meets_plank, second, entry}}},

@@ -11,7 +11,7 @@ constexpr Address resident_80022F04 = 0x80022F04, resident_cos = 0x80083F50, res
                   resident_8001E860 = 0x8001E860, countdown_call = 0x80117720;
 constexpr Place contact_angle = mem.u32(0x1F80009C), state_byte = entry.u8(0), main_state = entry.u8(4),
                 state = entry.u8(5), sub_state = entry.u8(6), hit_counter = entry.u8(0x5E), side_match = entry.u8(0x2B),
-                entry_turn_direction = entry.u8(0x5F), side_code = entry.u8(0xBE);
+                entry_turn_code = entry.u8(0x5F), side_code = entry.u8(0xBE);
 
 // An angle whose low half, plus a half turn, is negative as a half: the side check asks with -0x7E00.
 constexpr s32 contact_word = 0x00017A00, reversed_half = -0x7E00;
@@ -47,44 +47,43 @@ const Calls pushed_hit = pushed + Calls{{countdown_call, entry}} + side_asked, p
 
 TEST(Kind79Entry, TheActorIsPushedOutAndTheHitCounted) {
     const Values struck = pushed_out + Values{{main_state, 1}, {sub_state, 0}};
-    play(
-        {"stage-m-01", actor_against_kind_79_entry, {actor, entry}, scene, touching},
-        {
-            {"no contact", {}, {resident_80022F04, 0}, {{resident_80022F04, actor, entry}}, only()},
-            {"a hit with hits left",
-             {},
-             {},
-             pushed_hit,
-             only(struck
-                  + Values{{hit_counter, 2}, {state, 1}, {state_byte, 3}, {side_match, 1}, {entry_turn_direction, 3}})},
-            {"the last hit uses it up",
-             {hit_counter, 1},
-             {},
-             pushed_used_up,
-             only(struck
-                  + Values{{hit_counter, 0},
-                           {main_state, 2},
-                           {state, 0},
-                           {state_byte, 2},
-                           {side_match, 1},
-                           {entry_turn_direction, 3}})},
-            {"a counter already empty is not decremented",
-             {hit_counter, 0},
-             {},
-             pushed_used_up,
-             only(struck
-                  + Values{{main_state, 2}, {state, 0}, {state_byte, 2}, {side_match, 1}, {entry_turn_direction, 3}})},
-            {"from the other side only the mark is cleared",
-             {{side_code, 0}, {side_match, 9}, {entry_turn_direction, 9}},
-             {},
-             pushed_hit,
-             only(struck + Values{{hit_counter, 2}, {state, 1}, {state_byte, 3}, {side_match, 0}})},
-            {"an entry that is not active only pushes the actor",
-             {state_byte, 3},
-             {resident_turn_direction, 0},
-             {etc, {resident_80022D08, actor, entry, 1, 0}},
-             only(pushed_out)},
-        });
+    play({"stage-m-01", actor_against_kind_79_entry, {actor, entry}, scene, touching},
+         {
+             {"no contact", {}, {resident_80022F04, 0}, {{resident_80022F04, actor, entry}}, only()},
+             {"a hit with hits left",
+              {},
+              {},
+              pushed_hit,
+              only(struck
+                   + Values{{hit_counter, 2}, {state, 1}, {state_byte, 3}, {side_match, 1}, {entry_turn_code, 3}})},
+             {"the last hit uses it up",
+              {hit_counter, 1},
+              {},
+              pushed_used_up,
+              only(struck
+                   + Values{{hit_counter, 0},
+                            {main_state, 2},
+                            {state, 0},
+                            {state_byte, 2},
+                            {side_match, 1},
+                            {entry_turn_code, 3}})},
+             {"a counter already empty is not decremented",
+              {hit_counter, 0},
+              {},
+              pushed_used_up,
+              only(struck
+                   + Values{{main_state, 2}, {state, 0}, {state_byte, 2}, {side_match, 1}, {entry_turn_code, 3}})},
+             {"from the other side only the side match is cleared",
+              {{side_code, 0}, {side_match, 9}, {entry_turn_code, 9}},
+              {},
+              pushed_hit,
+              only(struck + Values{{hit_counter, 2}, {state, 1}, {state_byte, 3}, {side_match, 0}})},
+             {"an entry that is not active only pushes the actor",
+              {state_byte, 3},
+              {resident_turn_direction, 0},
+              {etc, {resident_80022D08, actor, entry, 1, 0}},
+              only(pushed_out)},
+         });
 }
 
 // The table of hit weights: by the entry's state, one, two, none, and a word that is none of the body's.
@@ -95,7 +94,7 @@ const Values chain_scene{{mem.u32(0x80108FA0), {0x8010A60C, 0x8010A624, 0x8010A6
                          {side_code, 1},
                          {chain.u8(2), 2},
                          {chain.u8(0x5E), 1},
-                         {entry_turn_direction, 9}};
+                         {entry_turn_code, 9}};
 
 const Calls chain_hit{{resident_80022F04, chain, entry},
                       {resident_8001DC9C, chain, entry, 0, 0},
@@ -187,7 +186,7 @@ TEST(Kind79Entry, StageM06ResumesThePushingContactAtItsHitCount) {
                           {state, 1},
                           {state_byte, 3},
                           {side_match, 1},
-                          {entry_turn_direction, 3}}),
+                          {entry_turn_code, 3}}),
            .exit = back}});
 }
 
