@@ -1,6 +1,6 @@
 // The ballistic object: moving along the scratchpad angle at 0x1F8001A0, it rises and falls, its vertical speed growing
 // each frame, and spins, and bursts where it touches down, or early in its first phase once it falls fast, spawning a
-// flyer while fewer than four live.
+// flyer at its burst unless its no-spawn byte is set or four flyers live.
 #include "game/stage-o/ballistic_object.h"
 
 #include "game/compare_tree.h"

@@ -10,7 +10,7 @@ constexpr Place probe_hit_byte = mem.u8(0x1F800258), angle = mem.u16(0x1F8001A0)
 constexpr Place y = flyer.s32(0x30), heading = flyer.u16(0x56), angle_copy = flyer.u16(0x60),
                 turn_state = flyer.s16(0x6E), facing_flag = flyer.u8(0xBE);
 
-/// No half turn running; both phases 0, so the bob and the weave add nothing.
+/// No half turn running; the bob phase 0 (sine 0) and both direction factors 0, so the bob and the weave add nothing.
 const Values still{{turn_state, -1}, {angle, 0x234}};
 
 /// The resident_8004954C probe that raises the hit byte, on its first, second or third call.
