@@ -30,7 +30,8 @@ constexpr int activated_a0 = 98, not_activated_a0 = 97;  // for resident_8004ED9
 
 constexpr Address pose_table_0 = 0x80137A1C;  // the activated pose
 
-constexpr Routine configure_parts{0x8012C4F4}, state_routine{0x8012C600};
+constexpr Routine configure_parts{0x8012C4F4};  // poses the three parts
+constexpr Routine state_routine{0x8012C600};    // the eight-step activation sequence
 
 constexpr Ref<PoseSwitch> self{s1};
 
