@@ -20,16 +20,16 @@ void set_up() {
     self->main_state() = Life::running;
     v0 = resource_800ECF80;  // loaded here, stored last
     self->set_up_byte() = 18;
-    self->half_80() = 30;
-    self->half_82() = 40;
-    self->half_84() = 16;
+    self->parameter_set(0) = 30;
+    self->parameter_set(1) = 40;
+    self->parameter_set(2) = 16;
     self->half_5C() = 0;
-    self->byte_46() = 0;
-    self->byte_47() = 0;
+    self->direction_byte_46() = 0;
+    self->direction_byte_47() = 0;
     self->half_54() = 0;
     self->heading() = 0;
     self->half_58() = 0;
-    self->half_86() = 32;
+    self->parameter_set(3) = 32;
     self->flag_29() = 0;
     self->half_6C() = 0;
     self->resource() = v0;
@@ -38,9 +38,9 @@ void set_up() {
 void set_up_placing() {
     record_copy->set_up_byte() = 16;
     record_copy->half_5A() = 2560;
-    record_copy->byte_08() = 252;
+    record_copy->link_word_count() = 252;
     record_copy->half_88() = 24;
-    record_copy->byte_47() = 0;
+    record_copy->direction_byte_47() = 0;
     record_copy->half_8A() = 80;
     record_copy->half_8C() = 0;
 }

@@ -1,4 +1,4 @@
-// The workers of the hopping variants: one hops beside its parent along z once progress byte 0x800BF9DD lets it, one
+// The hopping actor workers: one hops beside its parent along z once progress byte 0x800BF9DD lets it, one
 // hops beside its parent along x a counted number of times, with a high launch and a free flight among its cases, and
 // one hops at a home spot, straight and sideways in turn. Each lands with a call of resident_80074590 and toggles its
 // byte +0x47.

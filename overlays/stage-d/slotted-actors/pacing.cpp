@@ -1,5 +1,5 @@
-// The worker of the pacing variants: placed at an offset from the anchor or at its own table entry, it glides to
-// and fro along x while progress byte 0x800BF9DD is below 14, and when it reads 14 it moves next to the anchor and
+// The pacing actor worker: placed at an offset from the anchor or at its own table entry, it glides to and fro
+// along x while progress byte 0x800BF9DD is below 14, and when it reads 14 it moves next to the anchor and
 // switches its mode to 1.
 #include "game/transform.h"
 #include "overlays/stage-d/slotted-actors/slotted_actor.h"

@@ -1,4 +1,4 @@
-// The parent-attached actor worker: it keeps the actor on its parent with a swing and a bob until the parent's
+// The parent-attached actor worker: it keeps the actor on its parent with a swing and a bounce until the parent's
 // detach bit is set, then lets it hop about on its own, half a turn after each landing.
 #include "overlays/stage-d/slotted-actors/slotted_actor.h"
 
@@ -72,7 +72,7 @@ Answer parent_attached_worker() {
         self->x() = placed->x();
         self->y() = placed->y();
         self->z() = placed->z();
-        self->fine_y() += s32(self->bob()) << 8;
+        self->fine_y() += s32(self->bounce_offset()) << 8;
         goto out;
 
     hopping:
@@ -119,7 +119,7 @@ Answer hop() {
             a2 = self->pull();
             self->vertical_speed() = speed + a2;
             CALL(resident_8004766C(self, step, a2), 0x8012414C, 8);
-            CALL(resident_80049250(self, 0, s16(self->half_86() - self->half_84())), 0x8012416C, 2);
+            CALL(resident_80049250(self, 0, s16(self->parameter_set(3) - self->parameter_set(2))), 0x8012416C, 2);
             if (v0 == 0) goto call_80077B5C;
             BLOCK(0x80124174, 3);
             CALL(resident_80074590(call_80074590_a0, 0, 0), 0x80124180, 4);

@@ -9,17 +9,18 @@
 namespace stage_d::slotted_actors {
 
 struct SlottedActor : Actor {
-    FIELD(u8, hop_phase_05, 0x05)  // the hop's: 0 set-up, 1 start of a hop, 2 rising, 3 falling
-    FIELD(u8, phase_05, 0x05)      // the pacing worker's: 0 first run, 1 later runs
-    FIELD(u8, hop_state, 0x05)     // the hopping workers'
-    FIELD(u8, phase_06, 0x06)      // the variant handlers': 0 on the first run; also the placement routine's phase
-    FIELD(u8, pacing_step, 0x06)   // 0 to 4
+    FIELD(u8, hop_phase_05, 0x05)     // the hop's: 0 set-up, 1 start of a hop, 2 rising, 3 falling
+    FIELD(u8, phase_05, 0x05)         // the pacing worker's: 0 first run, 1 later runs
+    FIELD(u8, hop_state, 0x05)        // the hopping workers'
+    FIELD(u8, phase_06, 0x06)         // the variant handlers': 0 on the first run; also the placement routine's phase
+    FIELD(u8, pacing_step, 0x06)      // 0 to 4
+    FIELD(u8, link_word_count, 0x08)  // one of the counts of the record's link words, +8 and +9
     FIELD(u8, set_up_byte, 0x0B)
-    FIELD(Ptr<Actor>, anchor, 0x10)  // the pacing worker's anchor record
-    FIELD(u8, byte_46, 0x46)
-    FIELD(u8, hop_phase, 0x46)  // the hopping workers' word for it
-    FIELD(u8, byte_47, 0x47)
-    FIELD(u8, landing_toggle, 0x47)  // the hopping workers: 0 or 1, changed at every landing
+    FIELD(Ptr<Actor>, anchor, 0x10)     // the pacing worker's anchor record
+    FIELD(u8, direction_byte_46, 0x46)  // one of the two direction bytes, +0x46 and +0x47
+    FIELD(u8, hop_phase, 0x46)          // the hopping workers' word for it
+    FIELD(u8, direction_byte_47, 0x47)  // the other direction byte
+    FIELD(u8, landing_toggle, 0x47)     // the hopping workers: 0 or 1, changed at every landing
     FIELD(u16, hop_counter, 0x40)
     FIELD(s16, glide_speed, 0x44)  // while it paces
     FIELD(s16, drift_speed, 0x48)  // while it turns
@@ -39,9 +40,10 @@ struct SlottedActor : Actor {
     NESTED(ShortVector, offset_vector,
            0x64)  // handed to resident_80051D90; its x is the swing offset that the swing keeps
     FIELD(s16, offset_66, 0x66)
-    FIELD(s16, bob, 0x6C)  // the bob accumulator that the placement routine 0x80123C94 keeps while it places the actor
-    FIELD(s16, half_6C, 0x6C)  // where its role is not known
+    FIELD(s16, bounce_offset, 0x6C)  // the vertical bounce offset that the placement routine 0x80123C94 keeps
+    FIELD(s16, half_6C, 0x6C)        // where its role is not known
     FIELD(u16, saved_x, 0x7E)
+    TABLE(s16, parameter_set, 0x80)       // the four halves from +0x80, written together at set-up
     NESTED(ShortVector, vector_88, 0x88)  // its address is handed to resident_80051D90
     FIELD(s16, half_88, 0x88)
     FIELD(s16, half_8A, 0x8A)

@@ -41,12 +41,12 @@ Answer spawn_flag_gated_actor() {
     test:
         // Only the low five bits of the bit number count: 8 to 31 shift the byte to 0 and never hold it back.
         JOIN(0x80125338, 3);
-        if ((bits >> (bit_number & 31)) & 1) goto blocked;
+        if ((bits >> (bit_number & 31)) & 1) goto no_actor;
     allocate:
         BLOCK(0x80125344, 2);
         JOIN(0x8012534C, 3);
         CALL(resident_actor_alloc(parent, 1, 2, 15), 0x80125358, 3);
-        if (actor == 0) goto blocked;
+        if (actor == 0) goto no_actor;
         BLOCK(0x80125364, 8);
         actor->behaviour() = run_behaviour_dispatcher;
         actor->slot() = u8(bit_number);
@@ -61,7 +61,7 @@ Answer spawn_flag_gated_actor() {
         actor->mode() = 1;
         actor->z() = parent->z();
         goto out;
-    blocked:
+    no_actor:
         BLOCK(0x801253CC, 1);
         v0 = 0;
     out:
