@@ -25,11 +25,6 @@ struct PhasedActor : Actor {
 
 enum Phase : u8 { phase_0, phase_1, phase_2 };
 
-/// Its waits in phases 0 and 2 end when the main actor's +0x2A equals its own and the main actor's +5 is 0.
-inline bool main_actor_matches(Ptr<Actor> self) {
-    return main_actor->group_byte() == self->group_byte() && main_actor->state() == 0;
-}
-
 /// The low 8 bits of a value shifted left by 4, as progress_800BF81F receives it.
 inline u8 shifted_by_4(s32 value) { return u8(value << 4); }
 
