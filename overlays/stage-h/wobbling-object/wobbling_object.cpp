@@ -115,7 +115,7 @@ Answer behave() {
 
 /// Fills the object and its linked model record from wobble_setup_table, or leaves it for removal while the s16 at
 /// 0x800EE898 is not positive.
-Answer set_up_object() {
+Answer set_up_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int lifecycle{v1};
     constexpr Ref<LinkedModel> made{v0};
@@ -214,7 +214,7 @@ Answer facing_step() {
 }  // namespace
 }  // namespace stage_h::wobbling_object
 
-BODY(stage_h, func_80117A64, stage_h::wobbling_object::set_up_object());
+BODY(stage_h, func_80117A64, stage_h::wobbling_object::set_up_body());
 BODY(stage_h, func_80117C70, stage_h::wobbling_object::behave());
 BODY(stage_h, func_80117E40, stage_h::wobbling_object::facing_step());
 BODY(stage_w, func_80117E40, stage_h::wobbling_object::facing_step());
