@@ -139,8 +139,8 @@ Answer set_up_body() {
         self->flag_2B() = 0;
         self->byte_5E() = 0;
         self->byte_BF() = 0;
-        self->constants()[6] = half_6C_value;
-        self->constants()[7] = 0;
+        self->half_6C() = half_6C_value;
+        self->half_6E() = 0;
         self->wobble_counter() = 0;
         self->wobble_level() = 0;
         self->half_7A() = 0;
