@@ -34,10 +34,18 @@ constexpr s32 sway_counter_shift = 6, sway_shift = 7, longitude_shift = 5;
 /// routine.
 constexpr Routine draw_quad_pair{0x80114288};  // stage H: "the sprite-pair routine"
 
+/// Where a copy finds the shell sprites' record in overlay data: the word before it, then the record.
+struct ShellSprites {
+    Address word_before_address;
+
+    constexpr Cell<u32> word_before() const { return Cell<u32>{word_before_address}; }
+    constexpr Address record() const { return word_before_address + 4; }
+};
+
 s32 halfword(s32 value) { return s16(value); }
 
-/// a0: the effect. `shell` holds the shell sprite record.
-Answer draw_flare_and_shell(FrameTable shell) {
+/// a0: the effect.
+Answer draw_flare_and_shell(ShellSprites shell) {
     constexpr Frame frame{104, 64, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr LocalRecord<ShortVector> local_vector{32}, shell_point{48};
     constexpr LocalRecord<ScreenPoint> screen{40};
@@ -185,7 +193,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
                 set_scale_words(s32(first_scale_value) >> 2);
                 CALL(resident_rand(), 0x80114868, 9);
                 sprite_parameter = (v0 & shell_random_mask) + shell_parameter_base;
-                CALL(resident_80027A4C(shell.frames(), shell.front_word()), 0x8011488C);
+                CALL(resident_80027A4C(shell.record(), shell.word_before()), 0x8011488C);
             next_point:
                 BLOCK(0x8011488C, 5);
                 along = along + step;

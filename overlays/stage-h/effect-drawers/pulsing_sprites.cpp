@@ -8,9 +8,10 @@ namespace {
 
 using namespace effects;
 
-/// Where a copy finds its sprites in overlay data.
+/// Where a copy finds its sprites' descriptors and byte table in overlay data.
 struct PulsingSprites {
-    Address first_sprite, second_sprite, byte_table;  // a sprite's entry is a1 of its resident_8002847C
+    Address first_descriptor, second_descriptor,
+        byte_table;  // a sprite's byte table entry is a1 of its resident_8002847C
 };
 
 /// The pulse factor is raised to this when it is below it.
@@ -47,8 +48,10 @@ Answer draw_pulsing_sprites(PulsingSprites data) {
         a3 = mul(first_scale_value, pulse);
         set_scale_words(s32(a3) >> 8);
         bytes = data.byte_table;
-        CALL(resident_8002847C(data.first_sprite, at<u8>(bytes + (self->first_sprite_index() >> 1)), 0), 0x80113C54, 8);
-        CALL(resident_8002847C(data.second_sprite, at<u8>(bytes + (self->second_sprite_index() >> 1)), 0), 0x80113C74);
+        CALL(resident_8002847C(data.first_descriptor, at<u8>(bytes + (self->first_sprite_index() >> 1)), 0), 0x80113C54,
+             8);
+        CALL(resident_8002847C(data.second_descriptor, at<u8>(bytes + (self->second_sprite_index() >> 1)), 0),
+             0x80113C74);
 
     leave:
         BLOCK(0x80113C74, 6);

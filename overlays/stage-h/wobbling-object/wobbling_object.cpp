@@ -115,7 +115,7 @@ Answer behave() {
 
 /// Fills the object and its linked model record from wobble_setup_table, or leaves it for removal while the s16 at
 /// 0x800EE898 is not positive.
-Answer set_up_object() {
+Answer set_up_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int lifecycle{v1};
     constexpr Ref<LinkedModel> made{v0};
@@ -139,8 +139,8 @@ Answer set_up_object() {
         self->flag_2B() = 0;
         self->byte_5E() = 0;
         self->byte_BF() = 0;
-        self->constants()[6] = half_6C_value;
-        self->constants()[7] = 0;
+        self->half_6C() = half_6C_value;
+        self->half_6E() = 0;
         self->wobble_counter() = 0;
         self->wobble_level() = 0;
         self->half_7A() = 0;
@@ -214,7 +214,7 @@ Answer facing_step() {
 }  // namespace
 }  // namespace stage_h::wobbling_object
 
-BODY(stage_h, func_80117A64, stage_h::wobbling_object::set_up_object());
+BODY(stage_h, func_80117A64, stage_h::wobbling_object::set_up_body());
 BODY(stage_h, func_80117C70, stage_h::wobbling_object::behave());
 BODY(stage_h, func_80117E40, stage_h::wobbling_object::facing_step());
 BODY(stage_w, func_80117E40, stage_h::wobbling_object::facing_step());

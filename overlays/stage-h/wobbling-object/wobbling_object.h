@@ -30,7 +30,9 @@ struct WobblingObject : Actor {
     FIELD(u8, flag_2B, 0x2B)      // a flag byte, as +0x29 (Actor::flag_29) is
     FIELD(u8, byte_47, 0x47)
     FIELD(u16, half_50, 0x50)
-    TABLE(s16, constants, 0x60)  // eight halves that the set-up gives fixed values
+    TABLE(s16, constants, 0x60)  // the six sixteen-bit constants of the set-up
+    FIELD(u16, half_6C, 0x6C)
+    FIELD(u16, half_6E, 0x6E)
     FIELD(u16, half_78, 0x78)
     FIELD(u16, half_7A, 0x7A)
     FIELD(u16, wobble_counter, 0x7C)  // a 12-bit counter
