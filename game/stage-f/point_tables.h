@@ -19,8 +19,8 @@ inline constexpr Array<TablePoint> list_index_points{0x80131DBC};
 
 /// Picked by bits 5-7 of the main actor's row selector, or as a pair by whether its z is above a bound.
 inline constexpr Array<TablePoint> selector_points{0x80131E0C};
-/// The two-point tables at 0x80131E0C and 0x80131E18, as the first index of each: the first serves this value of
-/// progress_800BF817; the second an entry whose x is 0, and its first point list index 12 at set-up.
+/// The two-point tables at 0x80131E0C and 0x80131E18, as the first index of each: the first serves this list index
+/// (list_index, progress_800BF817); the second an entry whose x is 0, and its first point list index 12 at set-up.
 inline constexpr u8 paired_list_index = 10;
 inline constexpr int pair_E0C = 0, pair_E18 = 2;
 

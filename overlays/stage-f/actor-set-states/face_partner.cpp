@@ -98,6 +98,7 @@ Answer face_partner(FacePartner copy) {
 }  // namespace stage_f_actor_set
 
 BODY(stage_f, func_8010F08C, stage_f_actor_set::face_partner({0x8010DF90, stage_f_fall}));
+// Stage G: the type handler that turns an object to face its parent record.
 BODY(stage_g, func_8010C6E4, stage_f_actor_set::face_partner({0x8010B634, {0x1E00, 0x800, 0x3000, true}}));
 // Stage I: the face-parent state.
 BODY(stage_i, func_8010D550, stage_f_actor_set::face_partner({0x8010C4C4, stage_i_fall}));

@@ -23,7 +23,7 @@ constexpr s16 set_up_heading = 1592;
 constexpr s32 id_53 = 53;
 constexpr u8 value_21 = 21;
 constexpr s32 id_55 = 55, id_55_a2 = -32, resident_80027144_a2 = 1792, resident_80027144_a3 = 8, id_12 = 12;
-constexpr u32 progress_block = area_number.address;
+constexpr u32 progress_block = progress_800BF870.address;
 
 Answer behave() {
     constexpr Frame frame{48, 32, s0, s1, ra};

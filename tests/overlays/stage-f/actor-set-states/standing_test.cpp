@@ -12,7 +12,7 @@ constexpr Address stand = 0x8010FC30, resident_object_change_state = 0x80054D14,
 constexpr Place sub_state = self.u8(6), state = self.u8(5), ground_contact = self.u8(0x29),
                 input_direction = self.u8(0x147), fast_mode = self.u8(0x165), pad_buttons = mem.u16(0x800E7E68),
                 button_mask_174 = mem.u16(0x1F800174), object_gate_byte = mem.u8(0x1F800137),
-                progress_800BF81E = mem.u8(0x800BF81E), fall = self.s16(0x50);
+                progress_800BF81E = mem.u8(0x800BF81E), fall_speed = self.s16(0x50);
 
 const Values standing_still{{sub_state, 1}, {input_direction, 0x80}, {ground_contact, 1}};
 const Calls steering{read_input_direction, steer_with_turnaround, resident_cos, resident_sin};
@@ -50,10 +50,10 @@ TEST(Standing, RunsItsFrame) {
               {},
               {steering + Calls{resident_80076D68, resident_8005A39C, probe_ground}}},
              {"sub-state 4 runs only the ground steps",
-              {{sub_state, 4}, {fall, 0x1401}},
+              {{sub_state, 4}, {fall_speed, 0x1401}},
               {},
               {probe_ground, {resident_80074590, 3, 0, 0}},
-              {{fall, 0}, {progress_800BF81E, 1}}},
+              {{fall_speed, 0}, {progress_800BF81E, 1}}},
              {.name = "reads the sub-state once to choose",
               .given = {sub_state, 4},
               .accesses = {save(s1), save(ra), save(s0), load(sub_state, 4), probe_ground, etc}},
