@@ -60,14 +60,14 @@ struct Record800E8008 : Record {
     FIELD(s32, word_28, 0x28)
     FIELD(s32, word_34, 0x34)  // 0x800E803C  stage B's height step takes it off the word at 0x1F800114 with +0x28
     // 0x800E8040  a point that sequences set and resident routines are given: x 0x800E8042, y 0x800E8046,
-    // z 0x800E804A; the main actor's point +0x1C2, +0x1C6, +0x1CA, as most stages call it (stage N's path
-    // follower calls its halves the camera target). Stage Z's table-reached countdown gives the three halves no
-    // role and writes them as half_3A, half_3E and half_42.
+    // z 0x800E804A; the main actor's point +0x1C2, +0x1C6, +0x1CA, as most stages call it. Stage Z's
+    // table-reached countdown gives the three halves no role and writes them as half_3A, half_3E and half_42.
     NESTED(Position, point_38, 0x38)
-    NESTED(Position, jitter_point, 0x38)  // stage F's sub-kind actor: the parent's point, moved by a random amount
-    NESTED(Position, target_point, 0x38)  // stage H's tail steps: the target point they publish and read
-    FIELD(s16, half_3A, 0x3A)             // 0x800E8042  point_38's x, by its offset alone
-    FIELD(s16, cam_height, 0x3E)          // 0x800E8046  point_38's y, which stage K's orbit lowers
+    NESTED(Position, camera_target, 0x38)  // stage N's path follower: the point ahead of it on its path
+    NESTED(Position, jitter_point, 0x38)   // stage F's sub-kind actor: the parent's point, moved by a random amount
+    NESTED(Position, target_point, 0x38)   // stage H's tail steps: the target point they publish and read
+    FIELD(s16, half_3A, 0x3A)              // 0x800E8042  point_38's x, by its offset alone
+    FIELD(s16, cam_height, 0x3E)           // 0x800E8046  point_38's y, which stage K's orbit lowers
     // stage G's camera: what the close follow aims the height at
     FIELD(s16, reference_height, 0x3E)  // stage G's camera
     // stage F's follow controller: the base height of some handlers; stage I's view point: what the orbit controller's

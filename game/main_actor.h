@@ -194,7 +194,8 @@ struct MainActor : Actor {
     // the side bit: stage M's planks (bit 0 allows a grab at or right of the plank centre) and stage O's slab end
     // grip (bit 0 says which end of a slab may be gripped)
     FIELD(u8, side_bit, 0x147)
-    // stage Z's grab test and glide, stage A's held-actor placement: the facing flag
+    // stage Z's grab test and glide, stage A's held-actor placement: the facing flag (stage T's copy of the glide
+    // calls it the direction flag: 0 on the positive speed side, 1 on the negative)
     FIELD(u8, facing_flag, 0x147)
     FIELD(u8, turn_direction, 0x147)  // stage E's staged actor: the turn direction that it sets
     FIELD(u8, facing_side, 0x147)     // stage E's axis walk: the facing side, set from the walk's side

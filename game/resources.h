@@ -58,7 +58,10 @@ inline constexpr Address resident_800A3D40{0x800A3D40};
 // set-up and its state-0 trigger
 inline constexpr Address resident_800A3D70{0x800A3D70};
 inline constexpr Address motion_800A3D70{0x800A3D70};  // stage Z's two-run-mode object: a motion descriptor
-// a sequence that resident_80040D68 starts, which stage A's first handler group calls the trigger sequence
+// Resident data that resident_80040D68 starts and resident_object_set_state_table takes as a2. Stage A's first
+// handler group calls it the trigger sequence, its sequenced object the sequence table that the sub-state 0 worker
+// starts, its block-starting object the fixed parameter block (below); stage B's fixed-placement actor calls it a
+// sequence descriptor; stage A's variant handlers give it no role.
 inline constexpr Address resident_800A3D90{0x800A3D90};
 inline constexpr Address fixed_parameter_block{0x800A3D90};  // stage A's block-starting object: its fixed block
 inline constexpr Address resident_800A3E28{0x800A3E28};      // stage E's lookup object, in its forms 2 and 3
@@ -105,8 +108,6 @@ inline constexpr Cell<s16> resident_800BED80{0x800BED80};
 /// The half that the overlays' table set-ups hand to resident_80075448 with each table.
 inline constexpr Cell<s16> setup_arg_half{0x800BED82};
 inline constexpr Cell<s16> resident_800BED82{0x800BED82};  // where its role is not known
-/// The upper half of its address, from which the set-ups read it.
-inline constexpr Address setup_arg_page = 0x800C0000;
 /// The s16 that stage K's hand-over of its data blocks passes to resident_80075448 as a3, read anew before each call.
 inline constexpr Cell<s16> resident_800A4F7E{0x800A4F7E};
 

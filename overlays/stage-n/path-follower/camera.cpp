@@ -32,8 +32,6 @@ constexpr LocalRecord<ShortVector> ahead{56}, second_walk_point{16};
 constexpr LocalRecord<Matrix> ahead_transform{64}, second_walk_transform{24};
 constexpr Local<s32> lift_goal{96};
 
-Ptr<Position> camera_target() { return target_base->point_38(); }
-
 /// c + (goal - c) >> shift, from the value of c just read back.
 s32 drawn_toward(s32 current, s32 goal, int shift) { return current + ((goal - current) >> shift); }
 
@@ -68,12 +66,12 @@ Answer follow_on_lane_a() {
         lift_goal = -speed_step;
         CALL(query_path_first_timing(self->current_node(), base + speed_step + look_ahead, ahead, ahead_transform),
              0x8010C9C4, 31);
-        camera_target()->x() = ahead->x();
+        target_base->camera_target()->x() = ahead->x();
         {
             const s32 y = ahead->y();
-            camera_target()->y() = y + s16(target_lift);
+            target_base->camera_target()->y() = y + s16(target_lift);
         }
-        camera_target()->z() = ahead->z();
+        target_base->camera_target()->z() = ahead->z();
         reach = goal_reach;
         {
             const s32 x = self->x();
@@ -96,11 +94,11 @@ Answer follow_on_lane_a() {
 
     pull_target:
         BLOCK(0x8010CA68, 20);
-        camera_target()->x() = drawn_toward(camera_target()->x(), goal_x, 2);
-        camera_target()->z() = drawn_toward(camera_target()->z(), goal_z, 2);
+        target_base->camera_target()->x() = drawn_toward(target_base->camera_target()->x(), goal_x, 2);
+        target_base->camera_target()->z() = drawn_toward(target_base->camera_target()->z(), goal_z, 2);
         {
-            const s32 current = camera_target()->y();
-            camera_target()->y() = drawn_toward(current, self->y(), 1);
+            const s32 current = target_base->camera_target()->y();
+            target_base->camera_target()->y() = drawn_toward(current, self->y(), 1);
         }
         goto second_walk;
 
@@ -202,17 +200,17 @@ Answer follow_on_lane_b() {
         BLOCK(0x8010CDA8, 5);
         CALL(query_path_second_timing(self->current_node(), base + look_ahead, ahead, ahead_transform), 0x8010CDBC, 71);
         {
-            const s32 x = camera_target()->x();
-            camera_target()->x() = drawn_toward(x, ahead->x(), 2);
+            const s32 x = target_base->camera_target()->x();
+            target_base->camera_target()->x() = drawn_toward(x, ahead->x(), 2);
         }
         {
-            const s32 z = camera_target()->z();
-            camera_target()->z() = drawn_toward(z, ahead->z(), 2);
+            const s32 z = target_base->camera_target()->z();
+            target_base->camera_target()->z() = drawn_toward(z, ahead->z(), 2);
         }
         {
-            const s32 y = camera_target()->y();
+            const s32 y = target_base->camera_target()->y();
             const s32 follower_y = self->y();
-            camera_target()->y() = drawn_toward(y, follower_y + target_lift, 2);
+            target_base->camera_target()->y() = drawn_toward(y, follower_y + target_lift, 2);
         }
         lift_goal = 3 * (self->vertical_step() >> 4);
         slot = follow_history_index;
@@ -222,14 +220,14 @@ Answer follow_on_lane_b() {
             const Ptr<FollowSlot> earlier = follow_history[slot];
             const s32 x = earlier->x();
             camera_block->x() = x;
-            camera_block->x() = drawn_toward(x, camera_target()->x(), 3);
+            camera_block->x() = drawn_toward(x, target_base->camera_target()->x(), 3);
             const s32 raw_y = earlier->y();
             const s32 y = s16(raw_y + camera_height_offset);
             camera_block->y() = y;
-            camera_block->y() = drawn_toward(y, camera_target()->y(), 3);
+            camera_block->y() = drawn_toward(y, target_base->camera_target()->y(), 3);
             const s32 z = earlier->z();
             camera_block->z() = z;
-            camera_block->z() = drawn_toward(z, camera_target()->z(), 3);
+            camera_block->z() = drawn_toward(z, target_base->camera_target()->z(), 3);
         }
         return done();
     }

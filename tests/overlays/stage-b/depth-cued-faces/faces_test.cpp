@@ -5,7 +5,8 @@ namespace test {
 namespace {
 
 constexpr Record face = record(0), packet = record(1), table = record(8);
-constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), flags = face.u8(7);
+// The vertex cue drawers take the low two bits of face_flags as the depth mode.
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), face_flags = face.u8(7);
 constexpr u32 avsz4_alt = 0x158002E, error_summary = 0x80000000;
 
 Values drawn_in(int slot, int size) { return {{table.u32(4 * slot), packet}, {prim_buffer_ptr, packet + size}}; }
@@ -49,8 +50,8 @@ Rows common_cases(int face_size, int size, Address average) {
     return {
         {.name = "GTE error", .answers = {gte::rtpt, sets({gte::flag, error_summary})}, .holds = not_drawn},
         {.name = "edge-on", .answers = {gte::nclip, 0}, .holds = not_drawn, .result = face + face_size},
-        {"by the farthest", {flags, 1}, {}, {}, drawn_in(300, size)},
-        {"by the nearest", {flags, 2}, {}, {}, drawn_in(100, size)},
+        {"by the farthest", {face_flags, 1}, {}, {}, drawn_in(300, size)},
+        {"by the nearest", {face_flags, 2}, {}, {}, drawn_in(100, size)},
         {"far off", {}, {average, 3072}, {}, drawn_in(1920, size)},
         {"face 0 of three culled",
          {a2, 3},
@@ -98,7 +99,7 @@ Rows vertex_cue_cases(int size, Address average) {
          .result = face,
          .stores = not_drawn,
          .commands = {}},
-        {"mode 3 is the average", {flags, 3}, {}, {}, drawn_in(200, size)},
+        {"mode 3 is the average", {face_flags, 3}, {}, {}, drawn_in(200, size)},
         {"too near", {}, {average, 3}, {}, {not_drawn, {mem.s32(0x1F800004), -1}}},
         {"nearest slot", {}, {average, 4}, {}, drawn_in(4, size)},
         {"farthest slot", {}, {average, 4095}, {}, drawn_in(2047, size)},
@@ -158,8 +159,8 @@ Rows face_cue_cases(int size, Address average, s32 clear_until) {
     const Answers left_of_screen = {points(xy(-1, 0), xy(-2, 0), xy(-3, 0)), {gte::rtps, xy(-4, 0)}};
     return {
         {.name = "no faces", .given = {a2, 0}, .result = face, .stores = {}, .commands = {}},
-        {"any flag sorts by the farthest", {flags, 0x80}, {}, {}, drawn_in(300, size)},
-        {"flags 3 sort by the nearest", {flags, 3}, {}, {}, drawn_in(100, size)},
+        {"any flag sorts by the farthest", {face_flags, 0x80}, {}, {}, drawn_in(300, size)},
+        {"flags 3 sort by the nearest", {face_flags, 3}, {}, {}, drawn_in(100, size)},
         {"too near", {}, {average, 4}, {}, not_drawn},
         {"nearest slot", {}, {average, 5}, {}, drawn_in(5, size)},
         {"farthest slot", {}, {average, 4087}, {}, drawn_in(2046, size)},
@@ -175,14 +176,14 @@ Rows flag_skip_cases(int size, bool tests_bits_3_and_5) {
     constexpr Place byte_1F800207 = mem.u8(0x1F800207), byte_1F80009C = mem.u8(0x1F80009C);
     const Values drawn = drawn_in(300, size), skipped = tests_bits_3_and_5 ? not_drawn : drawn;
     return {
-        {"byte 0x1F800207 at 14", {{flags, 8}, {byte_1F800207, 14}, {byte_1F80009C, 1}}, {}, {}, drawn},
-        {"byte 0x1F800207 at 15", {{flags, 8}, {byte_1F800207, 15}}, {}, {}, skipped},
-        {"byte 0x1F800207 at 17", {{flags, 8}, {byte_1F800207, 17}}, {}, {}, skipped},
-        {"byte 0x1F800207 at 18", {{flags, 8}, {byte_1F800207, 18}}, {}, {}, drawn},
-        {"bit 0x20 with the byte at 0x1F80009C clear", {{flags, 0x20}, {byte_1F800207, 16}}, {}, {}, drawn},
-        {"both flags count", {{flags, 0x28}, {byte_1F80009C, 1}}, {}, {}, skipped},
+        {"byte 0x1F800207 at 14", {{face_flags, 8}, {byte_1F800207, 14}, {byte_1F80009C, 1}}, {}, {}, drawn},
+        {"byte 0x1F800207 at 15", {{face_flags, 8}, {byte_1F800207, 15}}, {}, {}, skipped},
+        {"byte 0x1F800207 at 17", {{face_flags, 8}, {byte_1F800207, 17}}, {}, {}, skipped},
+        {"byte 0x1F800207 at 18", {{face_flags, 8}, {byte_1F800207, 18}}, {}, {}, drawn},
+        {"bit 0x20 with the byte at 0x1F80009C clear", {{face_flags, 0x20}, {byte_1F800207, 16}}, {}, {}, drawn},
+        {"both flags count", {{face_flags, 0x28}, {byte_1F80009C, 1}}, {}, {}, skipped},
         {"undimmed colours: bits 3 and 5 not tested",
-         {{flags, 0x2C}, {byte_1F800207, 16}, {byte_1F80009C, 1}},
+         {{face_flags, 0x2C}, {byte_1F800207, 16}, {byte_1F80009C, 1}},
          {},
          {},
          drawn},
@@ -219,11 +220,11 @@ TEST(FaceDepthCue, DrawsTriangles) {
                                       {gte::dpct, with({{gte::rgbc, 0x34112233},
                                                         {gte::rgb0, {0x34112233, 0x0010A070, 0x0120B0F0}}})}}},
                         {"own colours",
-                         {flags, 4},
+                         {face_flags, 4},
                          faded,
                          {},
                          {{packet.u32(4), 0x34112233}, {packet.u32(0x10), 0x0410A070}, {packet.u32(0x1C), 0x4120B0F0}}},
-                        {"no average depth", {flags, 1}, {gte::avsz3, 0}, {}, not_drawn},
+                        {"no average depth", {face_flags, 1}, {gte::avsz3, 0}, {}, not_drawn},
                         {.name = "both textures read before either is stored",
                          .accesses = {etc, load(face.u32(8)), load(face.u32(0xC)), store(packet.u32(0xC)),
                                       store(packet.u32(0x18)), etc}},
@@ -268,14 +269,14 @@ TEST(FaceDepthCue, DrawsQuads) {
                                                         {gte::rgb0, {0x3C10A070, 0xC120B0F0, 0x00305070}}})},
                                       {gte::dpcs, with({gte::rgbc, 0x03406080})}}},
                         {"own colours",
-                         {flags, 4},
+                         {face_flags, 4},
                          faded,
                          {},
                          {{packet.u32(4), 0x3C10A070},
                           {packet.u32(0x10), 0xC120B0F0},
                           {packet.u32(0x1C), 0x04305070},
                           {packet.u32(0x28), 0x43406080}}},
-                        {"no average depth", {flags, 1}, {avsz4_alt, 0}, {}, drawn_in(300, 52)},
+                        {"no average depth", {face_flags, 1}, {avsz4_alt, 0}, {}, drawn_in(300, 52)},
                         {.name = "corners in the order of their words, the last z read once",
                          .accesses = {first_corners, gte::rtpt, load(face.u32(0)), load(face.u32(4)), load(face.u32(8)),
                                       load(face.u32(0xC)), store(packet.u32(0xC)), store(packet.u32(0x18)), gte::nclip,
