@@ -246,8 +246,9 @@ Answer program_3_steps_body() {
     }
 }
 
-/// The program of sub-state 4: the first sequence, then the count sequences from 1 up to the count, one a step, then
-/// the final sequence by the count; then resident_80042310 and the program waits again.
+/// The program of sub-state 4: the first sequence, then the count sequences from 1 up to the count, one each time the
+/// sequence before it has ended (the step byte stays 1), then the final sequence by the count; then resident_80042310
+/// and the program waits again.
 Answer program_4_steps_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ProgressStageActor> self{s1};
