@@ -684,7 +684,7 @@ struct Actor : Record {
     // z + reach: the depth span
     FIELD(s16, depth_span, 0x82)
     FIELD(s16, window_span, 0x82)  // stage F's box contacts: the actor's span of the x and z windows
-    // stage F's stage-object contacts, stage E's emitted child and kind 26: the object's horizontal size
+    // stage F's stage-object contacts, stage E's emitted child: the object's horizontal size
     FIELD(s16, horizontal_size, 0x82)
     FIELD(s16, window_size, 0x82)      // stage O; stage D's sloped part contact: the window size
     FIELD(s16, second_range_82, 0x82)  // stage B's catcher and event actors: the second of their four ranges

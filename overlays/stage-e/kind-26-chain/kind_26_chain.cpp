@@ -28,10 +28,11 @@ struct ChainMember : Actor {
 constexpr Cell<u16> model_half_0{0x80137C2C}, model_half_2{0x80137C2E};
 constexpr Address model_data = 0x80137C30;
 
-constexpr Routine kind_26_behaviour{0x8013362C}, draw_with_words{0x8012E5F8};
+constexpr Routine kind_26_behaviour{0x8013362C};
+constexpr Routine draw_with_words{0x8012E5F8};                       // the kind's drawing routine
 constexpr u8 kind_number = 26, byte_0B_value = 32, last_place = 12;  // the highest place index in a chain
 constexpr s16 start_x = 21048, start_y = -7307, start_z = 9024;
-constexpr s16 set_up_contact_radius = 100, set_up_horizontal_size = 200, set_up_vertical_offset = 200,
+constexpr s16 set_up_contact_radius = 100, set_up_half_82 = 200, set_up_vertical_offset = 200,
               set_up_vertical_size = 400;
 constexpr s16 making_frame = 7, life_frames = 16, y_step = 16;
 constexpr s16 y_limit = -6000;  // from this y on it ends
@@ -71,7 +72,7 @@ Answer kind_26_behaviour_body() {
         self->byte_0B() = byte_0B_value;
         self->drawing() = draw_with_words;
         self->contact_radius() = set_up_contact_radius;
-        self->horizontal_size() = set_up_horizontal_size;
+        self->half_82() = set_up_half_82;
         self->vertical_offset() = set_up_vertical_offset;
         self->main_state() = Life::running;
         self->kind_active_byte() = 1;
