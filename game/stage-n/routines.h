@@ -55,8 +55,9 @@ inline constexpr Cell<u8> touched_marker_bits{0x800BF9F8};
 inline constexpr Routine draw_terrain{0x801109D4};
 inline constexpr psx::Address terrain_draw_list{0x800F2418};
 
-/// (path actor): 1 once its current path element lies beyond element 832, the end of the run.
-inline constexpr Routine path_end_reached{0x8010E820};
+/// (path follower): 1 when its current node lies beyond node 832 of the path table, compared as addresses. The frame
+/// driver reads the answer as the path's end reached.
+inline constexpr Routine beyond_node_832{0x8010E820};
 /// The two-choice prompt, stage Z's two-choice box at stage N's address: once a frame until it answers 1 or 2 for
 /// the choice made; 0 meanwhile.
 inline constexpr Routine two_choice_box{0x80111688};

@@ -238,7 +238,7 @@ Answer drive_frame() {
         goto frame_end;
     path_end_test:
         BLOCK(0x801093EC, 5);
-        CALL(path_end_reached(linked), 0x80109400, 3);
+        CALL(beyond_node_832(linked), 0x80109400, 3);  // the path end reached test
         if (u16(v0) == 0) goto clock_check;
 
         // The finish: the run's time, then the best time and the result by the rule selectors.

@@ -11,8 +11,8 @@ constexpr u32 decided_offset = 0x05;  // of one_shot_test from progress_flags, w
 constexpr Address node_832 = path_node_table.address + 832 * PathNode::size;
 
 /// Once one_shot_test is clear: a lean beyond a sixth of a turn decides 0; on lane A, a marked current node and a
-/// marked node for the lane A point 1000 units behind decide 1. The outcome goes to the follower, and one_shot_test
-/// keeps the decision.
+/// marked node for the lane A point 1000 units behind decide 1. The outcome goes to the follower's +7, and
+/// one_shot_test marks the test decided.
 Answer test_lean_and_lane() {
     constexpr Frame frame{72, 56, s0, s1, ra};
     constexpr Ref<PathFollower> self{s0};
@@ -56,7 +56,7 @@ Answer test_lean_and_lane() {
 
 /// a0: a record of the path follower's layout. v0 = 1 when its node lies beyond node 832, compared as addresses;
 /// v1 = the node.
-Answer path_end_reached() {
+Answer beyond_node_832() {
     constexpr Ref<PathFollower> self{a0};
     constexpr Int node{v1};
 
@@ -71,4 +71,4 @@ Answer path_end_reached() {
 }  // namespace stage_n::path_follower
 
 BODY(stage_n, func_8010E834, stage_n::path_follower::test_lean_and_lane());
-BODY(stage_n, func_8010E820, stage_n::path_follower::path_end_reached());
+BODY(stage_n, func_8010E820, stage_n::path_follower::beyond_node_832());

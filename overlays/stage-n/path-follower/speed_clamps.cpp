@@ -15,12 +15,12 @@ struct PathBlock : Record {
 /// at or, when it was not below the reset speed, the upper bound.
 Answer clamp_speed(s32 speed_bound) {
     constexpr Ref<PathBlock> block{a0};
-    constexpr Int speed{v1}, below_bound{v0};
+    constexpr Int speed{v1}, within_bound{v0};
 
     ROUTINE(0x8010E8F4, 6) {
         block = word(block) + path_block_offset;
         speed = block->speed();
-        below_bound = speed < speed_bound + 1;
+        within_bound = speed < speed_bound + 1;
         if (speed >= reset_speed) goto upper_bound;
         BLOCK(0x8010E90C, 3);
         v0 = reset_speed;
@@ -31,9 +31,9 @@ Answer clamp_speed(s32 speed_bound) {
         // The second body: a0 and v0 as the first left them.
         BLOCK(0x8010E918, 2);
         {
-            const bool was_below_bound = below_bound != 0;
+            const bool was_within_bound = within_bound != 0;
             v0 = speed_bound;
-            if (was_below_bound) goto done;
+            if (was_within_bound) goto done;
         }
         BLOCK(0x8010E920, 1);
         block->speed() = speed_bound;

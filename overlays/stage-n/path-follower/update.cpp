@@ -90,8 +90,8 @@ Answer run_motion_worker() {
 }
 
 /// Until it is decided: a lean beyond a sixth of a turn decides 0; on lane A, a marked current node and a marked node
-/// for the lane A point 1000 units behind decide 1. Either way one_shot_test keeps the decision, and the test is
-/// not made again.
+/// for the lane A point 1000 units behind decide 1. Either way the outcome byte +7 keeps the decision and one_shot_test
+/// marks it made, and the test is not made again.
 Answer test_lean_and_lane() {
     SECTION(0x8010E2E0) {
         JOIN(0x8010E2E0, 5);

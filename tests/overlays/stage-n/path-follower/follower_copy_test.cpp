@@ -113,7 +113,7 @@ TEST(PathFollowerCopy, TheGateStopsTheMoveButNotTheEndTest) {
               {},
               {resident_80077EBC, resident_80051300},
               {{state, 3}, {velocity, 103}}},
-             {"only the move_gate byte",
+             {"only object_gate_byte",
               {{object_gate_byte, 2}, {progress_800BF80D, 1}},
               {},
               {resident_80077EBC, resident_80051300},

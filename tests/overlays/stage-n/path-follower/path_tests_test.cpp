@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address test_lean_and_lane = 0x8010E834, path_end_reached = 0x8010E820, query_path_first_timing = 0x8010C060;
+constexpr Address test_lean_and_lane = 0x8010E834, beyond_node_832 = 0x8010E820, query_path_first_timing = 0x8010C060;
 constexpr Address node_at(u32 i) { return 0x80111B48 + 48 * i; }
 constexpr Address here = node_at(9), behind = node_at(8);
 
@@ -52,7 +52,7 @@ TEST(PathFollowerLeanAndLaneTest, DecidesOnceOnTheLeanOrTwoMarkedNodes) {
 }
 
 TEST(PathFollowerBeyondNode832, ComparesTheNodeWithNode832Unsigned) {
-    play({"stage-n", path_end_reached, {self}},
+    play({"stage-n", beyond_node_832, {self}},
          {
              {"node 832", {current_node, node_at(832)}, {}, {}, only({v1, node_at(832)}), 0},
              {"node 833", {current_node, node_at(833)}, {}, {}, only({v1, node_at(833)}), 1},
