@@ -28,7 +28,7 @@ TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
          {
              {"progress_800BF80D negative", {mem.s8(0x800BF80D), -1}, {}, {}, only()},
              {"object_end_flag", {mem.u8(0x1F800259), 1}, {}, {}, only()},
-             {"hold_flag_byte", {mem.u8(0x800BF809), 1}, {}, {}, only()},
+             {"progress_800BF809", {mem.u8(0x800BF809), 1}, {}, {}, only()},
              {"progress_800BF80A", {mem.u8(0x800BF80A), 1}, {}, {}, only()},
              {"bit 2 of the actor's +0", {state_byte, 4}, {}, {}, only()},
              {"or bit 3", {state_byte, 8}, {}, {}, only()},
