@@ -1,7 +1,7 @@
-// The actor set's two state dispatchers. Each runs the routine of the actor's state: the first in main state 1, where
-// object_gate_byte found set after certain states switches the actor to main state 4; the second in main state 4, where
-// the byte found clear sends it to state 32 or back to main state 1. Both have a release handler, which sets the
-// parent's +0x2B, and a few waits of their own.
+// The actor set's two state dispatchers. Each runs the routine of the actor's state; after certain states the first,
+// finding object_gate_byte set, switches the actor to main state 4, and the second, finding the byte clear, sends it to
+// state 32 or back to main state 1. Both have a release handler, which sets the parent's +0x2B, and a few waits of
+// their own.
 #include "game/actor_set.h"
 #include "game/input.h"
 
@@ -34,7 +34,7 @@ void reset_to_main_state_one(Ptr<ActorSetActor> actor, bool with_kind_active_sto
     action_done = 0;
     actor->hand_over_pause() = hand_over_pause_value;
     if (with_kind_active_store) actor->kind_active_byte() = kind_active_3;
-    actor->main_state() = ActorSetMode::first_dispatcher;
+    actor->main_state() = ActorSetMode::main_state_1;
     actor->state() = 0;
     actor->sub_state() = 0;
     actor->state_parameter() = 0;
@@ -178,7 +178,7 @@ Answer dispatch_first() {
         self->kind_active_byte() = kind_active_3;
     main_state_4_switch:
         JOIN(0x80111AE4, 7);
-        self->main_state() = ActorSetMode::second_dispatcher;
+        self->main_state() = ActorSetMode::main_state_4;
         substitute_pad_buttons = 0;
         substitute_button_word = 0;
     finish:
@@ -213,7 +213,7 @@ Answer dispatch_second() {
             if (object_gate_byte) goto finish;
             BLOCK(0x80111B8C, 5);
             action_done = 0;
-            self->main_state() = ActorSetMode::first_dispatcher;
+            self->main_state() = ActorSetMode::main_state_1;
             goto finish;
         }
         CASE(0x80111BA0, 2) {

@@ -28,7 +28,7 @@ constexpr s32 flight_z_step = 16, lowest_z = 14300, half_58_step = 32, lowest_ha
 constexpr s16 speed_limit = 14336;
 constexpr s16 bounce_y = -2800, bounce_speed = -6144;
 constexpr s16 last_call_frame = 15, end_y = -1999;
-constexpr s32 drift_x_step = 16, drift_turn = 8, part_0A_step = 64;
+constexpr s32 drift_x_step = 16, drift_turn = 8, part_angle_step = 64;
 /// The arguments of resident_80074590: (140, 3) once at the launch, (132, 8) at the launch, the bounce and 15 frames
 /// after it.
 constexpr s32 a0_140 = 140, a1_3 = 3, a0_132 = 132, a1_8 = 8;
@@ -206,7 +206,7 @@ Answer dispatcher() {
             CASE(0x8011CA28, 2) {
                 CALL(track_tether(self), 0x8011CA30, 18);
                 self->heading() += drift_turn;
-                self->part(0)->half_0A() += part_0A_step;
+                self->part(0)->angle_0A() += part_angle_step;
                 // The new speed is tested as it was stored, without reading it back.
                 v0 = self->vertical_speed();
                 v0 = s16(v0 + self->vertical_acceleration());
