@@ -87,7 +87,7 @@ Answer kind_96_reaction() {
         CALL(resident_80022F04(chain_record, list_record), 0x8010ECA8, 2);
         if (!gate) return done(false);
         BLOCK(0x8010ECB0, 5);
-        CALL(resident_8001E860(chain_record, list_record, 0, response_a3), 0x8010ECC4, 4);
+        CALL(resident_8001E860(chain_record, list_record, 0, resident_8001E860_a3), 0x8010ECC4, 4);
         if (outcome & ReactionAnswer::ends_unmarked) return done(true);
         BLOCK(0x8010ECD4, 2);
         if (!(outcome & ReactionAnswer::goes_on)) {
@@ -243,7 +243,7 @@ Answer single_pair_type_96_reaction() {
         CALL(resident_80022F04(chain_record, list_record), 0x8010F5AC, 2);
         if (!gate) goto finish;
         BLOCK(0x8010F5B4, 4);
-        CALL(resident_8001E860(chain_record, list_record, 0, response_a3), 0x8010F5C4, 4);
+        CALL(resident_8001E860(chain_record, list_record, 0, resident_8001E860_a3), 0x8010F5C4, 4);
         if (outcome & ReactionAnswer::ends_unmarked) {
             BLOCK(0x8010F5D4, 2);
             end_walk();
