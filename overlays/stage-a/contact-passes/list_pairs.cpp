@@ -37,7 +37,7 @@ Answer pair_list_2_record_with_list_0(Ptr<Actor> list_2_record) {
         RUN(0x10, 0x20, count_down(left));
         BLOCK(0x2C, 8);
         inner_entry = lists_0->list_a();
-        // Stage T's flow controller enters its copy here, at a fixed address, with registers of its own.
+        // The flow controller enters stage T's copy here, at a fixed address, with registers of its own.
         ENTRY(0x30, 7);
         if ((object_pass_cursor = lists_0->count_a()) == 0) return done(false);
         do {
