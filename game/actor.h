@@ -72,9 +72,10 @@ struct ActorFlag {
         // 0x01, the bit that the object pass tests, so that the pass skips the record
         flag_0x02 = 2,
         flag_0x04 = 4,
-        marked_off = 2,  // stage B's contact code: storing 2 marks a record off, and the walks pass it over
-        takes_part = 1,  // stages D, E, F, I and L's passes: a record takes part in the walks while the bit is set
-        no_request = 2,  // stages F and G's request workers: with bit 0x02 set, no request is posted for the record
+        marked_off = 2,   // stage B's contact code: storing 2 marks a record off, and the walks pass it over
+        takes_part = 1,   // stages D, E, F, I and L's passes: a record takes part in the walks while the bit is set
+        no_request = 2,   // stages F and G's request workers: with bit 0x02 set, no request is posted for the record
+        flagged_off = 2,  // stage A's list-2 records: with bit 0x02 set, a record is flagged off and passed over
     };
 };
 

@@ -7,6 +7,6 @@
 namespace stage_a_passes {
 
 /// The a3 that resident_8001E860 gets from the chain records' handlers.
-inline constexpr int response_a3 = 1024;
+inline constexpr int resident_8001E860_a3 = 1024;
 
 }  // namespace stage_a_passes

@@ -12,7 +12,7 @@ struct Kind95Record : Actor {
     static constexpr int first_form = 0x80;  // in +0x03: selects the first form of the reaction
 
     FIELD(u8, mark_47, 0x47)   // set to 1 by the first form: the mark
-    FIELD(u8, flag_BF, 0xBF)   // nonzero: the reaction does nothing
+    FIELD(u8, byte_BF, 0xBF)   // nonzero: the reaction does nothing
     FIELD(u32, word_C0, 0xC0)  // handed to the resident routines
     FIELD(u32, word_D4, 0xD4)  // the same
 };
@@ -56,7 +56,7 @@ Answer kind_95_d4_half() {
 Answer kind_95_reaction() {
     SECTION(0x8010EBC4) {
         BLOCK(0x8010EBC4, 4);
-        if (kind_95_record->flag_BF()) return done(false);
+        if (kind_95_record->byte_BF()) return done(false);
         BLOCK(0x8010EBD4, 5);
         if (kind_95_record->byte_03() & Kind95Record::first_form) {
             BLOCK(0x8010EBE8, 2);
@@ -87,7 +87,7 @@ Answer kind_96_reaction() {
         CALL(resident_80022F04(chain_record, list_record), 0x8010ECA8, 2);
         if (!gate) return done(false);
         BLOCK(0x8010ECB0, 5);
-        CALL(resident_8001E860(chain_record, list_record, 0, response_a3), 0x8010ECC4, 4);
+        CALL(resident_8001E860(chain_record, list_record, 0, resident_8001E860_a3), 0x8010ECC4, 4);
         if (outcome & ReactionAnswer::ends_unmarked) return done(true);
         BLOCK(0x8010ECD4, 2);
         if (!(outcome & ReactionAnswer::goes_on)) {
@@ -201,7 +201,7 @@ Answer single_pair_kind_95_reaction() {
     ROUTINE(0x8010F49C, 9) {
         frame.open();
         chain_record = a0, list_record = a1;
-        if (kind_95_record->flag_BF()) goto finish;
+        if (kind_95_record->byte_BF()) goto finish;
         BLOCK(0x8010F4C0, 5);
         if (kind_95_record->byte_03() & Kind95Record::first_form) {
             BLOCK(0x8010F4D4, 2);
@@ -243,7 +243,7 @@ Answer single_pair_type_96_reaction() {
         CALL(resident_80022F04(chain_record, list_record), 0x8010F5AC, 2);
         if (!gate) goto finish;
         BLOCK(0x8010F5B4, 4);
-        CALL(resident_8001E860(chain_record, list_record, 0, response_a3), 0x8010F5C4, 4);
+        CALL(resident_8001E860(chain_record, list_record, 0, resident_8001E860_a3), 0x8010F5C4, 4);
         if (outcome & ReactionAnswer::ends_unmarked) {
             BLOCK(0x8010F5D4, 2);
             end_walk();

@@ -29,7 +29,7 @@ constexpr Int contact_test{v0}, sub_type{v1};
 /// The marking handler's stores: the contact recorded on the list record, and the chain record's walk ended.
 Answer mark_list_record() {
     SECTION(0) {
-        CALL(resident_8001E860(chain_record, marked, marked->word_C0(), response_a3), 0x00, 10);
+        CALL(resident_8001E860(chain_record, marked, marked->word_C0(), resident_8001E860_a3), 0x00, 10);
         marked->contact_mark() = mark_value;
         marked->direction_byte_46() = to_byte_angle(contact_angle);
         if (chain_record->byte_5E()) {

@@ -1,5 +1,5 @@
 // The passes that pair the object lists with one another, and list 0 with itself. Some pairings only count the inner
-// countdown byte through.
+// countdown byte down.
 #include "game/contact_steps.h"
 #include "game/object_walk.h"
 
@@ -15,7 +15,7 @@ constexpr int value_2 = 2;                             // the +0x00 value that b
 constexpr int value_7 = 7;  // the other +0x00 value that the walk of list 0 with itself skips
 
 /// Counts object_pass_cursor down from `left`, a view of what was just stored there. RUN(first, first + 0x10, ...).
-Answer count_through(Var<u8> left) {
+Answer count_down(Var<u8> left) {
     SECTION(0) {
         for (;;) {
             JOIN(0x10, 3);
@@ -34,10 +34,10 @@ Answer pair_list_2_record_with_list_0(Ptr<Actor> list_2_record) {
     SECTION(0) {
         BLOCK(0x00, 4);
         left = object_pass_cursor = lists_1->count_a();
-        RUN(0x10, 0x20, count_through(left));
+        RUN(0x10, 0x20, count_down(left));
         BLOCK(0x2C, 8);
         inner_entry = lists_0->list_a();
-        // Stage T's flow controller enters its copy here, at a fixed address, with registers of its own.
+        // The flow controller enters stage T's copy here, at a fixed address, with registers of its own.
         ENTRY(0x30, 7);
         if ((object_pass_cursor = lists_0->count_a()) == 0) return done(false);
         do {
@@ -70,7 +70,7 @@ Answer pair_list_2_with_list_0() {
         do {
             JOIN(0x8010E0C4, 9);
             take_next(entry, list_2_record, outer_pass_cursor);
-            if (list_2_record->flags() & ActorFlag::flag_0x02) goto loop_tail;
+            if (list_2_record->flags() & ActorFlag::flagged_off) goto loop_tail;
             BLOCK(0x8010E0E8, 4);
             kind = list_2_record->kind();
             PASS(0x8010E0F8, 2, kind != kind_1);
@@ -234,7 +234,7 @@ Answer pair_list_0_with_itself() {
             IF (flags != value_2, AND(0x8010E478, 2, flags != value_7)) {
                 BLOCK(0x8010E480, 3);
                 left = object_pass_cursor = outer_pass_cursor;
-                RUN(0x8010E48C, 0x8010E49C, count_through(left));
+                RUN(0x8010E48C, 0x8010E49C, count_down(left));
             }
             BLOCK(0x8010E4A8, 7);
         } while (--outer_pass_cursor != 0);

@@ -11,10 +11,10 @@ const Values counts{{object_pass_cursor, 2}, {object_pass_cursor, 1}, {object_pa
 // Stages T and U hold the walk of object list 2 at their own addresses.
 const Rows item_rows{
     {.name = "kind 0", .calls = met, .stores = {{outer_pass_cursor, 1}, {outer_pass_cursor, 0}, counts}},
-    {"kind 4", active(acting, 4), {}, met},
-    {"kind 1, +0x03 = 1", active(acting, 1, 1), {}, met},
-    {"kind 1, +0x03 = 0", active(acting, 1, 0), {}, {}},
-    {"another kind", active(acting, 2), {}, {}},
+    {"kind 4", bit_0x01_set(acting, 4), {}, met},
+    {"kind 1, +0x03 = 1", bit_0x01_set(acting, 1, 1), {}, met},
+    {"kind 1, +0x03 = 0", bit_0x01_set(acting, 1, 0), {}, {}},
+    {"another kind", bit_0x01_set(acting, 2), {}, {}},
     {"bit 1 set", {acting.u8(0), 3}, {}, {}},
     {"two list-2 records",
      listed(list_2, {acting, next_list_2_record}),
@@ -125,7 +125,7 @@ TEST(ListPairs, PassesReadTheirListAndCountAmongTheirSaves) {
         play({"stage-a", pass.pass, {acting}}, {{.name = pass.name, .accesses = {pass.prologue, etc}}});
 }
 
-TEST(ListPairs, List0OnlyCountsThroughItself) {
+TEST(ListPairs, List0OnlyCountsDownOverItself) {
     play({"stage-a", 0x8010E420}, counting_rows);
     play({"stage-u", 0x8010963C}, counting_rows);
 }

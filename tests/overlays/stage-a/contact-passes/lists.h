@@ -42,5 +42,7 @@ inline Values active(Record actor, int kind, int byte_03 = 0) { return {actor.u8
 inline Values taking_part(Record actor, int kind, int byte_03 = 0) { return active(actor, kind, byte_03); }
 /// The same record where the stage's walks call it live.
 inline Values live(Record actor, int kind, int byte_03 = 0) { return active(actor, kind, byte_03); }
+/// The same record where the walk gives bit 0x01 no role.
+inline Values bit_0x01_set(Record actor, int kind, int byte_03 = 0) { return active(actor, kind, byte_03); }
 
 }  // namespace test::passes

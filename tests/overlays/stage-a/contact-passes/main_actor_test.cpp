@@ -7,10 +7,14 @@ constexpr Address main_actor_meets_list_1 = 0x8010E7C0, main_actor_meets_list_0 
 constexpr Address resident_80022D08 = 0x80022D08, resident_8001F40C = 0x8001F40C, resident_8001FF7C = 0x8001FF7C,
                   resident_turn_direction = 0x80077768;
 
-Values list_1_case(Address block) { return {listed(list_1, {first}), active(first, 3), {mem.u32(0x80109120), block}}; }
-Values list_0_case(Address block) { return {listed(list_0, {first}), active(first, 8), {mem.u32(0x80108FB8), block}}; }
+Values list_1_case(Address block) {
+    return {listed(list_1, {first}), taking_part(first, 3), {mem.u32(0x80109120), block}};
+}
+Values list_0_case(Address block) {
+    return {listed(list_0, {first}), taking_part(first, 8), {mem.u32(0x80108FB8), block}};
+}
 
-TEST(MainActorPasses, WalkTheActiveEntriesOfKnownKinds) {
+TEST(MainActorPasses, WalkTheEntriesThatTakePartOfKnownKinds) {
     const struct {
         Address pass, table, block, handler;
         ListPlace list;
@@ -19,8 +23,8 @@ TEST(MainActorPasses, WalkTheActiveEntriesOfKnownKinds) {
                  {main_actor_meets_list_0, 0x80108FB8, 0x8010E5A4, 0x800205CC, list_0, 8, 96}};
     for (const auto& w : walks) {
         const Values given{listed(w.list, {first, second, third}),
-                           active(first, w.lowest),
-                           active(third, w.highest),
+                           taking_part(first, w.lowest),
+                           taking_part(third, w.highest),
                            {second.u8(2), w.lowest},
                            {mem.u32(w.table), w.block},
                            {mem.u32(w.table + 4 * (w.highest - w.lowest)), w.block}};
@@ -34,7 +38,7 @@ TEST(MainActorPasses, WalkTheActiveEntriesOfKnownKinds) {
                  {"ended by a handler", {}, {w.handler, sets({object_pass_cursor, 0})}, {w.handler}},
                  // Both walks keep the scratchpad's base in v1, from which they read the cursor.
                  {"unknown kinds",
-                  {active(first, w.lowest - 1), active(third, w.highest + 1)},
+                  {taking_part(first, w.lowest - 1), taking_part(third, w.highest + 1)},
                   {},
                   {},
                   {v1, 0x1F800000}},
@@ -114,7 +118,7 @@ TEST(MainActorPasses, TheList1CaseJumpTakesItsOffsetOver) {
           {{s1, acting},
            {s0, first},
            {s3, 0x80109120},
-           active(first, 3),
+           taking_part(first, 3),
            {mem.u32(0x80109120), {0x8010E86C, 0, 0x8010E880}}}},
          {{.name = "third case", .given = {v0, 8}, .calls = {{0x80020868, acting, first}}, .start = 0x8010E840}});
 }

@@ -12,9 +12,9 @@ TEST(Searches, TheProbePointFindsTheFirstKind88ObjectItTouches) {
     constexpr Address test_kind_88_contact = 0x8010D9AC;
     constexpr Place point_y = acting.s16(0x14E), point_z = acting.s16(0x150);
     const Values given{listed(list_1b, {first, second, third}),
-                       active(first, 87),
-                       active(second, 88),
-                       active(third, 88),
+                       bit_0x01_set(first, 87),
+                       bit_0x01_set(second, 88),
+                       bit_0x01_set(third, 88),
                        {second.u32(0xC0), linked},
                        {third.u32(0xC0), record(5)},
                        {second.s16(0x80), {30, 0, 10, 40}},
@@ -68,9 +68,9 @@ TEST(Searches, TheProbePointFindsTheFirstKind88ObjectItTouches) {
 TEST(Searches, TheFirstListComesBeforeTheSecond) {
     constexpr Address resident_8002300C = 0x8002300C, main_actor = 0x800E7E80;
     const Values given{listed(list_0b, {first}), listed(list_1b, {second, third}),
-                       active(first, 0x17),      {first.u8(0x0C), 9},
-                       {first.s16(0x80), 30},    active(second, 0x32),
-                       {second.s16(0x80), 25},   active(third, 0x4E),
+                       taking_part(first, 0x17), {first.u8(0x0C), 9},
+                       {first.s16(0x80), 30},    taking_part(second, 0x32),
+                       {second.s16(0x80), 25},   taking_part(third, 0x4E),
                        {third.u8(0x5E), 1},      {selected, 77}};
     play({"stage-a", 0x8010DEB4, {}, given, {resident_8002300C, 1}},
          {
@@ -104,8 +104,11 @@ TEST(Searches, TheFirstListComesBeforeTheSecond) {
 TEST(Searches, TheFirstListSearchMarksEachStore) {
     Machine machine("stage-a");
     machine
-        .given(
-            {listed(list_0b, {first}), active(first, 0x17), {first.u8(0x0C), 9}, {first.s16(0x80), 30}, {selected, 77}})
+        .given({listed(list_0b, {first}),
+                taking_part(first, 0x17),
+                {first.u8(0x0C), 9},
+                {first.s16(0x80), 30},
+                {selected, 77}})
         .answer(0x8002300C, 1);
     EXPECT_EQ(machine.call(0x8010DEB4), first);
     EXPECT_THAT(machine, Stored({{selected, 0, marked(0x8010DED4)},
@@ -125,9 +128,9 @@ TEST(Searches, TheFirstListSearchMarksEachStore) {
 TEST(Searches, ARecordFindsTheFirstKind1RecordThatItOverlaps) {
     constexpr Place x = acting.s16(0x2E), y = acting.s16(0x32);
     const Values given{listed(list_2b, {first, second, third}),
-                       active(first, 1, 1),
-                       active(second, 1),
-                       active(third, 2),
+                       taking_part(first, 1, 1),
+                       taking_part(second, 1),
+                       taking_part(third, 2),
                        {acting.s16(0x80), {40, 0, 20, 50}},
                        {second.s16(0x80), {10, 0, 5, 15}}};
     play({"stage-a", 0x8010A83C, {acting}, given},
