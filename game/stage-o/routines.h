@@ -35,8 +35,8 @@ inline constexpr Routine relation_test{0x801092D4};
 inline constexpr Routine react_to_object_record{0x8010940C};
 
 // The tests of the contact search: (record, listed record, link) → 1 on a hit.
-/// When the record's second point is on or near the listed record; it then ends the list pass and leaves the link in
-/// contact_linked_record_ptr.
+/// When the record's reference point is on or near the listed record; it then ends the list pass and leaves the link
+/// in contact_linked_record_ptr.
 inline constexpr Routine test_support_contact{0x8010A870};
 /// When the record's second point is at an end of the tilted slab, which it then takes.
 inline constexpr Routine test_slab_end_grip{0x8010A55C};
