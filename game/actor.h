@@ -56,6 +56,9 @@ struct Life {
         resident_step_2 = 2,  // where states 2 and 3 are both resident steps (`resident_step` is the 3)
 
         per_actor_step = 3,  // where state 3 is the per-actor step
+
+        closing_2 = 2,  // where states 2 and 3 are both the closing states
+        closing_3 = 3,  // the second of the closing states
     };
 };
 

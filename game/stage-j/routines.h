@@ -33,7 +33,7 @@ inline constexpr Routine warp{0x8010C850}, aim_and_run{0x8010CEE4}, pause_state_
 
 /// (actor, kind-19 record, its reference record): the contact of the two as upright cylinders, the actor's vertical
 /// extent shrunk by a margin that its state chooses.
-inline constexpr Routine meet_margined_cylinder{0x80109C00};
+inline constexpr Routine margined_cylinder_contact{0x80109C00};
 /// (moving record, object of kind 101): the contact of the moving record with a pushable object, stage H's routine.
 inline constexpr Routine react_to_object_record{0x8010944C};
 /// (actor): the main actor against the active records of the first list.

@@ -17,9 +17,9 @@ inline constexpr Routine first_list_against_second{0x8010AD5C};
 // The contact routines that a listed record's type byte selects: (subject, listed record, its link record). The
 // subject is the main actor, a chain record or a list record.
 /// Type 17: a solid upright cylinder.
-inline constexpr Routine meet_upright_cylinder{0x80109AA0};
+inline constexpr Routine upright_cylinder_contact{0x80109AA0};
 /// Type 8: the subject lands on or bumps against a tilted slab.
-inline constexpr Routine meet_tilted_slab{0x80109E04};
+inline constexpr Routine subject_tilted_slab_contact{0x80109E04};
 /// Type 71: stage B's contact with a cylinder measured at the listed record's link record.
 inline constexpr Routine meet_at_placement{0x801097BC};
 /// Type 8, for a chain record: the tilted-slab contact of chain records.

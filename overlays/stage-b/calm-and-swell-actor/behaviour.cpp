@@ -93,7 +93,7 @@ Answer behave() {
             CALL(advance(parameters->oscillator(1)), 0x8013AD60, 5);
             set_output(parameters->oscillator(1), v0);
         }
-        WHEN(MainState::closing_2, MainState::closing_3) {
+        WHEN(Life::closing_2, Life::closing_3) {  // both closing states hand the actor to resident_8007A624
             BLOCK(0x8013AD74, 2);
             CALL(resident_8007A624(self), 0x8013AD7C);
         }

@@ -31,11 +31,6 @@ struct CalmAndSwellActor : Actor {
     NESTED(ParameterFields, parameters, 0x50)
 };
 
-/// The main state byte +4 in its two closing states: both hand the actor to resident_8007A624.
-struct MainState {
-    enum : u8 { closing_2 = 2, closing_3 = 3 };
-};
-
 /// The gate: main_actor's byte +0x2A at 44 or more stops the mode logic and sends the drawing down the point path;
 /// a run below 44 is a gated run.
 inline bool main_actor_byte_2A_from_44() { return main_actor->byte_2A() >= 44; }

@@ -65,7 +65,7 @@ Answer behave() {
         BLOCK(0x801324E0, 5);
         if (progress_800BF89C == run_gate_open) goto step;
         BLOCK(0x801324F4, 4);
-        if (main_actor->mode_byte_2A() == one) goto done;
+        if (main_actor->mode_byte_2A() == one) goto done;  // 1 closes the run gate
     step:
         BLOCK(0x80132504, 2);
         CALL(resident_8007778C(self), 0x8013250C, 2);

@@ -36,7 +36,7 @@ bool within_height(Ptr<Actor> actor, Ptr<Actor> box, s32 lo, s32 span) {
 
 /// A wall in z (selector 0), which raises the actor's z to its limit and never lowers it, or a top that the actor is
 /// set on.
-Answer meet_wall_or_top() {
+Answer wall_or_top_contact() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> actor{a2};
     constexpr Ref<Box> box{a1};
@@ -93,7 +93,7 @@ Answer meet_wall_or_top() {
 
 /// A platform at a fixed height. With the actor's x below the platform's x + 100, it may store 2 to object_gate_byte
 /// and put the actor in main state 4.
-Answer meet_platform() {
+Answer platform_contact() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<Box> platform{s1};
@@ -267,7 +267,7 @@ Answer push_out_of_box() {
 
 /// A solid box that the actor can face and act on: it is first pushed out, then an interaction request is posted for
 /// the box when the actor stands close to it and faces it.
-Answer meet_solid_box() {
+Answer solid_box_contact() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MainActor> actor{s2};
     constexpr Ref<Box> box{s3};
@@ -329,7 +329,7 @@ Answer meet_solid_box() {
 }  // namespace
 }  // namespace stage_f_contacts
 
-BODY(stage_f, func_8010A8F0, stage_f_contacts::meet_wall_or_top());
-BODY(stage_f, func_8010ABE4, stage_f_contacts::meet_platform());
+BODY(stage_f, func_8010A8F0, stage_f_contacts::wall_or_top_contact());
+BODY(stage_f, func_8010ABE4, stage_f_contacts::platform_contact());
 BODY(stage_f, func_8010AE18, stage_f_contacts::push_out_of_box());
-BODY(stage_f, func_8010AFFC, stage_f_contacts::meet_solid_box());
+BODY(stage_f, func_8010AFFC, stage_f_contacts::solid_box_contact());

@@ -20,7 +20,7 @@ constexpr int byte_61_value =
 constexpr int kind_76_heading_low = 1536, kind_76_heading_span = 1024;  // kind 76: a heading of 1536 to 2560
 constexpr int state_2 = 2;  // post_on_touch and post_then_push_out post nothing in it
 
-constexpr Routine meet_kind_11{0x8010A660};
+constexpr Routine kind_11_contact{0x8010A660};
 
 constexpr Ref<MainActor> main{s2};
 constexpr Ref<Actor> object{s1};
@@ -47,7 +47,7 @@ Answer push_out_when_touching(u32 last_count) {
 
 /// A kind-8 object: a request is posted for it while none is pending; one with the no-request bit is not pushed out,
 /// and gets 1 in its contact mark +0x29 while contact_distance is not above its contact radius.
-Answer meet_kind_8() {
+Answer kind_8_contact() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
 
     ROUTINE(0x8010BAD0, 12) {
@@ -94,7 +94,7 @@ Answer meet_kind_8() {
 
 /// A kind-11 object, for which a request is posted only while the main actor's flag bits have bit 0x8000. The game
 /// flow controller names the address of its test of the no-request bit, 0x8010A704, among its overlay entries.
-Answer meet_kind_11_body() {
+Answer kind_11_contact_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
 
     ROUTINE(0x8010A660, 12) {
@@ -127,7 +127,7 @@ Answer meet_kind_11_body() {
 
 /// A record whose +0x0C is 9: kind 11 is handed on; others get contact marks 1 and 2 by the two range tests, and a
 /// request is posted for them when the main actor faces them, for kind 76 only at a heading of 1536 to 2560.
-Answer meet_contact_class_9() {
+Answer class_9_contact() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int heading{v0};
 
@@ -136,7 +136,7 @@ Answer meet_contact_class_9() {
         main = a0, object = a1;
         if (object->kind() != handed_on_kind) goto other_kinds;
         BLOCK(0x8010C1F0, 2);
-        CALL(meet_kind_11(main, object), 0x8010C1F8, 2);
+        CALL(kind_11_contact(main, object), 0x8010C1F8, 2);
         goto finish;
     other_kinds:
         BLOCK(0x8010C200, 5);
@@ -343,10 +343,10 @@ Answer post_then_push_out() {
 }  // namespace
 }  // namespace stage_f_contacts
 
-BODY(stage_f, func_8010BAD0, stage_f_contacts::meet_kind_8());
-BODY(stage_g, func_80110370, stage_f_contacts::meet_kind_8());
-BODY(stage_f, func_8010A660, stage_f_contacts::meet_kind_11_body());
-BODY(stage_f, func_8010C1C8, stage_f_contacts::meet_contact_class_9());
+BODY(stage_f, func_8010BAD0, stage_f_contacts::kind_8_contact());
+BODY(stage_g, func_80110370, stage_f_contacts::kind_8_contact());
+BODY(stage_f, func_8010A660, stage_f_contacts::kind_11_contact_body());
+BODY(stage_f, func_8010C1C8, stage_f_contacts::class_9_contact());
 BODY(stage_f, func_8010B944, stage_f_contacts::push_out_then_post());
 BODY(stage_f, func_8010BC9C, stage_f_contacts::post_on_bits_then_push_out());
 BODY(stage_f, func_8010BE08, stage_f_contacts::post_on_touch());

@@ -10,11 +10,11 @@ constexpr int kind_5 = 5;
 constexpr int kind_5_code = 4096, kind_5_progress = 73;
 constexpr int kind_5_facing = 12289;  // within 768 units either side, inclusive
 
-constexpr Routine meet_kind_5{0x8010B6F4};
+constexpr Routine kind_5_contact{0x8010B6F4};
 
 /// A kind-5 record: posts an interaction request for it when the main actor stands close, at its height and facing
 /// it; then, when the resident contact test reports a contact, pushes the main actor out.
-Answer meet_kind_5_body() {
+Answer kind_5_contact_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MainActor> actor{s2};
     constexpr Ref<ListedObject> object{s1};
@@ -77,7 +77,7 @@ Answer meet_kind_5_body() {
 
 /// Walks the third list for the main actor while its half_16E is nonzero, progress_800BF80D is 0 and bit 0x200 of its
 /// mode bits (no contacts) is clear.
-Answer meet_third_list() {
+Answer third_list_contacts() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Entry entry{s0};
     constexpr Ref<MainActor> actor{s1};
@@ -116,7 +116,7 @@ Answer meet_third_list() {
             if (kind != five) goto next;
         kind_5_record:
             BLOCK(0x8010CA18, 6);
-            CALL(meet_kind_5(actor, object), 0x8010CA30);
+            CALL(kind_5_contact(actor, object), 0x8010CA30);
         next:
             BLOCK(0x8010CA30, 4);
         } while (object_pass_cursor != 0);
@@ -129,5 +129,5 @@ Answer meet_third_list() {
 }  // namespace
 }  // namespace stage_f_contacts
 
-BODY(stage_f, func_8010B6F4, stage_f_contacts::meet_kind_5_body());
-BODY(stage_f, func_8010C940, stage_f_contacts::meet_third_list());
+BODY(stage_f, func_8010B6F4, stage_f_contacts::kind_5_contact_body());
+BODY(stage_f, func_8010C940, stage_f_contacts::third_list_contacts());

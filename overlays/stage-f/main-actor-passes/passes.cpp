@@ -19,14 +19,14 @@ constexpr int inline_reach = 200, window_320 = 320;
 constexpr Table<u32> contact_kind_table{0x80108FA0};
 constexpr int tabled_kinds_from = 9, tabled_kinds = 95;
 
-constexpr Routine meet_contact_class_9{0x8010C1C8}, meet_kind_8{0x8010BAD0};
-constexpr Routine push_out_then_post{0x8010B944}, push_apart{0x8010C0B8}, meet_solid_box{0x8010AFFC},
-    post_on_touch{0x8010BE08}, post_then_push_out{0x8010BF14}, meet_wall_or_top{0x8010A8F0},
-    post_on_bits_then_push_out{0x8010BC9C}, meet_platform{0x8010ABE4};
+constexpr Routine class_9_contact{0x8010C1C8}, kind_8_contact{0x8010BAD0};
+constexpr Routine push_out_then_post{0x8010B944}, push_apart{0x8010C0B8}, solid_box_contact{0x8010AFFC},
+    post_on_touch{0x8010BE08}, post_then_push_out{0x8010BF14}, wall_or_top_contact{0x8010A8F0},
+    post_on_bits_then_push_out{0x8010BC9C}, platform_contact{0x8010ABE4};
 
 /// The main actor against list A of the first descriptor: records whose +0x0C is 9, kind 8, and kind 84, which pushes
 /// it out when resident_80022F04 reports a contact.
-Answer meet_first_list() {
+Answer first_list_contact_pass() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<MainActor> actor{s2};
     constexpr Entry entry{s3};
@@ -43,7 +43,7 @@ Answer meet_first_list() {
             BLOCK(0x8010C5EC, 4);
             if (record->contact_class() != overlay_contact_value_0C) goto by_kind;
             BLOCK(0x8010C5FC, 5);
-            CALL(meet_contact_class_9(actor, record), 0x8010C610, 2);
+            CALL(class_9_contact(actor, record), 0x8010C610, 2);
             goto next;
         by_kind:
             BLOCK(0x8010C618, 4);
@@ -58,7 +58,7 @@ Answer meet_first_list() {
             goto next;
         kind_8_record:
             BLOCK(0x8010C6B0, 3);
-            CALL(meet_kind_8(actor, record), 0x8010C6BC);
+            CALL(kind_8_contact(actor, record), 0x8010C6BC);
         next:
             BLOCK(0x8010C6BC, 4);
         } while (object_pass_cursor != 0);
@@ -70,7 +70,7 @@ Answer meet_first_list() {
 
 /// The main actor against list A of the second descriptor, each object by the handler that its kind's table word
 /// names.
-Answer meet_second_list() {
+Answer second_list_contact_pass() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MainActor> actor{s1};
     constexpr Ref<Actor> object{s0};
@@ -114,7 +114,7 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x8010C800, 3) {
-                CALL(meet_solid_box(actor, object), 0x8010C80C, 2);
+                CALL(solid_box_contact(actor, object), 0x8010C80C, 2);
                 goto next;
             }
             CASE(0x8010C814, 3) {
@@ -126,7 +126,7 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x8010C83C, 3) {
-                CALL(meet_wall_or_top(actor, object), 0x8010C848, 2);
+                CALL(wall_or_top_contact(actor, object), 0x8010C848, 2);
                 goto next;
             }
             CASE(0x8010C850, 18) {
@@ -152,7 +152,7 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x8010C904, 3) {
-                CALL(meet_platform(actor, object), 0x8010C910);
+                CALL(platform_contact(actor, object), 0x8010C910);
             }
             ALSO(0x8010C910);
             END_JUMP
@@ -231,6 +231,6 @@ Answer find_touched_record() {
 }  // namespace
 }  // namespace stage_f_passes
 
-BODY(stage_f, func_8010C584, stage_f_passes::meet_first_list());
-BODY(stage_f, func_8010C6F4, stage_f_passes::meet_second_list());
+BODY(stage_f, func_8010C584, stage_f_passes::first_list_contact_pass());
+BODY(stage_f, func_8010C6F4, stage_f_passes::second_list_contact_pass());
 BODY(stage_f, func_8010C3C4, stage_f_passes::find_touched_record());

@@ -17,8 +17,8 @@ constexpr int listed_states = 8;
 constexpr int left_out = 0x02;  // in a listed object's flags
 constexpr int kind_0 = 0, kind_4 = 4, kind_5 = 5;
 
-constexpr Routine meet_third_list{0x8010C940}, meet_first_list{0x8010C584}, meet_second_list{0x8010C6F4},
-    dispatch_contacts{0x8010CBB8}, stage_trigger{0x8010A7FC};
+constexpr Routine third_list_contacts{0x8010C940}, first_list_contact_pass{0x8010C584},
+    second_list_contact_pass{0x8010C6F4}, dispatch_contacts{0x8010CBB8}, stage_trigger{0x8010A7FC};
 
 // The stage trigger's two tests: with progress_800BF816 set, progress_800BF817 = 12 and the code 8205 in the actor's
 // +0x6A; with it clear, progress_800BF873 clear, the code 8192 and x below 4347. Each writes its own value into the
@@ -43,9 +43,9 @@ Answer run_object_pass() {
         BLOCK(0x8010CDC0, 8);
         JUMP(object_pass_state_table[state])
         CASE(0x8010CDE0, 2) {
-            CALL(meet_third_list(main), 0x8010CDE8, 2);
-            CALL(meet_first_list(main), 0x8010CDF0, 2);
-            CALL(meet_second_list(main), 0x8010CDF8);
+            CALL(third_list_contacts(main), 0x8010CDE8, 2);
+            CALL(first_list_contact_pass(main), 0x8010CDF0, 2);
+            CALL(second_list_contact_pass(main), 0x8010CDF8);
             goto objects;
         }
         ALSO(0x8010CDF8);

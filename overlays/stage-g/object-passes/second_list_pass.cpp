@@ -14,7 +14,7 @@ constexpr int first_tabled_kind = 12, tabled_kinds = 30;
 constexpr s32 linked_margin = 120, linked_z_offset = 80;
 
 /// a0: the record, `main_actor` where the dispatcher calls it.
-Answer meet_second_list() {
+Answer second_list_contact_pass() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<ActorSetActor> record{s3};
     constexpr Entry list_cursor{s4};
@@ -163,7 +163,7 @@ Answer meet_second_list() {
             }
             ALSO(0x80111CE8);
             END_JUMP
-            JOIN(0x80111CE8, 1);  // the kinds that meet nothing here
+            JOIN(0x80111CE8, 1);  // the kinds for which nothing is done here
         next:
             JOIN(0x80111CEC, 4);
         } while (object_pass_cursor != 0);
@@ -229,5 +229,5 @@ Answer push_out_around_linked_point_body() {
 }  // namespace
 }  // namespace stage_g::object_passes
 
-BODY(stage_g, func_80111974, stage_g::object_passes::meet_second_list());
+BODY(stage_g, func_80111974, stage_g::object_passes::second_list_contact_pass());
 BODY(stage_g, func_801114B0, stage_g::object_passes::push_out_around_linked_point_body());

@@ -70,13 +70,13 @@ Answer dispatch_stage() {
                 BLOCK(0x8011243C, 4);
                 if (object->kind() != first_list_kind) goto next_first;
                 BLOCK(0x8011244C, 2);
-                CALL(meet_kind_8(main, object), 0x80112454);
+                CALL(kind_8_contact(main, object), 0x80112454);
             next_first:
                 BLOCK(0x80112454, 5);
             } while (object_pass_cursor != 0);
         second_list:
             BLOCK(0x80112468, 2);
-            CALL(meet_second_list(main), 0x80112470, 6);
+            CALL(second_list_contact_pass(main), 0x80112470, 6);
 
             if (!progress_800BF816) goto kind_pass;
             BLOCK(0x80112488, 5);

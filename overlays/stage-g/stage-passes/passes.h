@@ -15,7 +15,7 @@ namespace stage_g::stage_passes {
 
 /// The contact pass takes only listed objects whose flag byte is exactly this.
 constexpr u8 flag_value_1 = ActorFlag::active;
-/// Kinds below this meet the record through the resident contact; this kind through the side-point claim.
+/// Kinds below this go to the resident contact with the record; this kind to the side-point claim.
 constexpr u8 side_claim_kind = 5;
 /// Besides the objects whose byte +0x0C is 9, whatever their kind, the first list's pass hands on the objects of this
 /// kind.
@@ -25,8 +25,8 @@ constexpr int byte_0C_9 = 9;
 /// The kinds that the kind pass over the third list hands to the pair pass, func_80112140.
 constexpr u8 kind_0 = 0, kind_4 = 4, kind_5 = 5;
 
-constexpr Routine claim_side_point{0x80111D24}, mark_partner_and_post_request{0x801106F0}, meet_kind_8{0x80110370},
-    meet_second_list{0x80111974}, box_test{0x8010FAB0}, pair_with_first_lists{0x80112140};
+constexpr Routine claim_side_point{0x80111D24}, mark_partner_and_post_request{0x801106F0}, kind_8_contact{0x80110370},
+    second_list_contact_pass{0x80111974}, box_test{0x8010FAB0}, pair_with_first_lists{0x80112140};
 
 // ---- the edge table ----
 

@@ -181,7 +181,7 @@ Answer first_list_pass() {
             BLOCK(0x80112B18, 4);
             if (object->kind() != first_list_kind) goto next;
             BLOCK(0x80112B28, 2);
-            CALL(meet_kind_8(record, object), 0x80112B30);
+            CALL(kind_8_contact(record, object), 0x80112B30);
         next:
             BLOCK(0x80112B30, 5);
         } while ((v0 = object_pass_cursor) != 0);

@@ -56,13 +56,13 @@ Answer variant_object_behaviour_body() {
         }
         CASE(0x801149F4, 8) {
             self->resource() = v0 = resource_800ECF80;
-            CALL(resident_80077B38(self, data_80139100, call_80077B38_a2_22), 0x80114A14, 4);
+            CALL(resident_80077B38(self, stage_g_table_80139100, call_80077B38_a2_22), 0x80114A14, 4);
             v1 = byte_0B_19;
             goto after_80077B38;
         }
         CASE(0x80114A24, 8) {
             self->resource() = v0 = resource_800ECF80;
-            CALL(resident_80077B38(self, data_80139100, call_80077B38_a2_20), 0x80114A44, 3);
+            CALL(resident_80077B38(self, stage_g_table_80139100, call_80077B38_a2_20), 0x80114A44, 3);
             v1 = byte_0B_16;
         after_80077B38:
             JOIN(0x80114A50, 8);

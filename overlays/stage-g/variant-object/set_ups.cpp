@@ -23,7 +23,7 @@ Answer set_up_with_80077B38(SetUpWith80077B38 how) {
         v0 = resource_800ECF80;
         frame.save_from(1);
         self->resource() = v0;
-        CALL(resident_80077B38(self, data_80139100, how.a2_value), 0x80114DAC, 14);
+        CALL(resident_80077B38(self, stage_g_table_80139100, how.a2_value), 0x80114DAC, 14);
         store_fields_after_80077B38(self, how.byte_0B_value);
         v0 = how.byte_0B_value;
         return frame.ret();

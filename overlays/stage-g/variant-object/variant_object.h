@@ -75,7 +75,6 @@ inline constexpr u8 progress_value_3 = 3, progress_value_4 = 4, wait_released = 
 // The set-up arguments and table entries that the steps hand to the resident routines.
 inline constexpr s32 set_up_argument = 12;
 inline constexpr s32 companion_set_up_id = 38, linked_set_up_id_56 = 56, linked_set_up_id_57 = 57, set_up_id_62 = 62;
-inline constexpr Address data_80139100 = stage_g_table_80139100;
 // The two set-ups that hand resident_80077B38 0x80139100 differ only in its a2 and the value of Actor::byte_0B.
 inline constexpr s32 call_80077B38_a2_22 = 22, call_80077B38_a2_20 = 20;
 // resident_80051B04's a1 in the step that hands it the linked record.

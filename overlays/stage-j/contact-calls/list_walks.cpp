@@ -17,7 +17,8 @@ enum ObjectKind : u8 { kind_19 = 19, kind_23 = 23 };
 /// Taken from the sum of the two radii for the record's bind_radius.
 constexpr s32 bind_radius_less = 12;
 
-/// a0: the record. Every active object of kind 19 or 23 meets it, as in the stage's own object pass.
+/// a0: the record. Every active object of kind 19 or 23 is handed with it to a contact routine, as in the stage's own
+/// object pass.
 Answer pass_objects_for_record() {
     constexpr Frame frame{32, 16, s1, s0, ra, s2};
     constexpr Ref<Actor> record{s1};  // the moving record, an actor record, which the walk only hands on
@@ -59,7 +60,7 @@ Answer pass_objects_for_record() {
             goto next;
         kind_19_contact:
             BLOCK(0x8010A950, 3);
-            CALL(meet_margined_cylinder(record, object, object->reference_records(1)), 0x8010A95C);
+            CALL(margined_cylinder_contact(record, object, object->reference_records(1)), 0x8010A95C);
         skipped:
             BLOCK(0x8010A95C, 1);
             v1 = scratchpad;

@@ -20,7 +20,7 @@ constexpr u8 byte_16A_on_zero = 2, byte_16A_otherwise = 3;  // by resident_turn_
 constexpr Local<s16> dx{0x10};  // kept across the distance's call
 
 /// a0: the moving record, a1: the object, a2: its reference record, the object's centre.
-Answer meet_margined_cylinder() {
+Answer margined_cylinder_contact() {
     constexpr Frame frame{0x40, 0x18, s1, s5, s6, ra, fp, s7, s4, s3, s2, s0};
     constexpr Ref<MainActor> moving_record{s1};  // main_actor when the dispatcher's pass hands it
     constexpr Ref<Actor> object{s5};
@@ -129,4 +129,4 @@ Answer meet_margined_cylinder() {
 }  // namespace
 }  // namespace stage_j::stage_flow
 
-BODY(stage_j, func_80109C00, stage_j::stage_flow::meet_margined_cylinder());
+BODY(stage_j, func_80109C00, stage_j::stage_flow::margined_cylinder_contact());

@@ -1,6 +1,6 @@
-// Stage J's per-frame update. The main actor's phase chooses, through a table of the stage's data, whether it meets
-// the records of the second list, those of the first list and then the second, or neither; then the three passes of the
-// fixed tail always run, and last the main actor's state request is taken.
+// Stage J's per-frame update. The main actor's phase chooses, through a table of the stage's data, whether it runs
+// the object pass over the second list, the first list's pass and then the object pass, or neither; then the three
+// passes of the fixed tail always run, and last the main actor's state request is taken.
 #include "game/compare_tree.h"
 #include "game/contact.h"
 #include "game/main_actor.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr Table<u32> phase_table{0x80108FA0};
 constexpr u32 tabled_phases = 8;
 
-/// The kinds of the second list that meet the main actor.
+/// The kinds of the second list that the object pass hands to a contact routine.
 struct SecondListKind {
     enum : s32 { kind_19 = 19, kind_23 = 23 };
 };
@@ -26,7 +26,7 @@ struct SecondListKind {
 /// The main actor against the active records of the second list. The test of `bound_object_ptr` runs in the caller's
 /// block; RUN(start, start + 0xA4, ...), where start is the block that copies the count. Passes when the pass has run
 /// to its loop's last test, fails when it was skipped.
-inline Answer meet_second_list(Ptr<MainActor> actor) {
+inline Answer object_pass(Ptr<MainActor> actor) {
     constexpr Entry entry{s0};
     constexpr Ref<ListedObject> record{a1};
     constexpr Int kind{v1};
@@ -55,7 +55,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             goto next;
         kind_19_contact:
             BLOCK(0x94, 3);
-            CALL(meet_margined_cylinder(actor, record, record->reference_records(1)), 0xA0, 1);
+            CALL(margined_cylinder_contact(actor, record, record->reference_records(1)), 0xA0, 1);
         next:
             JOIN(0xA4, 4);
         } while (object_pass_cursor != 0);
@@ -77,7 +77,7 @@ Answer update_stage() {
         BLOCK(0x8010A58C, 7);
         JUMP(phase_table[phase])
         CASE(0x8010A5A8, 5) {
-            RUN(0x8010A5BC, 0x8010A660, meet_second_list(actor));
+            RUN(0x8010A5BC, 0x8010A660, object_pass(actor));
             if (passed()) {
                 BLOCK(0x8010A670, 2);
             }
@@ -91,7 +91,7 @@ Answer update_stage() {
         BLOCK(0x8010A678, 2);
         CALL(resident_80022760(actor), 0x8010A680, 2);
         CALL(first_list_pass(actor), 0x8010A688, 5);
-        RUN(0x8010A69C, 0x8010A740, meet_second_list(actor));
+        RUN(0x8010A69C, 0x8010A740, object_pass(actor));
 
     fixed_tail:
         BLOCK(0x8010A750, 2);

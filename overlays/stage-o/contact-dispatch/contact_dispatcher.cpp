@@ -1,7 +1,7 @@
 // Stage O's contact dispatcher, the root of its contact module. The main actor's state chooses, through a table of the
-// stage's data, whether it meets the second object list alone, the first list and then the second, or neither; then
-// the passes of the primary chain and the record-pair pass always run, and last the main actor's pending request is
-// taken.
+// stage's data, whether it runs the second-list pass alone, the first list's pass and then the second's, or neither;
+// then the passes of the primary chain and the record-pair pass always run, and last the main actor's pending request
+// is taken.
 #include "game/main_actor.h"
 #include "game/object_walk.h"
 #include "game/progress.h"
@@ -21,7 +21,7 @@ constexpr u32 held_limit = 2;  // `held` of 0 or 1 holds no record; from 2 on th
 /// The main actor's pass over the second object list, while its `held` is below 2. That test runs in the caller's
 /// block; RUN(start, start + 0xF0, ...), where start is the block that copies the count. Passes when the pass has run
 /// to its loop's last test, fails when it was skipped.
-inline Answer meet_second_list(Ptr<MainActor> actor) {
+inline Answer second_list_pass(Ptr<MainActor> actor) {
     constexpr Entry entry{s0};
     constexpr Ref<Actor> listed{a1};
     constexpr Int type{v1};
@@ -60,12 +60,12 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
         type_17:
             BLOCK(0xA4, 3);
             a2 = listed->link_word(0);
-            CALL(meet_upright_cylinder(actor, listed, a2), 0xB0, 2);
+            CALL(upright_cylinder_contact(actor, listed, a2), 0xB0, 2);
             goto next;
         tilted_slab:
             BLOCK(0xB8, 3);
             a2 = listed->link_word(0);
-            CALL(meet_tilted_slab(actor, listed, a2), 0xC4, 2);
+            CALL(subject_tilted_slab_contact(actor, listed, a2), 0xC4, 2);
             goto next;
         type_1_entry:
             BLOCK(0xCC, 3);
@@ -134,7 +134,7 @@ Answer dispatch_contacts() {
         v1 = (state << 2) + v0;
         JUMP(at<u32>(v1), v0)
         CASE(0x8010B5AC, 5) {
-            RUN(0x8010B5C0, 0x8010B6B0, meet_second_list(actor));
+            RUN(0x8010B5C0, 0x8010B6B0, second_list_pass(actor));
             if (passed()) {
                 BLOCK(0x8010B6C0, 2);
             }
@@ -148,7 +148,7 @@ Answer dispatch_contacts() {
         BLOCK(0x8010B6C8, 2);
         CALL(resident_80022760(actor), 0x8010B6D0, 2);
         CALL(subject_against_first_list(actor), 0x8010B6D8, 5);
-        RUN(0x8010B6EC, 0x8010B7DC, meet_second_list(actor));
+        RUN(0x8010B6EC, 0x8010B7DC, second_list_pass(actor));
 
     closing:
         BLOCK(0x8010B7EC, 2);

@@ -53,12 +53,12 @@ Answer walk_contacts() {
             goto next;
         type_17_entry:
             BLOCK(0x8010BECC, 3);
-            CALL(meet_upright_cylinder(subject, listed, listed->link_word(0)), 0x8010BED8, 2);
+            CALL(upright_cylinder_contact(subject, listed, listed->link_word(0)), 0x8010BED8, 2);
             v1 = scratchpad;
             goto next;
         tilted_slab_entry:
             BLOCK(0x8010BEE0, 3);
-            CALL(meet_tilted_slab(subject, listed, listed->link_word(0)), 0x8010BEEC, 2);
+            CALL(subject_tilted_slab_contact(subject, listed, listed->link_word(0)), 0x8010BEEC, 2);
             v1 = scratchpad;
             goto next;
         type_1_entry:

@@ -30,7 +30,7 @@ s32 radius_sum(Ptr<Actor> subject, Ptr<Actor> cylinder) {
 }
 
 /// a0: the subject, a1: the cylinder's record, a2: its link record, whose position is the reference point.
-Answer meet_upright_cylinder() {
+Answer upright_cylinder_contact() {
     constexpr Frame frame{56, 16, s0, s6, ra, s7, s5, s4, s3, s2, s1};
     constexpr Ref<SubjectRecord> subject{s0};
     constexpr Ref<Actor> cylinder{s2};
@@ -196,4 +196,4 @@ Answer meet_upright_cylinder() {
 }  // namespace
 }  // namespace stage_o::cylinder_contact
 
-BODY(stage_o, func_80109AA0, stage_o::cylinder_contact::meet_upright_cylinder());
+BODY(stage_o, func_80109AA0, stage_o::cylinder_contact::upright_cylinder_contact());

@@ -20,7 +20,7 @@ struct SlabSubject : SubjectRecord {
 constexpr Local<s16> face_offset{0x10};  // h: at the subject's z the centre line lies at the link's y less h
 
 /// a0: the subject, a1: the slab's record, a2: its link record. No answer.
-Answer meet_tilted_slab() {
+Answer subject_tilted_slab_contact() {
     constexpr Frame frame{48, 0x18, s1, s2, ra, s4, s3, s0};
     constexpr Ref<SlabSubject> subject{s1};
     constexpr Ref<TiltedSlab> slab{s4};
@@ -179,4 +179,4 @@ Answer meet_tilted_slab() {
 }  // namespace
 }  // namespace stage_o::slab_contact
 
-BODY(stage_o, func_80109E04, stage_o::slab_contact::meet_tilted_slab());
+BODY(stage_o, func_80109E04, stage_o::slab_contact::subject_tilted_slab_contact());

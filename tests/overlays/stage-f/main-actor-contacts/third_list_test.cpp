@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80}, fourth = linked, fifth = acting;  // two more records of the list
-constexpr Address resident_8002300C = 0x8002300C, meet_kind_5 = 0x8010B6F4, meet_third_list = 0x8010C940,
+constexpr Address resident_8002300C = 0x8002300C, kind_5_contact = 0x8010B6F4, third_list_contacts = 0x8010C940,
                   resident_80022060 = 0x80022060;
 constexpr Place interaction_code = mem.u16(0x1F80018E), mode_bits = actor.u16(0x17E), heading = actor.s16(0x56);
 
@@ -22,7 +22,7 @@ const Answers contact{{resident_8002300C, sets({angle, 0}, 1)}, {math::cos, 2048
 
 TEST(Kind5, PostedWhenCloseAtItsHeightAndFacedThenPushedOut) {
     play(
-        {"stage-f-01", meet_kind_5, {actor, first}, placed, contact},
+        {"stage-f-01", kind_5_contact, {actor, first}, placed, contact},
         {
             {"faced",
              {},
@@ -65,12 +65,12 @@ TEST(ThirdList, FlagsAndKindsChooseTheContact) {
         listed(list_2, {first, second, third, fourth, fifth})
         + Values{{first.u8(0), {1, 0, 2}},  {second.u8(0), {1, 0, 5}}, {third.u8(0), {5, 0, 5}},
                  {fourth.u8(0), {5, 0, 4}}, {fifth.u8(0), {1, 0, 6}},  {actor.s16(0x16E), 1}};
-    play({"stage-f-01", meet_third_list, {actor}, listed_records},
+    play({"stage-f-01", third_list_contacts, {actor}, listed_records},
          {
              {"each by its kind",
               {},
               {},
-              {{resident_80022060, actor, first}, {meet_kind_5, actor, second}, {meet_kind_5, actor, third}},
+              {{resident_80022060, actor, first}, {kind_5_contact, actor, second}, {kind_5_contact, actor, third}},
               {object_pass_cursor, 0}},
              {"+0x16E at 0", {actor.s16(0x16E), 0}, {}, {}},
              {"progress_800BF80D set", {mem.s8(0x800BF80D), -1}, {}, {}},
@@ -83,7 +83,7 @@ TEST(ThirdList, FlagsAndKindsChooseTheContact) {
 }
 
 TEST(ThirdList, CountsTheWalkDownBeforeItTakesAnEntry) {
-    play({"stage-f-01", meet_third_list, {actor}, listed(list_2, {first}) + Values{{actor.s16(0x16E), 1}}},
+    play({"stage-f-01", third_list_contacts, {actor}, listed(list_2, {first}) + Values{{actor.s16(0x16E), 1}}},
          {{.name = "the first entry", .accesses = {etc, counted_walk(list_2), etc}}});
 }
 

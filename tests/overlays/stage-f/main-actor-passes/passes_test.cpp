@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record actor{0x800E7E80};
 constexpr Record fourth = linked;  // one more record of the lists
-constexpr Address meet_first_list = 0x8010C584, meet_second_list = 0x8010C6F4, find_touched_record = 0x8010C3C4,
-                  resident_8002300C = 0x8002300C;
-constexpr Address meet_contact_class_9 = 0x8010C1C8, meet_kind_8 = 0x8010BAD0, push_out_then_post = 0x8010B944,
-                  resident_8001F830 = 0x8001F830, post_on_bits_then_push_out = 0x8010BC9C, meet_platform = 0x8010ABE4,
-                  push_apart = 0x8010C0B8;
+constexpr Address first_list_contact_pass = 0x8010C584, second_list_contact_pass = 0x8010C6F4,
+                  find_touched_record = 0x8010C3C4, resident_8002300C = 0x8002300C;
+constexpr Address class_9_contact = 0x8010C1C8, kind_8_contact = 0x8010BAD0, push_out_then_post = 0x8010B944,
+                  resident_8001F830 = 0x8001F830, post_on_bits_then_push_out = 0x8010BC9C,
+                  platform_contact = 0x8010ABE4, push_apart = 0x8010C0B8;
 constexpr Place found_contact_ptr = mem.u32(0x1F800080), contact_kind_table = mem.u32(0x80108FA0);
 
 TEST(FirstList, ByByte0CThenKind) {
@@ -19,16 +19,16 @@ TEST(FirstList, ByByte0CThenKind) {
                                     taking_part(second, 8),
                                     taking_part(third, 84),
                                     taking_part(fourth, 7)};
-    play({"stage-f-01", meet_first_list, {actor}, records},
+    play({"stage-f-01", first_list_contact_pass, {actor}, records},
          {
              {"each to its handler",
               {},
               {},
-              {{meet_contact_class_9, actor, first}, {meet_kind_8, actor, second}, {resident_80022F04, actor, third}},
+              {{class_9_contact, actor, first}, {kind_8_contact, actor, second}, {resident_80022F04, actor, third}},
               {object_pass_cursor, 0}},
              {"inactive ones are passed over", {{first.u8(0), 0}, {second.u8(0), 2}}, {}, {resident_80022F04}},
              {"an empty list", {mem.u8(list_0.count), 0}, {}, {}, {object_pass_cursor, 0}},
-             {"ended by a handler", {}, {meet_contact_class_9, sets({object_pass_cursor, 0})}, {meet_contact_class_9}},
+             {"ended by a handler", {}, {class_9_contact, sets({object_pass_cursor, 0})}, {class_9_contact}},
          });
 }
 
@@ -36,7 +36,7 @@ TEST(FirstList, AKind84RecordPushesTheActorAlongTheAngleAsItIs) {
     const Values kind_84_record =
         listed(list_0, {first}) + Values{taking_part(first, 84),  {actor.s16(0x80), 20},   {first.s16(0x80), 30},
                                          {first.s16(0x2E), 1000}, {first.s16(0x36), 2000}, {angle, 0x1234}};
-    play({"stage-f-01", meet_first_list, {actor}, kind_84_record, {{math::cos, 2048}, {math::sin, 4096}}},
+    play({"stage-f-01", first_list_contact_pass, {actor}, kind_84_record, {{math::cos, 2048}, {math::sin, 4096}}},
          {
              {"touching",
               {},
@@ -48,9 +48,9 @@ TEST(FirstList, AKind84RecordPushesTheActorAlongTheAngleAsItIs) {
 }
 
 TEST(Walks, CountDownBeforeTheyTakeAnEntryButTheSecondListTakesItFirst) {
-    play({"stage-f-01", meet_first_list, {actor}, listed(list_0, {first})},
+    play({"stage-f-01", first_list_contact_pass, {actor}, listed(list_0, {first})},
          {{.name = "the first list", .accesses = {counted_walk(list_0), etc}}});
-    play({"stage-f-01", meet_second_list, {actor}, listed(list_1, {first})},
+    play({"stage-f-01", second_list_contact_pass, {actor}, listed(list_1, {first})},
          {{.name = "the second list",
            .accesses = {load(mem.u32(list_1.pointer)), load(mem.u8(list_1.count)), store(object_pass_cursor),
                         load(object_pass_cursor), load(list_1.entries.u32(0)), store(object_pass_cursor), etc}}});
@@ -69,16 +69,16 @@ TEST(SecondList, TheKindTableChoosesTheHandler) {
         + Values{
             taking_part(first, 9),    taking_part(second, 103),         taking_part(third, 8),
             taking_part(fourth, 104), {contact_kind_table, 0x8010C788}, {mem.u32(0x80108FA0 + 94 * 4), 0x8010C904}};
-    play({"stage-f-01", meet_second_list, {actor}, records},
+    play({"stage-f-01", second_list_contact_pass, {actor}, records},
          {
              {"the first and the last word",
               {},
               {},
-              {{push_out_then_post, actor, first}, {meet_platform, actor, second}},
+              {{push_out_then_post, actor, first}, {platform_contact, actor, second}},
               {object_pass_cursor, 0}},
-             {"a word that only goes on", {contact_kind_table, 0x8010C910}, {}, {{meet_platform, actor, second}}},
-             {"the others", {contact_kind_table, 0x8010C7B0}, {}, {{push_apart, actor, first}, meet_platform}},
-             {"inactive", {first.u8(0), 0}, {}, {meet_platform}},
+             {"a word that only goes on", {contact_kind_table, 0x8010C910}, {}, {{platform_contact, actor, second}}},
+             {"the others", {contact_kind_table, 0x8010C7B0}, {}, {{push_apart, actor, first}, platform_contact}},
+             {"inactive", {first.u8(0), 0}, {}, {platform_contact}},
              {"an empty list", {mem.u8(list_1.count), 0}, {}, {}, {object_pass_cursor, 0}},
              {"ended by a handler", {}, {push_out_then_post, sets({object_pass_cursor, 0})}, {push_out_then_post}},
          });
@@ -87,7 +87,7 @@ TEST(SecondList, TheKindTableChoosesTheHandler) {
 TEST(SecondList, EachHandlerBlockCallsItsOwnHandler) {
     // Every block that a contact_kind_table word may name but the inline one, with the routine that it hands the pair
     // to.
-    play({"stage-f-01", meet_second_list, {actor}, listed(list_1, {first}) + taking_part(first, 9)},
+    play({"stage-f-01", second_list_contact_pass, {actor}, listed(list_1, {first}) + taking_part(first, 9)},
          {
              {"0x8010C788", {contact_kind_table, 0x8010C788}, {}, {{0x8010B944, actor, first}}},
              {"0x8010C79C", {contact_kind_table, 0x8010C79C}, {}, {{0x80020868, actor, first}}},
@@ -111,7 +111,7 @@ TEST(SecondList, TheInlineBlockSetsTheObjectsByte29WithinItsRadiusAndHeightWindo
                                  {actor.s16(0x80), 20},
                                  {actor.s16(0x86), 100},
                                  {first.s16(0x2E), 220}};
-    play({"stage-f-01", meet_second_list, {actor}, near},
+    play({"stage-f-01", second_list_contact_pass, {actor}, near},
          {
              {"at the radius plus 200",
               {},

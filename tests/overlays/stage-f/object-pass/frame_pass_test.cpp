@@ -6,8 +6,9 @@ namespace {
 constexpr Record main_actor{0x800E7E80};
 constexpr Record kind_1_object = record(4);
 constexpr Address run_object_pass = 0x8010CD8C, gate_stage_trigger = 0x8010CEDC, stage_trigger = 0x8010A7FC,
-                  resident_8002288C = 0x8002288C, meet_third_list = 0x8010C940, meet_first_list = 0x8010C584,
-                  meet_second_list = 0x8010C6F4, dispatch_contacts = 0x8010CBB8, resident_80054198 = 0x80054198;
+                  resident_8002288C = 0x8002288C, third_list_contacts = 0x8010C940,
+                  first_list_contact_pass = 0x8010C584, second_list_contact_pass = 0x8010C6F4,
+                  dispatch_contacts = 0x8010CBB8, resident_80054198 = 0x80054198;
 constexpr Place table = mem.u32(0x80109120), state = main_actor.u8(0), byte_17B = main_actor.u8(0x17B),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
@@ -26,14 +27,14 @@ TEST(ObjectPass, TheStateChoosesHowMuchOfTheChainRuns) {
               {state, 0},
               {},
               {{resident_8002288C, main_actor},
-               {meet_third_list, main_actor},
-               {meet_first_list, main_actor},
-               {meet_second_list, main_actor}}},
+               {third_list_contacts, main_actor},
+               {first_list_contact_pass, main_actor},
+               {second_list_contact_pass, main_actor}}},
              {"from the first list",
               {state, 1},
               {},
-              {resident_8002288C, {meet_first_list, main_actor}, meet_second_list}},
-             {"the second list alone", {state, 2}, {}, {resident_8002288C, {meet_second_list, main_actor}}},
+              {resident_8002288C, {first_list_contact_pass, main_actor}, second_list_contact_pass}},
+             {"the second list alone", {state, 2}, {}, {resident_8002288C, {second_list_contact_pass, main_actor}}},
              {"none", {state, 3}, {}, {resident_8002288C}},
              {"state 0xFF", {state, 0xFF}, {}, {resident_8002288C}},
          });

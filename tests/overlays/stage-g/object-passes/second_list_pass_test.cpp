@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), object = record(1), other = record(2), list = record(9), point = record(3),
                  segment_0 = record(4), segment_1 = record(5);
-constexpr Address meet_second_list = 0x80111974, resident_8002300C = 0x8002300C, resident_sin = 0x80083E80,
+constexpr Address second_list_contact_pass = 0x80111974, resident_8002300C = 0x8002300C, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690,
                   resident_8001EC3C = 0x8001EC3C;
 constexpr Place object_pass_cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), kind = object.u8(2),
@@ -21,20 +21,20 @@ const Values tables{{mem.u32(0x80109284),
 const Values listed{{mem.u32(0x1F800148), list}, {count, 1}, {list.u32(0), {object, other}}, {object.u8(0), 1}};
 
 TEST(StageGSecondListPass, CountsDownBeforeItTakesTheEntry) {
-    play({"stage-g-01", meet_second_list, {self}, tables + listed},
+    play({"stage-g-01", second_list_contact_pass, {self}, tables + listed},
          {{.name = "the walk",
            .accesses = {etc, store(object_pass_cursor, 1), load(object_pass_cursor, 1), store(object_pass_cursor, 0),
                         load(list.u32(0)), etc}}});
 }
 
 TEST(StageGSecondListPass, EachKindIsHandedToItsRoutine) {
-    play({"stage-g-01 stage-g-08", meet_second_list, {self}, {tables, listed}},
+    play({"stage-g-01 stage-g-08", second_list_contact_pass, {self}, {tables, listed}},
          {
              {"an empty list", {count, 0}, {}, {}, only({object_pass_cursor, 0})},
              {"inactive", {{kind, 12}, {object.u8(0), 2}}, {}, {}, only({object_pass_cursor, 0})},
              {"below the table", {kind, 11}, {}, {}, only({object_pass_cursor, 0})},
              {"above it", {kind, 42}, {}, {}, only({object_pass_cursor, 0})},
-             {"the table's last kind meets nothing", {kind, 41}, {}, {}, only({object_pass_cursor, 0})},
+             {"the table's last kind calls nothing", {kind, 41}, {}, {}, only({object_pass_cursor, 0})},
              {"kind 12", {kind, 12}, {}, {{0x8010FE90, self, object}}, only({object_pass_cursor, 0})},
              {"kind 13", {kind, 13}, {}, {{0x80020868, self, object}}},
              {"kind 14", {kind, 14}, {}, {{0x8002311C, self, object}}},
@@ -66,7 +66,7 @@ TEST(StageGSecondListPass, EachKindIsHandedToItsRoutine) {
 }
 
 TEST(StageGSecondListPass, Case80111CB4SetsBytesZeroAndFour) {
-    play({"stage-g-01 stage-g-08", meet_second_list, {self}, {tables, listed, {kind, 23}}, {0x80022F04, 1}},
+    play({"stage-g-01 stage-g-08", second_list_contact_pass, {self}, {tables, listed, {kind, 23}}, {0x80022F04, 1}},
          {
              {"resident_80022F04 answers nonzero",
               {},
@@ -88,7 +88,7 @@ Answers touching(int angle) { return {resident_8002300C, sets({mem.u32(0x1F80009
 TEST(StageGSecondListPass, Case80111A98ClaimsTheFacedObject) {
     const Values claim{{claim_word, 0x1200}, {claimed_object, object}, {claim_code, 75}, {object_pass_cursor, 0}};
     play({"stage-g-01 stage-g-08",
-          meet_second_list,
+          second_list_contact_pass,
           {self},
           {tables, listed, {kind, 18}, {object.s16(0x80), 40}},
           touching(0)},
@@ -135,13 +135,13 @@ TEST(StageGSecondListPass, Case80111A98ClaimsTheFacedObject) {
          });
 }
 
-TEST(StageGSecondListPass, SegmentsMeetTheirHandlersByType) {
+TEST(StageGSecondListPass, SegmentsGoToTheirHandlersByType) {
     const Values segmented{{kind, 20},
                            {object.u8(8), 2},
                            {object.u32(0xC0), {segment_0, segment_1}},
                            {segment_0.u8(0x3E), 0},
                            {segment_1.u8(0x3E), 4}};
-    play({"stage-g-01 stage-g-08", meet_second_list, {self}, {tables, listed, segmented}},
+    play({"stage-g-01 stage-g-08", second_list_contact_pass, {self}, {tables, listed, segmented}},
          {
              {"each segment in turn",
               {},

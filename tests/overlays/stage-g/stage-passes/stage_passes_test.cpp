@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record main{0x800E7E80}, fourth = record(4), fifth = record(5), sixth = record(6), seventh = record(7);
 constexpr Address dispatch_stage = 0x801122A4, resident_8002288C = 0x8002288C, resident_80022060 = 0x80022060,
-                  claim_side_point = 0x80111D24, mark_partner_and_post_request = 0x801106F0, meet_kind_8 = 0x80110370,
-                  meet_second_list = 0x80111974, box_test = 0x8010FAB0, pair_with_first_lists = 0x80112140,
-                  edge_entry_0 = 0x801287E8, edge_entry_1 = 0x801287F0;
+                  claim_side_point = 0x80111D24, mark_partner_and_post_request = 0x801106F0,
+                  kind_8_contact = 0x80110370, second_list_contact_pass = 0x80111974, box_test = 0x8010FAB0,
+                  pair_with_first_lists = 0x80112140, edge_entry_0 = 0x801287E8, edge_entry_1 = 0x801287F0;
 constexpr Place table = mem.u32(0x8010938C), state = main.u8(0), half_16E = main.s16(0x16E), byte_17B = main.u8(0x17B),
                 flag_bits = main.u16(0x17E), x = main.s16(0x2E), z = main.s16(0x36),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839),
@@ -28,7 +28,7 @@ const Values trigger_fired{{mem.u8(0x1F800236), 1},
 TEST(StageGDispatcher, TheStateChoosesWhetherTheObjectPassCaseRuns) {
     play({"stage-g-01", dispatch_stage, {}, states},
          {
-             {"the object-pass case", {state, 0}, {}, {{resident_8002288C, main}, {meet_second_list, main}}},
+             {"the object-pass case", {state, 0}, {}, {{resident_8002288C, main}, {second_list_contact_pass, main}}},
              {"the kind pass alone", {state, 1}, {}, {{resident_8002288C, main}}},
              {"above the table", {state, 8}, {}, {{resident_8002288C, main}}},
              {.name = "a foreign word", .given = {state, 2}, .calls = {{resident_8002288C, main}}, .exit = 0x80115000},
@@ -36,7 +36,7 @@ TEST(StageGDispatcher, TheStateChoosesWhetherTheObjectPassCaseRuns) {
 }
 
 TEST(StageGDispatcher, TheObjectPassCaseRunsTheThirdAndFirstListPassesForTheMainActor) {
-    // The third list: kind 3 and kind 5 are met, kind 6 is not, and a flag byte of 3 is not exactly 1. The first
+    // The third list: kind 3 and kind 5 are handed on, kind 6 is not, and a flag byte of 3 is not exactly 1. The first
     // list: the byte +0x0C of 9 whatever its kind, kind 8, and kind 8 that is not active.
     const Values lists = listed(list_2, {first, second, third, fourth}) + listed(list_0, {fifth, sixth, seventh})
                          + Values{active(first, 3), active(second, 5),   active(third, 6), {fourth.u8(0), {3, 0, 0}},
@@ -44,7 +44,7 @@ TEST(StageGDispatcher, TheObjectPassCaseRunsTheThirdAndFirstListPassesForTheMain
                                   {sixth.u8(2), 8}, {seventh.u8(2), 8},  {state, 0}};
     const Calls main_actor{{resident_8002288C, main},        {resident_80022060, main, first},
                            {claim_side_point, main, second}, {mark_partner_and_post_request, main, fifth},
-                           {meet_kind_8, main, sixth},       {meet_second_list, main}};
+                           {kind_8_contact, main, sixth},    {second_list_contact_pass, main}};
     play({"stage-g-01 stage-g-08", dispatch_stage, {}, states + lists},
          {
              {"every pass",
@@ -57,24 +57,24 @@ TEST(StageGDispatcher, TheObjectPassCaseRunsTheThirdAndFirstListPassesForTheMain
               {},
               {resident_8002288C,
                mark_partner_and_post_request,
-               meet_kind_8,
-               meet_second_list,
+               kind_8_contact,
+               second_list_contact_pass,
                {pair_with_first_lists, second}}},
              {"byte 0x800BF80D set",
               {progress_800BF80D, -1},
               {},
               {resident_8002288C,
                mark_partner_and_post_request,
-               meet_kind_8,
-               meet_second_list,
+               kind_8_contact,
+               second_list_contact_pass,
                {pair_with_first_lists, second}}},
              {"flag bit 0x200",
               {flag_bits, 0x200},
               {},
               {resident_8002288C,
                mark_partner_and_post_request,
-               meet_kind_8,
-               meet_second_list,
+               kind_8_contact,
+               second_list_contact_pass,
                {pair_with_first_lists, second}}},
              {"a contact that ends the walk",
               {},
@@ -83,8 +83,8 @@ TEST(StageGDispatcher, TheObjectPassCaseRunsTheThirdAndFirstListPassesForTheMain
                resident_80022060,
                claim_side_point,
                mark_partner_and_post_request,
-               meet_kind_8,
-               meet_second_list,
+               kind_8_contact,
+               second_list_contact_pass,
                {pair_with_first_lists, second}}},
          });
 }
@@ -133,7 +133,7 @@ TEST(StageGDispatcher, TheKindPassTakesKinds0And4And5) {
 TEST(StageGDispatcher, TheEdgeProbePutsTheMainActorInState7AtEntry0) {
     const Values probe_gates{{state, 0}, {progress_800BF816, 1}, {progress_800BF817, 7}, {half_16E, 0}};
     const Calls probes{
-        resident_8002288C, meet_second_list, {box_test, main, edge_entry_0}, {box_test, main, edge_entry_1}};
+        resident_8002288C, second_list_contact_pass, {box_test, main, edge_entry_0}, {box_test, main, edge_entry_1}};
     const Values in_state_7{{state, 7}, {main.u8(5), {7, 0, 0}}};
     play({"stage-g-01 stage-g-08", dispatch_stage, {}, states + probe_gates},
          {
@@ -141,9 +141,9 @@ TEST(StageGDispatcher, TheEdgeProbePutsTheMainActorInState7AtEntry0) {
              {"entry 1 alone", {}, {box_test, {0, 2}}, probes, {in_state_7, {main.u8(0x2B), 0x40}}},
              {"out of neither", {}, {}, probes, {{state, 0}, {main.u8(0x2B), 0}}},
              {"byte +0x05 at 2", {main.u8(5), 2}, {box_test, 3}, probes, {{state, 0}, {main.u8(5), 2}}},
-             {"byte 0x800BF817 not 7", {progress_800BF817, 6}, {}, {resident_8002288C, meet_second_list}},
-             {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {resident_8002288C, meet_second_list}},
-             {"bit 2 of 0x800BFE56 set", {progress_800BFE56, 4}, {}, {resident_8002288C, meet_second_list}},
+             {"byte 0x800BF817 not 7", {progress_800BF817, 6}, {}, {resident_8002288C, second_list_contact_pass}},
+             {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {resident_8002288C, second_list_contact_pass}},
+             {"bit 2 of 0x800BFE56 set", {progress_800BFE56, 4}, {}, {resident_8002288C, second_list_contact_pass}},
          });
 }
 
@@ -260,7 +260,7 @@ TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
              {"byte +0x0C of 9 and kind 8",
               {},
               {},
-              {{mark_partner_and_post_request, acting, first}, {meet_kind_8, acting, second}},
+              {{mark_partner_and_post_request, acting, first}, {kind_8_contact, acting, second}},
               {object_pass_cursor, 0},
               0},
              {"an empty list", {mem.u8(list_0.count), 0}, {}, {}, only(), 0},

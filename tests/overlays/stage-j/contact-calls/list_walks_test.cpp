@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record mover = record(0), first = record(1), second = record(2), third = record(3), reference_c0 = record(4),
                  reference_c4 = record(5), list = record(6), earlier = record(7);
-constexpr Address meet_at_placement = 0x801097FC, resident_8001F650 = 0x8001F650, meet_margined_cylinder = 0x80109C00,
-                  resident_80024BD8 = 0x80024BD8;
+constexpr Address meet_at_placement = 0x801097FC, resident_8001F650 = 0x8001F650,
+                  margined_cylinder_contact = 0x80109C00, resident_80024BD8 = 0x80024BD8;
 constexpr Place object_pass_cursor = mem.u8(0x1F800182), bind_candidate_ptr = mem.u32(0x1F800080);
 
 /// Three objects in list A of the second descriptor, each with its two reference records.
@@ -23,7 +23,7 @@ TEST(ObjectPass, HandsEachActiveObjectOfTheContactKindsToItsContact) {
              {"all three",
               {second.u8(0x47), 2},
               {},
-              {{meet_margined_cylinder, mover, first, reference_c4},
+              {{margined_cylinder_contact, mover, first, reference_c4},
                {meet_at_placement, mover, second, reference_c0},
                {resident_8001F650, mover, third, reference_c0}},
               only({object_pass_cursor, 0})},
@@ -34,13 +34,13 @@ TEST(ObjectPass, HandsEachActiveObjectOfTheContactKindsToItsContact) {
               {}},
              {"a contact that ends the walk",
               {},
-              {meet_margined_cylinder, sets({object_pass_cursor, 0}, 0)},
-              {meet_margined_cylinder},
+              {margined_cylinder_contact, sets({object_pass_cursor, 0}, 0)},
+              {margined_cylinder_contact},
               only({object_pass_cursor, 0})},
              {"a contact that lengthens it",
               {{list.u32(12), first}},
-              {meet_margined_cylinder, {sets({object_pass_cursor, 3}, 0), 0}},
-              {meet_margined_cylinder, resident_8001F650, resident_8001F650, meet_margined_cylinder},
+              {margined_cylinder_contact, {sets({object_pass_cursor, 3}, 0), 0}},
+              {margined_cylinder_contact, resident_8001F650, resident_8001F650, margined_cylinder_contact},
               {}},
              {"an empty list", {mem.u8(0x1F800150), 0}, {}, {}, only({object_pass_cursor, 0})},
          });

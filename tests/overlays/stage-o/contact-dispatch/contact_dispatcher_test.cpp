@@ -6,9 +6,10 @@ namespace {
 constexpr Record main_actor{0x800E7E80}, link = record(6);
 constexpr Address dispatch_contacts = 0x8010B558, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
                   subject_against_first_list = 0x8010AFF8, resident_8001F650 = 0x8001F650,
-                  resident_8002311C = 0x8002311C, meet_upright_cylinder = 0x80109AA0, meet_tilted_slab = 0x80109E04,
-                  meet_at_placement = 0x801097BC, chain_against_first_list = 0x8010B174,
-                  chain_against_second_list = 0x8010B36C, first_list_against_second = 0x8010AD5C, foreign = 0x80115000;
+                  resident_8002311C = 0x8002311C, upright_cylinder_contact = 0x80109AA0,
+                  subject_tilted_slab_contact = 0x80109E04, meet_at_placement = 0x801097BC,
+                  chain_against_first_list = 0x8010B174, chain_against_second_list = 0x8010B36C,
+                  first_list_against_second = 0x8010AD5C, foreign = 0x80115000;
 constexpr Place state = main_actor.u8(0), held = main_actor.u32(0x158), request_word = main_actor.u16(0x6A),
                 object_gate_byte = mem.u8(0x1F800137), progress_800BF80D = mem.s8(0x800BF80D),
                 progress_800BF81E = mem.u8(0x800BF81E);
@@ -35,8 +36,8 @@ TEST(StageOContactDispatcher, TheStateChoosesThePath) {
          });
 }
 
-TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
-    // One record of each type that meets `main_actor`, between types that call nothing.
+TEST(StageOContactDispatcher, TheSecondListPassHandsEachTypeToItsContactRoutine) {
+    // One record of each type that has a contact routine with `main_actor`, between types that call nothing.
     const Record type_8_record = third, type_1_record = record(5), type_71_record = record(7),
                  type_9_record = record(8), other = record(9);
     const Values lists = table
@@ -49,34 +50,34 @@ TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
                                   {type_8_record.u32(0xC0), link + 0x100},
                                   {type_1_record.u32(0xC0), link + 0x200},
                                   {type_71_record.u32(0xC0), link + 0x300}};
-    const Calls met{{meet_upright_cylinder, main_actor, first, link},
-                    {resident_8002311C, main_actor, second},
-                    {meet_tilted_slab, main_actor, type_8_record, link + 0x100},
-                    {resident_8001F650, main_actor, type_1_record, link + 0x200},
-                    {meet_at_placement, main_actor, type_71_record, link + 0x300}};
+    const Calls handed{{upright_cylinder_contact, main_actor, first, link},
+                       {resident_8002311C, main_actor, second},
+                       {subject_tilted_slab_contact, main_actor, type_8_record, link + 0x100},
+                       {resident_8001F650, main_actor, type_1_record, link + 0x200},
+                       {meet_at_placement, main_actor, type_71_record, link + 0x300}};
     // The pass stands twice: on the path of the second list alone, and after the first list on the full path.
     for (int path_state : {0, 1}) {
         const Calls before = path_state == 0 ? Calls{resident_8002288C}
                                              : Calls{resident_8002288C, resident_80022760, subject_against_first_list};
         play({"stage-o-02", dispatch_contacts, {}, lists + Values{{state, path_state}}},
              {
-                 {"each type", {}, {}, before + met + closing, {{object_pass_cursor, 0}}},
-                 {"while +0x158 is below 2", {held, 1}, {}, before + met + closing},
+                 {"each type", {}, {}, before + handed + closing, {{object_pass_cursor, 0}}},
+                 {"while +0x158 is below 2", {held, 1}, {}, before + handed + closing},
                  {"not at 2", {held, 2}, {}, before + closing},
                  {"nor with all bits set", {held, 0xFFFFFFFF}, {}, before + closing},
                  {"a routine that ends the pass",
                   {},
                   {resident_8002311C, [](Machine& m) { m.set(object_pass_cursor, 0); }},
-                  before + Calls{meet_upright_cylinder, resident_8002311C} + closing},
+                  before + Calls{upright_cylinder_contact, resident_8002311C} + closing},
                  {"a routine that lengthens it",
                   {mem.u8(list_1.count), 1},
-                  {meet_upright_cylinder, [](Machine& m) { m.set(object_pass_cursor, 2); }},
-                  before + Calls{meet_upright_cylinder, resident_8002311C} + closing},
+                  {upright_cylinder_contact, [](Machine& m) { m.set(object_pass_cursor, 2); }},
+                  before + Calls{upright_cylinder_contact, resident_8002311C} + closing},
                  {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + closing, {{object_pass_cursor, 0}}},
                  {"type 18 is not given its link word",
                   {second.u32(0xC0), link + 0x400},
                   {resident_8002311C, [](Machine& m) { EXPECT_NE(m[a2], link + 0x400); }},
-                  before + met + closing},
+                  before + handed + closing},
              });
     }
 }

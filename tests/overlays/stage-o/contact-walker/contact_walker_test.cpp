@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record subject = record(0), listed = record(1), other = record(2), link = record(3), list = record(9);
-constexpr Address resident_8001F650 = 0x8001F650, meet_tilted_slab = 0x80109E04, meet_upright_cylinder = 0x80109AA0,
-                  resident_8002311C = 0x8002311C, meet_at_placement = 0x801097BC;
+constexpr Address resident_8001F650 = 0x8001F650, subject_tilted_slab_contact = 0x80109E04,
+                  upright_cylinder_contact = 0x80109AA0, resident_8002311C = 0x8002311C, meet_at_placement = 0x801097BC;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), type_02 = listed.u8(2);
 const auto walked = only({{cursor, 0}, {v1, 0x1F800000}});
 
@@ -25,8 +25,8 @@ TEST(StageOContactWalker, TypeBytesPickTheContact) {
               0,
               {{cursor, 0}}},
              {"type 1", {type_02, 1}, {}, {{resident_8001F650, subject, listed, link}}, only({cursor, 0}), 0},
-             {"type 8", {type_02, 8}, {}, {{meet_tilted_slab, subject, listed, link}}, only({cursor, 0})},
-             {"type 17", {type_02, 17}, {}, {{meet_upright_cylinder, subject, listed, link}}, only({cursor, 0})},
+             {"type 8", {type_02, 8}, {}, {{subject_tilted_slab_contact, subject, listed, link}}, only({cursor, 0})},
+             {"type 17", {type_02, 17}, {}, {{upright_cylinder_contact, subject, listed, link}}, only({cursor, 0})},
              {"type 71", {type_02, 71}, {}, {{meet_at_placement, subject, listed, link}}, only({cursor, 0})},
              {"type 18 keeps the caller's a2",
               {{type_02, 18}, {a2, 0x1234}},
@@ -63,20 +63,20 @@ TEST(StageOContactWalker, TheCursorByteAloneBoundsTheWalk) {
              {"an inactive record uses up a count and a slot",
               {},
               {},
-              {{meet_tilted_slab, subject, listed, link, with({{cursor, 2}})},
-               {meet_tilted_slab, subject, listed, link, with({{cursor, 0}})}},
+              {{subject_tilted_slab_contact, subject, listed, link, with({{cursor, 2}})},
+               {subject_tilted_slab_contact, subject, listed, link, with({{cursor, 0}})}},
               only({cursor, 0})},
              {"a callee that clears it ends the walk after its own record",
               {},
-              {meet_tilted_slab, sets({cursor, 0})},
-              {{meet_tilted_slab, subject, listed}}},
+              {subject_tilted_slab_contact, sets({cursor, 0})},
+              {{subject_tilted_slab_contact, subject, listed}}},
              {"a callee that raises it walks further slots",
               {list.u32(12), listed},
-              {meet_tilted_slab,
+              {subject_tilted_slab_contact,
                [](Machine& m) {
                    if (m.count(0x80109E04) == 1) m.set(cursor, 3);
                }},
-              {meet_tilted_slab, meet_tilted_slab, meet_tilted_slab}},
+              {subject_tilted_slab_contact, subject_tilted_slab_contact, subject_tilted_slab_contact}},
          });
 }
 

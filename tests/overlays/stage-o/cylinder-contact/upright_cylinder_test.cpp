@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record subject{0x800E7E80}, cylinder = record(1), link = record(2);
-constexpr Address meet_upright_cylinder = 0x80109AA0, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690,
+constexpr Address upright_cylinder_contact = 0x80109AA0, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690,
                   resident_turn_direction = 0x80077768, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   resident_80022C78 = 0x80022C78, resident_80054E24 = 0x80054E24;
 constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x36), speed = subject.s16(0x44),
@@ -21,7 +21,7 @@ const Values in_outer_ring{link.s16(0x2C), -0x40};  // at the radius sum, straig
 const Values above{y, 0xC0}, below{y, 0x140};
 
 TEST(StageOUprightCylinder, PushesOutSidewaysInTheOuterRing) {
-    play({"stage-o-02", meet_upright_cylinder, {subject, cylinder, link}, sized + in_outer_ring},
+    play({"stage-o-02", upright_cylinder_contact, {subject, cylinder, link}, sized + in_outer_ring},
          {
              {.name = "along the heading, at the radius sum from the reference point",
               .calls = {{resident_isqrt, 0x1000},
@@ -56,7 +56,7 @@ TEST(StageOUprightCylinder, PushesOutSidewaysInTheOuterRing) {
 }
 
 TEST(StageOUprightCylinder, SomeSubjectsAreOnlyEverPushedSideways) {
-    play({"stage-o-02", meet_upright_cylinder, {subject, cylinder, link}, sized + above},
+    play({"stage-o-02", upright_cylinder_contact, {subject, cylinder, link}, sized + above},
          {
              {.name = "byte +0x78 set",
               .given = {byte_78, 1},
@@ -70,7 +70,7 @@ TEST(StageOUprightCylinder, SomeSubjectsAreOnlyEverPushedSideways) {
 }
 
 TEST(StageOUprightCylinder, LandsOnTopOrIsBumpedFromBelow) {
-    play({"stage-o-02", meet_upright_cylinder, {subject, cylinder, link}, sized},
+    play({"stage-o-02", upright_cylinder_contact, {subject, cylinder, link}, sized},
          {
              {.name = "on top at the touching height in state 15",
               .given = above,
@@ -131,7 +131,7 @@ TEST(StageOUprightCylinder, LandsOnTopOrIsBumpedFromBelow) {
 // Outside state 15 the subject is shortened at each end: by 36 while +0x17E is negative, else by 72. A landing then
 // sets its y to the reference y less the cylinder's top offset and 55, or 110.
 TEST(StageOUprightCylinder, TheMarginShortensTheSubjectAndPlacesALanding) {
-    play({"stage-o-02", meet_upright_cylinder, {subject, cylinder, link}, {sized, {subject.u8(5), 0}}},
+    play({"stage-o-02", upright_cylinder_contact, {subject, cylinder, link}, {sized, {subject.u8(5), 0}}},
          {
              {"margin 36",
               {{subject.s16(0x17E), -1}, {y, 0xD0}},
@@ -162,7 +162,7 @@ TEST(StageOUprightCylinder, TheMarginShortensTheSubjectAndPlacesALanding) {
 // far inside the outer ring.
 TEST(StageOUprightCylinder, ALongRootIsInReachButNotInTheRing) {
     play({"stage-o-02",
-          meet_upright_cylinder,
+          upright_cylinder_contact,
           {subject, cylinder, link},
           {sized,
            above,

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record subject{0x800E7E80}, slab = record(1), link = record(2);
-constexpr Address meet_tilted_slab = 0x80109E04, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
+constexpr Address subject_tilted_slab_contact = 0x80109E04, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   resident_80022C78 = 0x80022C78;
 constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x36), velocity_x = subject.s16(0x48),
                 velocity_y = subject.s16(0x4A), velocity_z = subject.s16(0x4C), slope = subject.u16(0x142),
@@ -25,7 +25,7 @@ const Values placed{{link.s16(0x0C), 0x200},
 const Answers tilted{{resident_cos, 2048}, {resident_sin, 1024}};
 
 TEST(StageOSubjectSlab, SetsTheSubjectOntoTheTopFace) {
-    play({"stage-o-02", meet_tilted_slab, {subject, slab, link}, placed + Values{y, 440}, tilted},
+    play({"stage-o-02", subject_tilted_slab_contact, {subject, slab, link}, placed + Values{y, 440}, tilted},
          {
              {.name = "the feet on the face, a velocity along the slope",
               .calls = {{resident_cos, 0x200},
@@ -65,7 +65,7 @@ TEST(StageOSubjectSlab, SetsTheSubjectOntoTheTopFace) {
 
 TEST(StageOSubjectSlab, HoldsTheSubjectUnderTheUnderside) {
     // The underside lies at 534; the subject's top is 64 above its y.
-    play({"stage-o-02", meet_tilted_slab, {subject, slab, link}, placed + Values{velocity_y, -5}, tilted},
+    play({"stage-o-02", subject_tilted_slab_contact, {subject, slab, link}, placed + Values{velocity_y, -5}, tilted},
          {
              {.name = "a position on the underside counts as under the slab",
               .given = {y, 534},
@@ -82,8 +82,8 @@ TEST(StageOSubjectSlab, HoldsTheSubjectUnderTheUnderside) {
          });
 }
 
-TEST(StageOSubjectSlab, MeetsOnlyWhatLiesOverTheSlab) {
-    play({"stage-o-02", meet_tilted_slab, {subject, slab, link}, placed + Values{y, 440}, tilted},
+TEST(StageOSubjectSlab, TouchesOnlyWhatLiesOverTheSlab) {
+    play({"stage-o-02", subject_tilted_slab_contact, {subject, slab, link}, placed + Values{y, 440}, tilted},
          {
              {"600 before the point in x", {x, 400}, {}, {etc, resident_80022C78, etc}, {occupied, 1}},
              {"at the point's x", {x, 1000}, {}, {etc, resident_80022C78, etc}, {occupied, 1}},
@@ -107,7 +107,7 @@ TEST(StageOSubjectSlab, MeetsOnlyWhatLiesOverTheSlab) {
 // The rise at the subject's z is the rise over the run times dz, truncated, with the magnitudes of a negative dz and a
 // negative run taken for the end test.
 TEST(StageOSubjectSlab, TheFaceFollowsTheSlopeOnBothSidesOfThePoint) {
-    play({"stage-o-02", meet_tilted_slab, {subject, slab, link}, placed, tilted},
+    play({"stage-o-02", subject_tilted_slab_contact, {subject, slab, link}, placed, tilted},
          {
              {.name = "50 before the point in z the face lies 25 lower",
               .given = {{z, 250}, {y, 480}},
@@ -128,7 +128,7 @@ TEST(StageOSubjectSlab, TheFaceFollowsTheSlopeOnBothSidesOfThePoint) {
 TEST(StageOSubjectSlab, AZeroRunGivesTheDividesOwnQuotient) {
     // With the subject at the point's z the rise over a run of 0 is -1, so the face lies one unit lower.
     play({"stage-o-02",
-          meet_tilted_slab,
+          subject_tilted_slab_contact,
           {subject, slab, link},
           placed + Values{{z, 300}, {y, 460}},
           {{resident_cos, 0}, {resident_sin, 1024}}},
