@@ -1,5 +1,5 @@
 // Text drawn a glyph a character through resident routines: the blocks that the overlays build for them, the glyph
-// numbers and the resource word passed with every glyph.
+// numbers and the `resource_ptr_table` word that the glyph calls pass on.
 #pragma once
 
 #include "game/resident.h"
@@ -37,4 +37,5 @@ struct ProjectedPoint : Record {
 inline constexpr s32 centring_step = 8;
 /// What resident_8009A1F0 answers for a text of one character, plus this, is the glyph number: its word in glyph_table.
 inline constexpr s32 glyph_number_offset = 105;
-inline constexpr Cell<u32> glyph_resource = resource_ptr_table[0];
+/// The first `resource_ptr_table` word, 0x800ECF58, which the glyph calls pass on unchanged.
+inline constexpr Cell<u32> resource_ptr_table_0 = resource_ptr_table[0];

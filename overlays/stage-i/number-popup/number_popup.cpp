@@ -167,7 +167,7 @@ Answer popup_frame_body() {
         }
         base_y = u32(projected_xy->y()) << 16;
         glyph_entries = glyph_table.address;
-        resource = glyph_resource;
+        resource = resource_ptr_table_0;
         if (self->popup_char_count() <= 0) goto finish;
         BLOCK(0x8011326C, 2);
         index = 0;

@@ -98,7 +98,7 @@ Answer draw_timer_and_counter() {
         JOIN(0x8010FA44, 15);
         place->x() = timer_digit_x[index];
         a1 = sprite_descriptor_table[digit_glyphs[digits[index]]];
-        a2 = glyph_resource;
+        a2 = resource_ptr_table_0;
         CALL(resident_8007E6DC(place, a1, a2, block), 0x8010FA80, 3);
         if (s32(++index) < timer_digit_count) goto next_timer_digit;
 
@@ -106,11 +106,11 @@ Answer draw_timer_and_counter() {
         block->attribute() = attribute_0;
         place->x() = separator_x_5;
         a1 = separator_descriptor_269;
-        a2 = glyph_resource;
+        a2 = resource_ptr_table_0;
         CALL(resident_8007E6DC(place, a1, a2, block), 0x8010FAC4, 7);
         place->x() = separator_x_6;
         a1 = separator_descriptor_268;
-        a2 = glyph_resource;
+        a2 = resource_ptr_table_0;
         CALL(resident_8007E6DC(place, a1, a2, block), 0x8010FAE0, 15);
         place->y() = counter_row_y;
         place->x() = icon_x;
@@ -124,7 +124,7 @@ Answer draw_timer_and_counter() {
         block->attribute() = counter_attribute;
         place->x() = u16(place->x() + glyph_step);
         a1 = label_descriptor;
-        a2 = glyph_resource;
+        a2 = resource_ptr_table_0;
         CALL(resident_8007E6DC(place, a1, a2, block), 0x8010FB44, 33);
         {
             const s32 count = item_count;
@@ -161,7 +161,7 @@ Answer draw_timer_and_counter() {
     draw_counter_digit:
         BLOCK(0x8010FC14, 11);
         a1 = sprite_descriptor_table[digit_glyphs[digits[index]]];
-        a2 = glyph_resource;
+        a2 = resource_ptr_table_0;
         CALL(resident_8007E6DC(place, a1, a2, block), 0x8010FC40);
     counter_digit_done:
         BLOCK(0x8010FC40, 4);

@@ -118,7 +118,7 @@ Answer draw_number_label() {
         }
         y0 = projected->y();
         glyph_words = glyph_table.address;
-        resource = glyph_resource;
+        resource = resource_ptr_table_0;
         index = 0;
 
     next_glyph:
