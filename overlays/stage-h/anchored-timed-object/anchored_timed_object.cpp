@@ -14,7 +14,7 @@ struct TimedObject : Actor {
     FIELD(u8, window, 0x00)         // below `window_closed` the contact window may open
     FIELD(u16, counter_40, 0x40)    // the counter; the window test reads it as s16
     FIELD(u16, heading_copy, 0x68)  // the anchor's heading again; resident_80031470 takes its address
-    FIELD(u16, pitch, 0x6A)         // 1024 at set-up
+    FIELD(u16, half_6A, 0x6A)       // 1024 at set-up
 };
 
 /// The driver state at +4: 0 set-up, 1 run, 2 and 3 end, 4 and above idle.
@@ -22,10 +22,10 @@ enum DriverState : u8 { set_up_state, run_state, end_state_2, end_state_3, idle_
 constexpr u8 window_may_open = 1, window_closed = 2;
 
 constexpr u16 counter_start = 10, window_opens_below = 5;
-constexpr s16 offset_6_and_7 = -200, other_offset = -250;  // along the anchor's y axis
+constexpr s16 offset_6_and_7 = -200, other_offset = -250;  // the y of the offset vector
 constexpr u8 variant_6 = 6, variant_7 = 7;
 constexpr s16 half_80_value = 150, half_82_value = 300, half_84_value = 210, half_86_value = 360;
-constexpr u16 set_up_pitch = 1024;
+constexpr u16 set_up_half_6A = 1024;
 constexpr u8 set_up_byte_0B = 255;
 
 constexpr s32 set_up_call_a0 = 10, hit_call_a0 = 50, call_a1 = -3, call_a2 = 20;
@@ -113,7 +113,7 @@ Answer behaviour() {
         CALL(resident_80074590(set_up_call_a0, call_a1, call_a2), 0x8010D56C, 10);
         self->heading() = u16(anchor->heading());
         v0 = u16(anchor->heading());
-        self->pitch() = set_up_pitch;
+        self->half_6A() = set_up_half_6A;
         self->heading_copy() = v0;
         CALL(resident_80031558(self, self->variant()), 0x8010D594);
 

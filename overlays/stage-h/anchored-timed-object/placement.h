@@ -1,5 +1,5 @@
-// Placing an object on the current actor: an offset straight along the actor's own y axis, rotated by the actor's
-// coordinate record and added to its translation. The anchored timed object and two placement routines share it, each
+// Placing an object on the current actor: an offset (0, d, 0), rotated by the matrix of the actor's coordinate record
+// and added to that record's translation. The anchored timed object and two placement routines share it, each
 // with its own offset.
 #pragma once
 

@@ -30,7 +30,7 @@ Answer drive() {
         goto leave_frame;
     late_life:
         BLOCK(0x8010D874, 3);
-        if (life > Life::end_state) goto leave_frame;
+        if (life > Life::end_3) goto leave_frame;
         BLOCK(0x8010D880, 2);
         v1 = scratchpad;
         v0 = 1;
@@ -75,7 +75,7 @@ constexpr Ref<SpinningObject> self{s4};
 constexpr Ref<CurrentActor> current{s6};
 
 constexpr s16 hold_offset_y = -200;
-constexpr int hold_effect_a0 = 11, hold_effect_a1 = 3, hold_effect_a2 = 20;
+constexpr int hold_call_a0 = 11, hold_call_a1 = 3, hold_call_a2 = 20;
 constexpr u16 turn_speed_step = 18, first_steering_step = 64;
 constexpr s16 second_raise_speed = 81;  // from this speed on the turn body raises the state byte once more
 constexpr u16 homing_speed_step = 50;
@@ -116,7 +116,7 @@ Answer hold_at_current_actor() {
         self->x() = placed_axis(current_afresh->coordinates()->translation_x(), scratch_rotated_vector->x());
         self->y() = placed_axis(current_afresh->coordinates()->translation_y(), scratch_rotated_vector->y());
         self->z() = placed_axis(current_afresh->coordinates()->translation_z(), scratch_rotated_vector->z());
-        CALL(resident_80074590(hold_effect_a0, hold_effect_a1, hold_effect_a2), 0x8010CF24, 8);
+        CALL(resident_80074590(hold_call_a0, hold_call_a1, hold_call_a2), 0x8010CF24, 8);
         take_hold();
         return leave_to_callee(check_contact(self), 0x8010CF44);
     }

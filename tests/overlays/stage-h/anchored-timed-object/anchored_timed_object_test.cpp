@@ -185,7 +185,7 @@ TEST(AnchoredTimedObject, TheSpinningPlacementReadsTheAnchorBetweenTheOffsetsYAn
 
 // After the rotation every member reads the anchor's coordinate record afresh: a record swapped in during the call
 // gives the translation (100, 200, 300).
-TEST(AnchoredTimedObject, PlacementRereadsTheCoordinateRecordAfterTheTurn) {
+TEST(AnchoredTimedObject, PlacementRereadsTheCoordinateRecordAfterTheRotation) {
     constexpr Record swapped = record(3);
     const Answers swapping{
         {resident_800844C0, sets({{scratch_rotated_vector, {5, -7, 9}}, {anchor.u32(0xE4), swapped}}, 0)}};
@@ -203,7 +203,7 @@ TEST(AnchoredTimedObject, PlacementRereadsTheCoordinateRecordAfterTheTurn) {
 
 // Back from the rotation, the spinning placement relies only on s0 (the anchor), s3 (the record) and the rotated
 // offset.
-TEST(AnchoredTimedObject, SpinningPlacementResumesAfterTheTurn) {
+TEST(AnchoredTimedObject, SpinningPlacementResumesAfterTheRotation) {
     play({"stage-h-01", 0x8010DBE4, {}, {anchored, {s0, anchor}, {s3, self}, {scratch_rotated_vector, {5, -7, 9}}}},
          {{"places from the rotated offset",
            {},
