@@ -368,7 +368,7 @@ TEST(FacingObject, SetUpMakesItsSlotMarkerAndSecondCompanion) {
               {resident_actor_alloc, marker},
               {spawn, {resident_80051B70, self, 12, 13}, {resident_8004130C, self, 1}},
               {marked, set_up}},
-             {"made by a hand-over, sized by its last flag",
+             {"the re-spawned variant, its extent by the flag it had",
               {sub_state, 2},
               {resident_actor_alloc, marker},
               {spawn, {resident_80051B70, self, 12, 38}, resident_8004130C},
@@ -457,7 +457,7 @@ TEST(FacingObject, ReadsEachTableIndexOnce) {
            .accesses = {load(main_state), load(sub_state), load(mem.u32(0x801099F8 + 8)), {0x8011B594, self}, etc}}});
     const Values steps{{mem.u32(0x801099E0), {0x8011B434, 0x8011B4CC, 0x8011B4E0, 0x8011B54C, 0x8011B54C}}};
     play({"stage-e-01", 0x8011B3EC, {self}, {steps, {step, 1}}},
-         {{.name = "the hand-over step", .accesses = {load(step), load(mem.u32(0x801099E0 + 4)), etc}}});
+         {{.name = "the hand-over phase's step table", .accesses = {load(step), load(mem.u32(0x801099E0 + 4)), etc}}});
 }
 
 TEST(FacingObject, TheExtentRuleReadsItsFlagOnce) {
