@@ -37,7 +37,7 @@ Answer step_cycle(Ref<FacingObject> self) {
     }
 }
 
-/// The plain cycle; the object goes back to awaiting its trigger, its variant flag cleared.
+/// The plain cycle; the object goes back to its trigger sub-state, its variant flag cleared.
 Answer play_plain_cycle() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FacingObject> self{s0};
@@ -60,7 +60,7 @@ Answer play_plain_cycle() {
             BLOCK(0x8011B398, 5);
             self->variant_flag() = 0;
             self->main_state() = active;
-            self->sub_state_05() = awaiting_trigger;
+            self->sub_state_05() = trigger_sub_state;
             self->phase_step() = starting;
             JOIN(0x8011B3AC, 1);
             self->kind_active_byte() = 1;

@@ -1,5 +1,5 @@
 // The facing object's behaviour routine: its set-up with its slot marker and second companion, the active state in
-// which it awaits its trigger or runs a 120-frame wait while it faces the main actor, and the phase that others
+// which it follows its trigger or runs a 120-frame wait while it faces the main actor, and the phase that others
 // choose.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/facing-object/facing_object.h"
@@ -198,7 +198,7 @@ Answer facing_object_behaviour() {
         if (sub == timed_wait_1) goto wait_first;
         RUN(0x8011BBA4, 0x8011BBC8, section::pass_tree_of_three(sub));
         SELECT(sub)
-        WHEN(awaiting_trigger) {
+        WHEN(trigger_sub_state) {
             BLOCK(0x8011BBD0, 2);
             CALL(follow_trigger(self), 0x8011BBD8, 2);
             goto active_extent;
@@ -231,7 +231,7 @@ Answer facing_object_behaviour() {
         JOIN(0x8011BC24, 7);
         if (--self->countdown() != 0) goto face;
         BLOCK(0x8011BC40, 3);
-        self->sub_state_05() = awaiting_trigger;
+        self->sub_state_05() = trigger_sub_state;
         self->step_byte_06() = 0;
         self->variant_flag() = 0;
     face:

@@ -49,7 +49,7 @@ struct FacingObject : Actor {
 /// Values of Actor::main_state.
 enum Main : u8 { setting_up, active, in_phase, finished };
 /// Values of FacingObject::sub_state_05 in the active state.
-enum Active : u8 { awaiting_trigger, timed_wait_1, timed_wait_2 };
+enum Active : u8 { trigger_sub_state, timed_wait_1, timed_wait_2 };
 /// Values of FacingObject::turn_step_byte.
 enum Turn : u8 { watching, turning };
 

@@ -70,7 +70,7 @@ Answer hand_over() {
             companion = self->second_companion();
             if (!companion) goto advance;
             BLOCK(0x8011B4A4, 10);
-            ++companion->state();
+            ++companion->byte_05();
             progress_800BF9FC = progress_800BF9FC | slot_6_handed_over;
         advance:
             JOIN(0x8011B4CC, 5);

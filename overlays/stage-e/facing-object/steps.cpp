@@ -33,7 +33,7 @@ Answer wait_facing() {
         JOIN(0x8011C350, 7);
         if (--self->countdown() != 0) goto face;
         BLOCK(0x8011C36C, 3);
-        self->sub_state_05() = awaiting_trigger;
+        self->sub_state_05() = trigger_sub_state;
         self->step_byte_06() = starting_wait;
         self->variant_flag() = 0;
     face:

@@ -122,7 +122,7 @@ TEST(FacingObject, KeepsAnEffectWhileTriggered) {
          });
 }
 
-// An effect that ends, a marker that takes the new object and a companion moved on are each read once.
+// An effect that ends, a marker that takes the new object and a companion advanced are each read once.
 TEST(FacingObject, ReadsEachLinkOnceForItsWrites) {
     play({"stage-e-01", follow_trigger, {self}, {{step, 1}, {effect_link, effect}}},
          {{.name = "the effect ended as the trigger byte clears",
@@ -223,7 +223,7 @@ TEST(FacingObject, PlainCycleTakesThirtyTwoCycleSteps) {
                      {},
                      {{resident_80074590, 147, 0, 0}, resident_800778E4},
                      only({{step, 1}, {count, 4}, {cycle_index, 1}, {sub.u16(0x38), {10, 11, 12}}})},
-                    {"ends awaiting the trigger",
+                    {"ends in the trigger sub-state",
                      {{step, 2}, {variant_flag, 1}, {main_state, 2}, {sub_state, 3}},
                      {},
                      {resident_800778E4},
@@ -368,7 +368,7 @@ TEST(FacingObject, SetUpMakesItsSlotMarkerAndSecondCompanion) {
               {resident_actor_alloc, marker},
               {spawn, {resident_80051B70, self, 12, 13}, {resident_8004130C, self, 1}},
               {marked, set_up}},
-             {"made by a hand-over, sized by its last flag",
+             {"the re-spawned variant, its extent by the flag it had",
               {sub_state, 2},
               {resident_actor_alloc, marker},
               {spawn, {resident_80051B70, self, 12, 38}, resident_8004130C},
@@ -404,7 +404,7 @@ TEST(FacingObject, ActiveStateWaitsAndFaces) {
     const Calls faces{{facing_turn, self}, {resident_800778E4, self, any}};
     play({"stage-e-01", 0x8011B91C, {self}, {{main_state, 1}, {extent_84, 7}}},
          {
-             {"awaiting the trigger", {}, {}, {{follow_trigger, self}}, only({{extent_84, 160}, {extent_86, 160}})},
+             {"the trigger sub-state", {}, {}, {{follow_trigger, self}}, only({{extent_84, 160}, {extent_86, 160}})},
              {"the wait starts",
               {sub_state, 1},
               {},
@@ -457,7 +457,7 @@ TEST(FacingObject, ReadsEachTableIndexOnce) {
            .accesses = {load(main_state), load(sub_state), load(mem.u32(0x801099F8 + 8)), {0x8011B594, self}, etc}}});
     const Values steps{{mem.u32(0x801099E0), {0x8011B434, 0x8011B4CC, 0x8011B4E0, 0x8011B54C, 0x8011B54C}}};
     play({"stage-e-01", 0x8011B3EC, {self}, {steps, {step, 1}}},
-         {{.name = "the hand-over step", .accesses = {load(step), load(mem.u32(0x801099E0 + 4)), etc}}});
+         {{.name = "the hand-over phase's step table", .accesses = {load(step), load(mem.u32(0x801099E0 + 4)), etc}}});
 }
 
 TEST(FacingObject, TheExtentRuleReadsItsFlagOnce) {
