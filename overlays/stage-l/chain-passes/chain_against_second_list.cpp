@@ -1,6 +1,6 @@
-// The records of the primary chain against list A of the second descriptor: every object of kind 18 or 72 in the list
-// is handed with each chain record that takes part to resident_800216B4, without a test; the walk does not heed its
-// answer.
+// The records of the primary chain against list A of the second descriptor: each object of kind 18 or 72 in the list
+// that takes part is handed with each chain record that takes part to resident_800216B4, without a test; the walk does
+// not heed its answer.
 #include "game/object_walk.h"
 #include "game/services.h"
 
