@@ -674,7 +674,7 @@ struct Actor : Record {
     TABLE(s16, extents, 0x80)
     // stage F's dispatcher kinds with step routines: the four body dimensions, +0x80 to +0x86, written at set-up
     TABLE(s16, body_dimensions, 0x80)
-    FIELD(s16, half_82, 0x82)
+    FIELD(s16, half_82, 0x82)        // where a stage gives it no role (among them stage E's kind-26 chain and kind 33)
     FIELD(s16, twice_reach, 0x82)    // stage A's handler groups, relocator and reach zone: twice the reach
     FIELD(s16, size_value_82, 0x82)  // the same
     // stage S's transfer actor, stage R's zone actor, stage A's kind-table objects and stage Z's nine-kind object:
@@ -688,7 +688,7 @@ struct Actor : Record {
     // z + reach: the depth span
     FIELD(s16, depth_span, 0x82)
     FIELD(s16, window_span, 0x82)  // stage F's box contacts: the actor's span of the x and z windows
-    // stage F's stage-object contacts, stage E's emitted child: the object's horizontal size
+    // stage F's stage-object contacts: the object's horizontal size
     FIELD(s16, horizontal_size, 0x82)
     FIELD(s16, window_size, 0x82)      // stage O; stage D's sloped part contact: the window size
     FIELD(s16, second_range_82, 0x82)  // stage B's catcher and event actors: the second of their four ranges

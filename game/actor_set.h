@@ -9,10 +9,10 @@
 /// Values of Actor::main_state while the actor set runs the actor.
 struct ActorSetMode {
     enum : u8 {
-        first_dispatcher = 1,   // with the controller words live, or zero while 0x800BF80F or object_gate_byte is set
-        second_dispatcher = 4,  // with the substitute words while object_gate_byte is set, else zero
-        main_state_1 = 1,       // stage G's top routine picks a dispatcher by its own table; stage I's resets store it
-        main_state_4 = 4,       // stages G and I (stage I's per-frame routine picks by a table in overlay data)
+        // Which dispatcher a main state runs is decided by a table alone: stage F's top routine's at 0x80109440,
+        // stage G's top routine's and stage I's per-frame routine's tables of their own in overlay data.
+        main_state_1 = 1,  // the main state 1 resets
+        main_state_4 = 4,  // the main state 4 switch; also written by the hand-overs and at the ends of holds
     };
 };
 

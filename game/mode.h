@@ -115,14 +115,17 @@ inline constexpr psx::Cell<u16> tick_half{0x1F80017C};         // stage B's code
 inline constexpr psx::Cell<u16> pacing_counter{0x1F80017C};    // stage G's type handlers from 8010A6E8 to 80111184,
                                                                // stage A's springy, multi-part and kind-table objects,
                                                                // stage D's leap and attached actors
-inline constexpr psx::Cell<u16> running_counter{0x1F80017C};   // stage Z's carriers, stage F's state dispatchers
-                                                               // and walk-and-jump state, stage G's five-variant
+inline constexpr psx::Cell<u16> running_counter{0x1F80017C};   // stage Z's carriers, stage F's actor set ("a running
+                                                               // counter": its state dispatchers and walk-and-jump
+                                                               // state), stage G's five-variant
                                                                // object,
                                                                // stage A's main actor and groups, stage B's rides,
                                                                // variant, typed and shrink-out actors, stage Q's effect
                                                                // lifecycle
 inline constexpr psx::Cell<u16> scratch_tick{0x1F80017C};      // stage H's linked object
-inline constexpr psx::Cell<u16> frame_pacing{0x1F80017C};      // stage F's route, triggered and swing actors
+inline constexpr psx::Cell<u16> frame_pacing{0x1F80017C};      // the frame pacing halfword of stage F's kinds from
+                                                               // 801182E8 to 8011D9B4 (its route, triggered and swing
+                                                               // actors)
 inline constexpr psx::Cell<u16> phase_source{0x1F80017C};      // stage G's glow draw: of the halo's rotation and wobble
 inline constexpr psx::Cell<u16> scratchpad_counter{0x1F80017C};  // stage A's reach zone and multi-actor lift,
                                                                  // stage B's event, spin and placed actors, stage D's

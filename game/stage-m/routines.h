@@ -22,7 +22,9 @@ inline constexpr Routine proximity_test{0x8010C948};
 /// chooser, which stage M calls the next-action chooser.
 inline constexpr Routine choose_state{0x8010CA34};
 /// The machine actor's states that have routines of their own, each (actor): states 1, 2 (the dash), 3, 5 and 6. The
-/// first and third are stage H's state actor's and go by their names there.
+/// first and third are stage H's state actor's and go by their names there: stage M calls them its state 1 and state 3
+/// routines (the 90-frame wait that stage H calls its pause); stage M's own pause, of random length, is state 4, which
+/// the driver runs itself.
 inline constexpr Routine warp{0x8010D1F0}, dash_state{0x8010D884}, pause_state_routine{0x8010E0E8},
     retreat_and_spawn_state{0x8010F544}, turn_and_spawn_state{0x8010F9D8};
 /// (actor, main actor): stage J's reaction dispatch, one body with it, which stage M calls the machine actor's mode-2

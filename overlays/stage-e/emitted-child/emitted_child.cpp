@@ -39,7 +39,7 @@ constexpr Routine draw_with_pointed_word{0x8012E974};
 constexpr Address growing_frames = 0x80138B8C, growing_word_6C = 0x80138B6C;
 constexpr Address jittering_frames = 0x80137BE8, jittering_first_frame = 0x80137BEC;
 constexpr u8 kind_number = 33, byte_0B_value = 32;
-constexpr s16 contact_radius = 56, horizontal_size = 112, vertical_offset = 140, vertical_size = 240;
+constexpr s16 contact_radius = 56, half_82_value = 112, vertical_offset = 140, vertical_size = 240;
 constexpr u8 growing_life = 5, jittering_life = 16, late_life = 4;
 constexpr u16 jittering_half_44 = 2048, jittering_base = 320, base_growth = 12;
 constexpr s32 growing_y_step = 8;
@@ -65,7 +65,7 @@ Answer emitted_child_behaviour_body() {
     set_up:
         BLOCK(0x801339B0, 20);
         self->contact_radius() = contact_radius;
-        self->horizontal_size() = horizontal_size;
+        self->half_82() = half_82_value;
         self->vertical_offset() = vertical_offset;
         self->vertical_size() = vertical_size;
         self->kind_active_byte() = ActorFlag::bit_0x01;

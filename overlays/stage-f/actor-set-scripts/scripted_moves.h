@@ -7,7 +7,7 @@ namespace stage_f_actor_set {
 
 /// The hand-over: main state 4, state 0x24, sub-state 0.
 inline void hand_back(Ptr<ActorSetActor> self) {
-    self->main_state() = ActorSetMode::second_dispatcher;
+    self->main_state() = ActorSetMode::main_state_4;
     self->state() = ActorSetState::state_36;
     self->sub_state() = 0;
 }

@@ -70,7 +70,7 @@ Answer stand() {
         if (answer != HandOver::partner_taken) goto ground;
         BLOCK(0x8010FD8C, 12);
         self->kind_active_byte() = 3;
-        self->main_state() = ActorSetMode::second_dispatcher;
+        self->main_state() = ActorSetMode::main_state_4;
         self->state() = ActorSetState::handed_over;
         self->sub_state() = 0;
         substitute_pad_buttons = 0;

@@ -57,7 +57,7 @@ Answer run_path_sequence() {
         state = self->state();
         if (state != set_up_state) goto later_state;
         BLOCK(0x80110140, 6);
-        CALL(play_script(self), 0x80110158, 2);
+        CALL(play_script(self), 0x80110158, 2);  // the set-up
         goto leave;
     later_state:
         BLOCK(0x80110160, 3);

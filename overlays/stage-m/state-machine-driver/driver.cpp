@@ -137,7 +137,7 @@ Answer state_machine_driver_body() {
             goto frame_end;
         }
         CASE(0x8010FFC0, 2) {
-            CALL(pause_state_routine(self), 0x8010FFC8, 2);
+            CALL(pause_state_routine(self), 0x8010FFC8, 2);  // the state 3 routine (stage H's pause)
             goto frame_end;
         }
         CASE(0x8010FFD0, 5) {  // state 4, the pause
