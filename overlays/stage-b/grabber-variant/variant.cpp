@@ -136,7 +136,7 @@ Answer run_mode_2() {
                     return done(false);
                 }
                 BLOCK(0x8013223C, 4);
-                self->state() = SecondPhase::launch;
+                self->state() = SecondPhase::entry_2;
                 ENTRY(0x80132244, 2);
                 CALL(routine::launch(self), 0x8013224C);
             }

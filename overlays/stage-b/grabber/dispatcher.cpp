@@ -93,7 +93,7 @@ Answer run_second_phase(Ref<Grabber> self) {
                     self->main_state() = MainState::end;
                     return done(false);
                 }
-                self->behaviour_index() = SecondPhase::launch;
+                self->behaviour_index() = SecondPhase::entry_2;
                 JOIN(0x8012CEA4, 2);
                 CALL(routine::launch(self), 0x8012CEAC);
             }

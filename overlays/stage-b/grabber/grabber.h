@@ -100,7 +100,7 @@ struct Swoop {
 
 /// The second phase's entry that the dispatcher writes before the launch.
 struct SecondPhase {
-    enum : u8 { launch = 2 };
+    enum : u8 { entry_2 = 2 };
 };
 
 /// The motion sequences, by the index that start_sequence takes.
