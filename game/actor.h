@@ -740,9 +740,9 @@ struct Actor : Record {
     FIELD(s16, upper_vertical_extent, 0x86)
     // stage M's plank support test, stage H's state actor, stage D's contact handlers, stage E's chain pass
     FIELD(s16, second_vertical_extent, 0x86)
-    // stage G's part routines: the mover's and the object's vertical extent; stage H's contacts, area-completion,
-    // shaking, swinging and wobbling objects and its morph actor, stage A's reach zone and relocator, stage O's
-    // contact search, stage J's kind-19 contact, stage I's trigger points: the vertical extent
+    // stage G's part routines and kind-5 contact pass: the mover's and the object's vertical extent; stage H's
+    // contacts, area-completion, shaking, swinging and wobbling objects and its morph actor, stage A's reach zone and
+    // relocator, stage O's contact search, stage J's kind-19 contact, stage I's trigger points: the vertical extent
     FIELD(s16, vertical_extent_86, 0x86)
     FIELD(s16, upper_height_term, 0x86)  // stage B's catcher and event actors: the upper height term
 

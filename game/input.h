@@ -99,7 +99,7 @@ inline constexpr Cell<u16> mask_halfword_172{0x1F800172};
 // stage A's placement relative to the parent record: read in its mode test, ORed with 0x50 before the test against
 // 0x800ECF54
 inline constexpr Cell<u16> mode_test_halfword{0x1F800172};
-inline constexpr Cell<u16> action_button_mask{0x1F800174};
-inline constexpr Cell<u16> button_mask_174{0x1F800174};  // a button mask, where it has no role of its own
+inline constexpr Cell<u16> action_button_mask{0x1F800174};  // stage G: the action button mask of its type handlers
+inline constexpr Cell<u16> button_mask_174{0x1F800174};     // a button mask, where it has no role of its own
 /// The pad_buttons bits that make the stage step's state-6 request.
 inline constexpr Cell<u16> state_6_request_buttons{0x1F800176};

@@ -9,7 +9,6 @@ namespace {
 using namespace effects;
 
 struct TwoModelObject : Actor {
-    FIELD(u8, run_mark, 0x01)          // set to 1 in set-up, state 1 and state 2
     FIELD(u8, sub_state_05, 0x05)      // of state 1
     NESTED(ShortVector, angles, 0x48)  // the angle triple, a2 of resident_800318A0
     FIELD(u8, with_second_model, 0x2B)
@@ -56,7 +55,7 @@ Answer live() {
     set_up:
         BLOCK(0x801276C4, 10);
         self->colour() = set_up_colour;
-        self->run_mark() = one;
+        self->byte_01() = one;
         self->parameter_word() = word_top;
         self->cycle_value() = 0;
         self->angles()->xy_word() = 0;
@@ -66,7 +65,7 @@ Answer live() {
 
     shrink:
         JOIN(0x801276EC, 4);
-        self->run_mark() = one;
+        self->byte_01() = one;
         if (self->sub_state_05() != still_falling) goto cycle;
         BLOCK(0x801276FC, 4);
         word_value = self->parameter_word();
@@ -89,7 +88,7 @@ Answer live() {
 
     growing:
         BLOCK(0x80127740, 5);
-        self->run_mark() = one;
+        self->byte_01() = one;
         word_value = self->parameter_word();
         if (u32(word_value) > word_top) goto grown;
         BLOCK(0x80127754, 3);

@@ -38,9 +38,10 @@ Answer meet_kind_five_objects() {
             BLOCK(0x80112094, 14);
             {
                 const s32 dy = u16(record->y()) - u16(object->y());
-                const s32 offsets =
-                    u16(object->vertical_offset()) + (u16(record->vertical_range()) - u16(record->vertical_offset()));
-                if (!in_contact_window(dy, offsets, record->vertical_range() + object->vertical_range())) goto finish;
+                const s32 offsets = u16(object->vertical_offset())
+                                    + (u16(record->vertical_extent_86()) - u16(record->vertical_offset()));
+                if (!in_contact_window(dy, offsets, record->vertical_extent_86() + object->vertical_extent_86()))
+                    goto finish;
             }
             BLOCK(0x801120CC, 5);
             record->touch_mark() = one;

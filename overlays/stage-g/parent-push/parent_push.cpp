@@ -165,7 +165,7 @@ Answer push_parent() {
             CALL(stage_g::wall_push_out(self + 0x2C, probe_offset), 0x8010DE5C, 12);
             parent->x() = self->x() - offset_x;
             parent->z() = self->z() + offset_z;
-            if ((pad_buttons & button_mask_174) == 0) goto leave;
+            if ((pad_buttons & action_button_mask) == 0) goto leave;
 
             BLOCK(0x8010DE8C, 10);
             parent->byte_BF() = byte_BF_cleared;

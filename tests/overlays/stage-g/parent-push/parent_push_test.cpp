@@ -12,7 +12,7 @@ constexpr Address push_parent = 0x8010DBE4, read_input_direction = 0x8010B2D0, s
 constexpr Place sub_state = self.u8(6), sequence_frame_counter = self.u16(0x40), speed = self.s16(0x44),
                 heading = self.u16(0x56), parent_x = parent.s16(0x2E), parent_z = parent.s16(0x36),
                 parent_byte_BF = parent.u8(0xBF), pacing_counter = mem.u16(0x1F80017C),
-                pad_buttons = mem.u16(0x800E7E68), button_mask_174 = mem.u16(0x1F800174),
+                pad_buttons = mem.u16(0x800E7E68), action_button_mask = mem.u16(0x1F800174),
                 object_gate_byte = mem.u8(0x1F800137);
 
 const Values setting{{self.u32(0x10), parent},
@@ -60,7 +60,7 @@ TEST(ParentPush, PushesTheParent) {
                {self.s16(0x2E), 200},
                {self.s16(0x36), 199}}},
              {"a button ends the push after the frame's move",
-              {{pad_buttons, 0x40}, {button_mask_174, 0x40}, {self.u8(5), 39}, {self.u8(7), 2}, {parent_byte_BF, 4}},
+              {{pad_buttons, 0x40}, {action_button_mask, 0x40}, {self.u8(5), 39}, {self.u8(7), 2}, {parent_byte_BF, 4}},
               {},
               {etc, placement, {resident_object_change_state, self, 2, 6}},
               {{parent_byte_BF, 0}, {parent.u8(0), 1}, {self.u8(5), 0}, {sub_state, 0}, {self.u8(7), 0}}},
