@@ -77,9 +77,9 @@ inline constexpr Cell<s16> state_actor_code{0x1F800264};
 /// The aiming pose 0, 2, 4 or 6 of the state actor, which its spawns take, with its side, in their flag byte.
 inline constexpr Cell<s16> aiming_pose_index{0x1F800268};
 
-/// The stage's gate on its swinging and wobbling objects: below a kind's least value the object is not set up, and its
-/// lifecycle goes to removal for the next frame.
-inline constexpr Cell<s16> set_up_gate{0x800EE898};
+/// The s16 at 0x800EE898, which the swinging and wobbling objects' set-ups read: below a kind's least value the object
+/// is not set up, and its lifecycle goes to removal for the next frame.
+inline constexpr Cell<s16> resident_800EE898{0x800EE898};
 /// One of the positions that the trail effect keeps of the state actor, newest first. The trail's own drawer reads
 /// them; other stage overlays keep the same table at their own addresses.
 struct TrailEntry : Record {

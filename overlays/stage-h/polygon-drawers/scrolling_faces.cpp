@@ -239,10 +239,11 @@ struct ModelDescriptor : Record {
     TABLE(u16, part_positions, 16)  // in words from part_data
 };
 
-/// Byte 0 counts the part's triangles and byte 2 its quads; the faces follow from +4.
+/// Byte 0 counts the part's triangles and byte 2 its quads; its tri_records follow from +4 and its quad_records follow
+/// them.
 struct ModelPart : Record {
     FIELD(u32, header, 0)
-    NESTED(TriangleRecord, faces, 4)
+    NESTED(TriangleRecord, tri_records, 4)
 };
 
 constexpr LocalRecord<VramRect> window_rect{16};
@@ -290,7 +291,7 @@ Answer draw_scrolling_model() {
                         part = model->part_data() + 4 * index;
                     }
                     header = part->header();
-                    CALL(moved(draw_scrolling_triangles)(part->faces(), table, header & 0xFF), 0x8011554C, 5);
+                    CALL(moved(draw_scrolling_triangles)(part->tri_records(), table, header & 0xFF), 0x8011554C, 5);
                     CALL(moved(draw_scrolling_quads)(v0, table, header >> 16 & 0xFF), 0x80115560, 3);
                     position = word(position) + 2;
                 } while (word(position) < word(positions_end));

@@ -65,7 +65,7 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x80116C88, 6);
-        if (!(set_up_gate < least_for_set_up)) goto make_parts;
+        if (!(resident_800EE898 < least_for_set_up)) goto make_parts;
         BLOCK(0x80116CA0, 4);
         self->lifecycle() = removal;
         goto back;

@@ -124,7 +124,7 @@ Answer set_up_body() {
         frame.open();
         self = a0;
         self->byte_08() = 1;
-        if (set_up_gate > 0) goto fill;
+        if (resident_800EE898 > 0) goto fill;
         BLOCK(0x80117A90, 3);
         self->lifecycle() = Life::removal;
         goto leave;

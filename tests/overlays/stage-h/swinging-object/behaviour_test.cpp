@@ -6,7 +6,7 @@ namespace {
 constexpr Address behaviour = 0x80116C2C, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
                   return_at_once = 0x801175B8, resident_8007703C = 0x8007703C, swing_motion = 0x80116E5C,
                   resident_800517F8 = 0x800517F8, draw_anchor_strips = 0x80116ABC, resident_8007A624 = 0x8007A624;
-constexpr Place set_up_gate = mem.s16(0x800EE898);
+constexpr Place resident_800EE898 = mem.s16(0x800EE898);
 
 /// The part table, and type 1's start position (the type tables' second entries).
 Values tables() {
@@ -17,9 +17,13 @@ Values tables() {
 TEST(SwingingObject, LivesFromSetUpToRemoval) {
     play({"stage-h-01", behaviour, {self}, tables()},
          {
-             {"the s16 at 0x800EE898 below 4", {set_up_gate, 3}, {}, {}, only({lifecycle, 3})},
+             {"the s16 at 0x800EE898 below 4", {resident_800EE898, 3}, {}, {}, only({lifecycle, 3})},
              {"set up",
-              {fill(self, 0x2A, 0xEE), fill(self + 0x54, 6, 0xEE), {set_up_gate, 4}, {type_index, 1}, {lifecycle, 0}},
+              {fill(self, 0x2A, 0xEE),
+               fill(self + 0x54, 6, 0xEE),
+               {resident_800EE898, 4},
+               {type_index, 1},
+               {lifecycle, 0}},
               {resident_8007AAE8, {part0, part1, part2, part3}},
               {{resident_8007AAE8, with({a0, 1})},
                {resident_80051B04, part0, 12, 11},

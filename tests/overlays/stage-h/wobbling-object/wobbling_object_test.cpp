@@ -60,7 +60,7 @@ TEST(WobblingObject, RunFrame) {
 
 TEST(WobblingObject, SetUp) {
     constexpr Address table = 0x80120998;
-    constexpr Place set_up_gate = mem.s16(0x800EE898);
+    constexpr Place resident_800EE898 = mem.s16(0x800EE898);
     const Values table_values{{mem.u16(table), {1, 2, 3, 4, 5, 6, 700, 8, 9, 10, 11}}, {self.s16(0x32), 1000}};
     const Values filled{
         {self.u8(0), 1},
@@ -86,9 +86,9 @@ TEST(WobblingObject, SetUp) {
     const Values cleared = fill(self, 0x80, 0xEE) + fill(model, 0x44, 0xEE);
     play({"stage-h-01", set_up, {self}, {{facing_angle_source, 0x0123}}},
          {
-             {"gate at 0", {set_up_gate, 0}, {}, {}, only({{self.u8(8), 1}, {lifecycle, 3}})},
-             {"gate at 1",
-              cleared + table_values + Values{{set_up_gate, 1}, {lifecycle, 0}},
+             {"the s16 at 0x800EE898 at 0", {resident_800EE898, 0}, {}, {}, only({{self.u8(8), 1}, {lifecycle, 3}})},
+             {"the s16 at 0x800EE898 at 1",
+              cleared + table_values + Values{{resident_800EE898, 1}, {lifecycle, 0}},
               {resident_8007AAE8, model},
               {resident_8007AAE8, {resident_800517F8, self, with({heading, -0x0123})}},
               only(filled
