@@ -21,7 +21,7 @@ Answer set_up_stage() {
 
     SECTION(0x80116A40) {
         BLOCK(0x80116A40, 3);
-        self->main_state() = Life::update;
+        self->main_state() = Life::running;
         CALL(spawn_list_spawner(self, base_list), 0x80116A4C, 2);
         CALL(resident_800752B4(0), 0x80116A54, 6);
         IF (progress_800BF816, AND(0x80116A6C, 4, progress_800BF817 == value_for_list_2)) {
@@ -75,10 +75,10 @@ Answer keep_stage() {
         self = a0;
         main_state = self->main_state();
         s1 = 1;
-        RUN(0x80116A0C, 0x80116A38, section::choose_tree<section::tree_of_four>(main_state, Life::update));
+        RUN(0x80116A0C, 0x80116A38, section::choose_tree<section::tree_of_four>(main_state, Life::running));
         SELECT(verdict())
         WHEN(Life::set_up) RUN(0x80116A40, 0x80116AE8, set_up_stage());
-        WHEN(Life::update) RUN(0x80116AF0, 0x80116B24, update_stage());
+        WHEN(Life::running) RUN(0x80116AF0, 0x80116B24, update_stage());
         WHEN(Life::state_3) {
             BLOCK(0x80116B2C, 2);
             CALL(resident_8007ADD0(self), 0x80116B34);
