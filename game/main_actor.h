@@ -148,12 +148,13 @@ struct MainActor : Actor {
     FIELD(s16, reference_angle, 0x140)  // stage A's circular obstacle: the side test's reference angle
     FIELD(s16, slope, 0x142)            // 0x800E7FC2  stages A and O: the surface slope, the slope angle under it
     FIELD(s16, speed_input, 0x142)      // stage B's speed routines: the signed speed input
-    FIELD(s16, input_or_turn, 0x142)    // stage B's pair handlers and motions: the signed input or turn value
+    FIELD(s16, input_or_turn, 0x142)    // stage B's large-record motions: the signed input or turn value
     FIELD(s16, push, 0x142)             // stage Z's glide: the push, which accelerates the speed
     FIELD(u16, copied_angle, 0x142)     // stage D and stage B's board landing: an angle copied from another record
     FIELD(u16, tilt_angle, 0x142)       // stage D's sloped object placement: the tilt angle, in -2047..2048 form
     FIELD(u16, plank_angle, 0x142)      // stage M's planks: the angle of the plank stood on
-    FIELD(u16, half_142, 0x142)         // where its role is not known (stage B's contact walks and progress set-ups)
+    FIELD(u16, half_142,
+          0x142)  // where its role is not known (stage B's contact walks, pair handlers and progress set-ups)
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)    // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
@@ -266,6 +267,7 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, bound_object_ptr, 0x158)  // stage J: the object record that it is bound to
     FIELD(Ptr<Actor>, grabbed_or_attached, 0x158)  // stage Z: the grabbed or attached object
     FIELD(Ptr<Actor>, linked_record, 0x158)        // stages A, B, E and H: the linked record
+    FIELD(Ptr<Actor>, taken_record, 0x158)         // stage B's take-or-speed pair handler: the taken record
     FIELD(u32, word_158, 0x158)                    // where its role is not known
     FIELD(u32, walk_gate, 0x158)  // stages L, M and Q: their object and contact walks run only while it is below 2
     FIELD(Ptr<Actor>, record_158,

@@ -27,7 +27,7 @@ inline constexpr Routine zone_choice{0x80121C70};
 inline constexpr Routine state_machine_behaviour{0x80124394};
 /// (actor, distance along its heading, offset in y): the heading probe, which tests a point at that distance.
 inline constexpr Routine heading_probe{0x801322A8};
-/// (position, kind, value for +0x03): an item actor, or 0. For kind 2 the drifting-item flag is set before the
-/// allocation, and stays set when it fails. The pulsing part's word for it: makes an effect record at a position; the
-/// effect triggers': the rare spawn.
+/// (position, kind, the item index or, for kind 3, the parent record): an item actor, or 0. For kind 2 the flag word
+/// 0x800BF858 is set before the allocation, and stays set when it fails. The pulsing part's word for it: makes an
+/// effect record at a position; the effect triggers': the rare spawn.
 inline constexpr Routine spawn_item_actor{0x8013EBE4};

@@ -41,7 +41,7 @@ Answer accept_by_code() {
         a0 = code_1;  // readied on either way
         if (!contact) goto finish;
         BLOCK(0x80111288, 11);
-        second->flag_29() = true;
+        second->byte_29() = true;
         set_contact_reach(first, second);
         code = second->code_03();
         if (code == code_99) {
@@ -77,7 +77,7 @@ Answer accept_with_code_0x81() {
         if (contact) {
             BLOCK(0x80111348, 15);
             progress_800BF81E = 0;
-            second->flag_29() = true;
+            second->byte_29() = true;
             first->contact_code() = code_0x81;
             accept(first, second);
             set_contact_reach(first, second, false);
@@ -90,10 +90,10 @@ Answer accept_with_code_0x81() {
 void take_second(Int test_result) {
     constexpr int state_4 = 4, value_40 = 40;
 
-    first->height_above_parent() = value_40;
+    first->half_156() = value_40;
     first->contact_code() = test_result;
     first->byte_15C() = 0;
-    first->linked_record() = second;
+    first->taken_record() = second;
     set_contact_reach(first, second);
     first->state() = state_4;
     first->byte_145() = 0;
@@ -107,8 +107,8 @@ void take_second(Int test_result) {
 
 /// While +0x16A is 8 and a bit of 0x30 is set: takes the second record when +0x147 equals bit 0 of +0x5F, else
 /// sets the speed +5120 or -5120.
-Answer take_second_on_its_side() {
-    constexpr int mark_8 = 8, flag_bits_0x30 = 0x30, call_5 = 5, speed_5120 = 5120, answer_1 = 1;
+Answer take_second_or_set_speed() {
+    constexpr int value_8 = 8, flag_bits_0x30 = 0x30, call_5 = 5, speed_5120 = 5120, answer_1 = 1;
     constexpr Int h{v1}, test_result{a2};
 
     ROUTINE(0x80111398, 8) {
@@ -119,17 +119,17 @@ Answer take_second_on_its_side() {
         v0 = scratchpad;
         if (test_result != answer_1) goto finish;
         BLOCK(0x801113C8, 4);
-        v0 = mark_8;
+        v0 = value_8;
         if (object_gate_byte) goto finish;
         BLOCK(0x801113D8, 4);
-        if (first->mark() != mark_8) goto finish;
+        if (first->byte_16A() != value_8) goto finish;
         BLOCK(0x801113E8, 5);
         v0 = first->flag_word() & flag_bits_0x30;
         if (v0) {
             BLOCK(0x801113FC, 5);
             {
-                const u8 b = first->turn_code() & 1;
-                h = first->side();
+                const u8 b = first->byte_5F() & 1;
+                h = first->byte_147();
                 v0 = b;
             }
             a0 = call_5;
@@ -157,4 +157,4 @@ Answer take_second_on_its_side() {
 
 BODY(stage_b, func_80111260, stage_b_pairs::accept_by_code());
 BODY(stage_b, func_80111320, stage_b_pairs::accept_with_code_0x81());
-BODY(stage_b, func_80111398, stage_b_pairs::take_second_on_its_side());
+BODY(stage_b, func_80111398, stage_b_pairs::take_second_or_set_speed());

@@ -7,19 +7,20 @@
 namespace stage_b_pairs {
 namespace {
 
-constexpr int side_bit = 1, bit_0x08 = 8;  // in a turn code
-constexpr int value_198 = 198, count_10 = 10, answer_1 = 1;
+constexpr int bit_0x01 = 1, bit_0x08 = 8;
+constexpr int side_bit = 1;  // the bit of the turn code +0x5F that picks the sign of a side contact
+constexpr int value_198 = 198, value_10 = 10, answer_1 = 1;
 constexpr int side_value = 768, vertical_value = 256;
 
 constexpr Ref<MainActor> first{s0};  // the first record: MainActor is the declaration that reaches its fields
 constexpr Ref<Actor> second{s1};
-constexpr Int turn_code{a0};
+constexpr Int loaded_5F{a0};
 
-/// The turn code is read before the side that it is held against.
-bool side_matches() {
-    turn_code = first->turn_code();
-    v1 = first->side();
-    return v1 == (turn_code & side_bit);
+/// The flag byte +0x5F is read before +0x147, which is held against its bit 0x01.
+bool byte_147_matches() {
+    loaded_5F = first->flag_byte_5F();
+    v1 = first->byte_147();
+    return v1 == (loaded_5F & bit_0x01);
 }
 
 /// The +0x46 byte is left in v1 for the caller to see.
@@ -40,18 +41,18 @@ Answer copy_flags_bit_0_clear() {
         v0 = 1;
         IF (v1 >= 0, AND(0x80110CF8, 2, v1 == answer_1)) {
             BLOCK(0x80110D00, 6);
-            v0 = first->turn_code();
+            v0 = first->flag_byte_5F();
             second->byte_5E() = v0;
-            v0 = v0 & side_bit;
+            v0 = v0 & bit_0x01;
             if (!v0) {
                 BLOCK(0x80110D18, 5);
                 v0 = value_198;
-                if (side_matches()) {
+                if (byte_147_matches()) {
                     BLOCK(0x80110D2C, 4);
-                    v0 = turn_code | bit_0x08;
+                    v0 = loaded_5F | bit_0x08;
                     if (byte_46_is_198()) {
                         BLOCK(0x80110D3C, 7);
-                        first->turn_code() = v0;
+                        first->flag_byte_5F() = v0;
                         second->byte_5E() |= bit_0x08;
                         v0 = progress_page;
                         progress_800BF81E = 0;
@@ -73,13 +74,13 @@ Answer copy_flags() {
         if (contact == v1) {
             BLOCK(0x80111214, 5);
             v0 = value_198;  // readied by the game for the +0x46 test
-            if (side_matches()) {
+            if (byte_147_matches()) {
                 BLOCK(0x80111228, 4);
                 if (byte_46_is_198()) {
                     BLOCK(0x80111238, 5);
-                    second->turn_code() = turn_code;
-                    v0 = first->turn_code() | bit_0x08;
-                    first->turn_code() = v0;
+                    second->byte_5F() = loaded_5F;
+                    v0 = first->flag_byte_5F() | bit_0x08;
+                    first->flag_byte_5F() = v0;
                 }
             }
         }
@@ -88,7 +89,7 @@ Answer copy_flags() {
     }
 }
 
-/// Writes 768 or -768 for a side contact, else 256 or -256 with the count 10; the second record's +0x03 values 8 and 6
+/// Writes 768 or -768 for a side contact, else 256 or -256 with +0x16A = 10; the second record's +0x03 values 8 and 6
 /// fix the sign.
 Answer set_value_by_contact() {
     constexpr int value_8 = 8, value_6 = 6;
@@ -112,7 +113,7 @@ Answer set_value_by_contact() {
                 BLOCK(0x80110DB8, 3);
                 value = -side_value;
             }
-            first->input_or_turn() = value;
+            first->half_142() = value;
             goto finish;
         }
         BLOCK(0x80110DC4, 4);
@@ -135,16 +136,16 @@ Answer set_value_by_contact() {
         value = -vertical_value;
     store:
         JOIN(0x80110E00, 3);
-        first->input_or_turn() = value;
-        v0 = count_10;
-        first->mark() = v0;
+        first->half_142() = value;
+        v0 = value_10;
+        first->byte_16A() = v0;
     finish:
         JOIN(0x80110E0C, 5);
         return pair_frame.ret();
     }
 }
 
-/// While the low four bits of progress_800BFA0A are 2 or more, writes -768 for a side contact, else -256 with the count
+/// While the low four bits of progress_800BFA0A are 2 or more, writes -768 for a side contact, else -256 with +0x16A =
 /// 10.
 Answer set_negative_value_by_progress() {
     constexpr int low_nibble = 0x0F, low_bits_2 = 2;
@@ -163,12 +164,12 @@ Answer set_negative_value_by_progress() {
                 if (v1 == ContactResult::beside) {
                     BLOCK(0x80110E60, 3);
                     v0 = -side_value;
-                    first->input_or_turn() = v0;
+                    first->half_142() = v0;
                 } else {
                     BLOCK(0x80110E6C, 3);
-                    first->input_or_turn() = -vertical_value;
-                    v0 = count_10;
-                    first->mark() = v0;
+                    first->half_142() = -vertical_value;
+                    v0 = value_10;
+                    first->byte_16A() = v0;
                 }
             }
         }

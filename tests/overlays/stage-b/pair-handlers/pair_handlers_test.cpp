@@ -8,7 +8,7 @@ constexpr Address resident_80022F04 = 0x80022F04, resident_8001DC9C = 0x8001DC9C
                   resident_80022D08 = 0x80022D08, resident_turn_direction = 0x80077768;
 constexpr Place object_pass_cursor = mem.u8(0x1F800182), contact_angle = mem.s32(0x1F80009C),
                 object_gate_byte = mem.u8(0x1F800137), progress_800BF81E = mem.u8(0x800BF81E),
-                flag_word = first.u16(0x17E), turn_code = first.u8(0x5F), side = first.u8(0x147);
+                flag_word = first.u16(0x17E), turn_code = first.u8(0x5F), byte_147 = first.u8(0x147);
 const Values ends_walk{object_pass_cursor, 0};
 
 void play_pair(Address handler, Values given, Answers answers, Rows rows) {
@@ -274,14 +274,14 @@ TEST(AngleMarkHandlers, MarkTheContactAngleUnlessBit0x200IsSet) {
               });
 }
 
-TEST(PairedFlagHandlers, SetBit0x08WhenTheSideMatchesAndPlus46Is198) {
+TEST(PairedFlagHandlers, SetBit0x08WhenPlus147MatchesAndPlus46Is198) {
     play_pair(0x80110CD0, {{turn_code, 2}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
               {
                   {.name = "bit 0x08 set",
                    .holds = only({{turn_code, 10}, {second.u8(0x5E), 10}, {progress_800BF81E, 0}, {v1, 198}, {a0, 2}}),
                    .result = 0x800C0000},
-                  {.name = "side differs",
-                   .given = {{side, 1}, {first.u8(0x46), 197}},
+                  {.name = "+0x147 differs",
+                   .given = {{byte_147, 1}, {first.u8(0x46), 197}},
                    .holds = only({{second.u8(0x5E), 2}, {v1, 1}, {a0, 2}}),
                    .result = 198},
                   {.name = "+0x46 not 198",
@@ -289,28 +289,28 @@ TEST(PairedFlagHandlers, SetBit0x08WhenTheSideMatchesAndPlus46Is198) {
                    .holds = only({{second.u8(0x5E), 2}, {v1, 197}, {a0, 2}}),
                    .result = 10},
                   {.name = "bit 0x01 of +0x5F set",
-                   .given = {{side, 1}, {turn_code, 3}},
+                   .given = {{byte_147, 1}, {turn_code, 3}},
                    .holds = only({{second.u8(0x5E), 3}, {v1, 1}}),
                    .result = 1},
               });
     play_pair(
-        0x801111EC, {{turn_code, 3}, {side, 1}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
+        0x801111EC, {{turn_code, 3}, {byte_147, 1}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
         {
             {.name = "bit 0x08 set", .holds = only({{turn_code, 11}, {second.u8(0x5F), 3}, {v1, 198}}), .result = 11},
             {.name = "+0x46 not 198",
              .given = {first.u8(0x46), 197},
              .holds = only({{v1, 197}, {a0, 3}}),
              .result = 198},
-            {.name = "side differs", .given = {side, 0}, .holds = only({{v1, 0}, {a0, 3}}), .result = 198},
+            {.name = "+0x147 differs", .given = {byte_147, 0}, .holds = only({{v1, 0}, {a0, 3}}), .result = 198},
             {.name = "declined", .answers = {0x8001EC3C, 2}, .holds = only({v1, 1}), .result = 2},
         });
 }
 
-TEST(PairHandlers, ReadTheTurnCodeBeforeTheSideAndTheAngleBeforeTheHeading) {
-    const Accesses faced = {load(turn_code), load(side), load(first.u8(0x46))};
+TEST(PairHandlers, ReadPlus5FBeforePlus147AndTheAngleBeforeTheHeading) {
+    const Accesses faced = {load(turn_code), load(byte_147), load(first.u8(0x46))};
     play_pair(0x80110CD0, {{turn_code, 2}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
               {{.name = "bit 0x08 set", .accesses = {etc, store(second.u8(0x5E)), faced, etc}}});
-    play_pair(0x801111EC, {{turn_code, 3}, {side, 1}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
+    play_pair(0x801111EC, {{turn_code, 3}, {byte_147, 1}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
               {{.name = "bit 0x08 set", .accesses = {etc, 0x8001EC3C, faced, etc}}});
     play_pair(0x80110D6C, {}, {0x8010C8B4, 2},
               {{.name = "vertical contact",
@@ -365,9 +365,10 @@ TEST(AcceptanceHandlers, ReadTheReachesInTheOrderOfEachHandler) {
     play_pair(0x80111320, reaches, {0x80024BD8, 1},
               {{.name = "code 0x81",
                 .accesses = {etc, load(first.s16(0x80)), load(second.s16(0x80)), store(first.s16(0x152)), etc}}});
-    // the turn code before the side
-    play_pair(0x80111398, {reaches, {first.u8(0x16A), 8}, {flag_word, 0x20}}, {0x8001F650, 1},
-              {{.name = "takes the second", .accesses = {etc, load(turn_code), load(side), etc, second_first, etc}}});
+    // +0x5F before +0x147
+    play_pair(
+        0x80111398, {reaches, {first.u8(0x16A), 8}, {flag_word, 0x20}}, {0x8001F650, 1},
+        {{.name = "takes the second", .accesses = {etc, load(turn_code), load(byte_147), etc, second_first, etc}}});
 }
 
 TEST(AcceptanceHandlers, WriteTheContact) {
@@ -395,37 +396,38 @@ TEST(AcceptanceHandlers, WriteTheContact) {
               });
     play_pair(0x80111320, reaches, {0x80024BD8, 1},
               {{.name = "code 0x81", .holds = only({accepted(0x81), {progress_800BF81E, 0}}), .result = 0x1F800000}});
-    play_pair(0x80111398,
-              {reaches,
-               {first.u8(0x16A), 8},
-               {flag_word, 0x20},
-               {first.s16(0x44), 7},
-               {first.u8(0x144), {1, 1}},
-               {first.u8(6), {1, 1}}},
-              {0x8001F650, 1},
-              {
-                  {"takes the second",
-                   {},
-                   {},
-                   {{0x8001F650, first, second, reference}, {0x80074590, 5, 0, 0}},
-                   only({common_stores,
-                         {first.u16(0x156), 40},
-                         {first.u8(0x164), 1},
-                         {first.u32(0x158), second},
-                         {first.u8(5), {4, 0, 0}},
-                         {first.u8(0x144), {0, 0}},
-                         {first.s16(0x44), 0},
-                         {first.u32(0x10), reference},
-                         {progress_800BF81E, 0}})},
-                  {.name = "speed +5120",
-                   .given = {turn_code, 3},
-                   .holds = only({{first.s16(0x44), 5120}, {a0, 5}, {a2, 1}}),
-                   .result = 5120},
-                  {.name = "speed -5120", .given = {side, 2}, .holds = only({first.s16(0x44), -5120}), .result = -5120},
-                  {.name = "no bit of 0x30", .given = {flag_word, 0xFFCF}, .holds = only({a2, 1}), .result = 0},
-                  {.name = "object gate set", .given = {object_gate_byte, 1}, .holds = only({a2, 1}), .result = 8},
-                  {.name = "answer 2", .answers = {0x8001F650, 2}, .holds = only({a2, 2}), .result = 0x1F800000},
-              });
+    play_pair(
+        0x80111398,
+        {reaches,
+         {first.u8(0x16A), 8},
+         {flag_word, 0x20},
+         {first.s16(0x44), 7},
+         {first.u8(0x144), {1, 1}},
+         {first.u8(6), {1, 1}}},
+        {0x8001F650, 1},
+        {
+            {"takes the second",
+             {},
+             {},
+             {{0x8001F650, first, second, reference}, {0x80074590, 5, 0, 0}},
+             only({common_stores,
+                   {first.u16(0x156), 40},
+                   {first.u8(0x164), 1},
+                   {first.u32(0x158), second},
+                   {first.u8(5), {4, 0, 0}},
+                   {first.u8(0x144), {0, 0}},
+                   {first.s16(0x44), 0},
+                   {first.u32(0x10), reference},
+                   {progress_800BF81E, 0}})},
+            {.name = "speed +5120",
+             .given = {turn_code, 3},
+             .holds = only({{first.s16(0x44), 5120}, {a0, 5}, {a2, 1}}),
+             .result = 5120},
+            {.name = "speed -5120", .given = {byte_147, 2}, .holds = only({first.s16(0x44), -5120}), .result = -5120},
+            {.name = "no bit of 0x30", .given = {flag_word, 0xFFCF}, .holds = only({a2, 1}), .result = 0},
+            {.name = "object gate set", .given = {object_gate_byte, 1}, .holds = only({a2, 1}), .result = 8},
+            {.name = "answer 2", .answers = {0x8001F650, 2}, .holds = only({a2, 2}), .result = 0x1F800000},
+        });
 }
 
 TEST(TurningHandlers, TurnOrSetTheContactFlag) {
