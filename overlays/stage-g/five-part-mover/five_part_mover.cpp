@@ -299,7 +299,7 @@ Answer variant_0_worker_body() {
         turn_parts:
             // main_actor +0x1C2 takes the object's x half; parts 1 on turn by -(+0x48 >> 3).
             JOIN(0x8011AE54, 8);
-            main_actor_base->point_38()->x() = u16(self->x());
+            main_actor_base->half_3A() = u16(self->x());
             index = 1;
             slot = word(self) + 4;
             if (!(u32(self->part_count()) > 1)) goto finish;
