@@ -875,8 +875,8 @@ struct EffectActor : Record {
     NESTED(ShortVector, negated_view_angles, 0x48)  // stage E's drifting effect: the view angles, negated
 };
 
-/// An effect that the resident drawers show from a frame pointer and an appearance. Where a frame sequence drives the
-/// frame pointer, code outside the behaviour steps it, and 0 ends it.
+/// An effect with a frame pointer and an appearance pointer. Where a frame sequence drives the frame pointer, code
+/// outside the behaviour steps it, and 0 ends it.
 struct SequencedEffect : EffectActor {
     FIELD(u8, contact, 0x29)
     FIELD(u8, byte_29, 0x29)  // where its role is not known

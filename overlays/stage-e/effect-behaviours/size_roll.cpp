@@ -18,7 +18,7 @@ constexpr s16 roll_half_32 = -50;
 constexpr s32 shrink_step = 32, smallest_size = 96;
 
 constexpr Ref<SizeRollEffect> self{s0};
-constexpr Ref<EffectActor> parent{a1};
+constexpr Ref<Actor> parent{a1};
 
 /// The size that the variant's roll starts from, in the high half.
 u32 size_base(u8 variant) {

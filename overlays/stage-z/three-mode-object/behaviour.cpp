@@ -75,7 +75,7 @@ Answer play_mode_2() {
             BLOCK(0x8011539C, 7);
             self->sub_state() = running;
             CALL(install(self, state_table_8013CAB0), 0x801153B8, 2);
-            self->byte_70() = sub_state;
+            self->sequence_status() = sub_state;
             return done();
         }
         BLOCK(0x8011534C, 2);
@@ -94,7 +94,7 @@ Answer play_mode_2() {
         }
         BLOCK(0x801153C0, 2);
         CALL(resident_80041098(self), 0x801153C8, 4);
-        if (self->byte_70() != SequenceStatus::awaited) return done();
+        if (self->sequence_status() != SequenceStatus::awaited) return done();
         BLOCK(0x801153D8, 2);
         self->sub_state() = waiting;
         return leave_to_callee(resident_80042310(), 0x801153E0);

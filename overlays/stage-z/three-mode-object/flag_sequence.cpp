@@ -66,12 +66,12 @@ Answer run_flag_selected_sequence() {
             self->variant_index() = index;
         started:
             BLOCK(0x80114AD8, 3);
-            self->byte_70() = 1;
+            self->sequence_status() = 1;
             goto nothing;
         }
         CASE(0x80114AE4, 2) {
             CALL(resident_80041098(self), 0x80114AEC, 4);
-            if (self->byte_70() != SequenceStatus::awaited) goto nothing;
+            if (self->sequence_status() != SequenceStatus::awaited) goto nothing;
             BLOCK(0x80114AFC, 4);
             index = self->variant_index();
             PASS(0x80114B0C, 2, index != 1);
@@ -105,7 +105,7 @@ Answer run_flag_selected_sequence() {
             a0 = word(self) + 0x2C;
             // The game flow controller enters here: s0 is taken as the record, v0 as the sub-state.
             ENTRY(0x80114B90, 8);
-            self->byte_70() = 1;
+            self->sequence_status() = 1;
             self->sub_state() = v0 + 1;
             record_800E8008->byte_64() = value_8;  // main_actor byte +0x1EC
             CALL(resident_8006CBA8(Ptr<Position>{u32(a0)}), 0x80114BB0, 2);
@@ -114,7 +114,7 @@ Answer run_flag_selected_sequence() {
         }
         CASE(0x80114BB8, 2) {
             CALL(resident_80041098(self), 0x80114BC0, 4);
-            if (self->byte_70() != SequenceStatus::awaited) {
+            if (self->sequence_status() != SequenceStatus::awaited) {
                 BLOCK(0x80114C20, 3);
                 CALL(resident_8006CBA8(self->position()), 0x80114C2C, 2);
                 goto nothing;
@@ -129,13 +129,13 @@ Answer run_flag_selected_sequence() {
             }
             JOIN(0x80114BF4, 7);
             CALL(install(self, a2), 0x80114C10, 4);
-            self->byte_70() = 1;
+            self->sequence_status() = 1;
             ++self->sub_state();
             goto nothing;
         }
         CASE(0x80114C34, 2) {
             CALL(resident_80041098(self), 0x80114C3C, 4);
-            if (self->byte_70() != SequenceStatus::awaited) goto nothing;
+            if (self->sequence_status() != SequenceStatus::awaited) goto nothing;
             BLOCK(0x80114C4C, 3);
             if (variant_flag_1) goto again;
             BLOCK(0x80114C58, 3);

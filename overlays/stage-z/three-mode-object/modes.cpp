@@ -34,7 +34,7 @@ Answer run_mode_0() {
                 BLOCK(0x80114D6C, 8);
                 self->sub_state() = running;
                 CALL(install(self, state_table_8013CA08), 0x80114D8C, 2);
-                self->byte_70() = sub_state;
+                self->sequence_status() = sub_state;
                 goto exit;
             }
             BLOCK(0x80114D1C, 2);
@@ -53,7 +53,7 @@ Answer run_mode_0() {
             }
             BLOCK(0x80114D94, 2);
             CALL(resident_80041098(self), 0x80114D9C, 4);
-            if (self->byte_70() != SequenceStatus::awaited) goto exit;
+            if (self->sequence_status() != SequenceStatus::awaited) goto exit;
             BLOCK(0x80114DAC, 6);
             self->sub_state() = waiting;
             v0 = 1;
@@ -114,7 +114,7 @@ Answer run_mode_0() {
                 BLOCK(0x80114F2C, 8);
                 self->sub_state() = running;
                 CALL(install(self, a2), 0x80114F4C, 2);
-                self->byte_70() = sub_state;
+                self->sequence_status() = sub_state;
                 goto exit;
             }
             BLOCK(0x80114EE4, 2);
@@ -133,7 +133,7 @@ Answer run_mode_0() {
             }
             BLOCK(0x80114F54, 2);
             CALL(resident_80041098(self), 0x80114F5C, 4);
-            if (self->byte_70() != SequenceStatus::awaited) goto exit;
+            if (self->sequence_status() != SequenceStatus::awaited) goto exit;
             BLOCK(0x80114F6C, 2);
             self->sub_state() = waiting;
             CALL(resident_80042310(), 0x80114F74);
@@ -162,7 +162,7 @@ Answer run_mode_1() {
                 BLOCK(0x80115088, 8);
                 self->sub_state() = running;
                 CALL(install(self, state_table_8013CA80), 0x801150A8, 2);
-                self->byte_70() = sub_state;
+                self->sequence_status() = sub_state;
                 goto exit;
             }
             BLOCK(0x80115050, 2);
@@ -222,7 +222,7 @@ Answer run_mode_1() {
             BLOCK(0x8011513C, 7);
             self->sub_state() = running;
             CALL(install(self, state_table_8013CAB0), 0x80115158, 2);
-            self->byte_70() = sub_state;
+            self->sequence_status() = sub_state;
             goto exit;
         }
         BLOCK(0x801150F0, 2);
@@ -242,7 +242,7 @@ Answer run_mode_1() {
     run_step:
         BLOCK(0x80115160, 2);
         CALL(resident_80041098(self), 0x80115168, 4);
-        if (self->byte_70() != SequenceStatus::awaited) goto exit;
+        if (self->sequence_status() != SequenceStatus::awaited) goto exit;
         BLOCK(0x80115178, 2);
         self->sub_state() = waiting;
         CALL(resident_80042310(), 0x80115180);

@@ -20,7 +20,7 @@ Answer play_8013CA08() {
             BLOCK(0x801156DC, 8);
             self->sub_state() = running;
             CALL(install(self, state_table_8013CA08), 0x801156FC, 2);
-            self->byte_70() = sub_state;
+            self->sequence_status() = sub_state;
             goto nothing;
         }
         BLOCK(0x8011568C, 2);
@@ -39,7 +39,7 @@ Answer play_8013CA08() {
         }
         BLOCK(0x80115704, 2);
         CALL(resident_80041098(self), 0x8011570C, 4);
-        if (self->byte_70() == SequenceStatus::awaited) {
+        if (self->sequence_status() == SequenceStatus::awaited) {
             BLOCK(0x8011571C, 3);
             self->sub_state() = waiting;
             answer = 1;
@@ -66,7 +66,7 @@ Answer play_table(Address table) {
             BLOCK(0x801157B4, 8);
             self->sub_state() = running;
             CALL(install(self, table), 0x801157D4, 2);
-            self->byte_70() = sub_state;
+            self->sequence_status() = sub_state;
             goto exit;
         }
         BLOCK(0x80115764, 2);
@@ -85,7 +85,7 @@ Answer play_table(Address table) {
         }
         BLOCK(0x801157DC, 2);
         CALL(resident_80041098(self), 0x801157E4, 4);
-        if (self->byte_70() == SequenceStatus::awaited) {
+        if (self->sequence_status() == SequenceStatus::awaited) {
             BLOCK(0x801157F4, 2);
             self->sub_state() = waiting;
             CALL(resident_80042310(), 0x801157FC);
