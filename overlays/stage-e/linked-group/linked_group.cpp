@@ -139,7 +139,7 @@ Answer spawn_linked_group() {
 constexpr Array<PartDescription> part_descriptions{0x801375C4};
 constexpr Table<u8> byte_2A_of_variant{0x801375E4};  // every second byte
 constexpr u8 two_part_variant = 2;
-constexpr u8 last_part = 2, third_part_byte_3F = 64, resident_80051B04_a1 = 12;
+constexpr u8 third_part_index = 2, third_part_byte_3F = 64, resident_80051B04_a1 = 12;
 
 /// Takes two part records, or three, when object_stack_count allows; else it refuses and writes 3 to its lifecycle
 /// byte.
@@ -197,14 +197,14 @@ Answer set_up_part_records() {
         a1 = resident_80051B04_a1;
         a2 = part_descriptions[u32(index)]->half_08();  // e4, sign-extended
         CALL(resident_80051B04(), 0x80126BC0, 3);
-        if (index == last_part) goto third_part;
+        if (index == third_part_index) goto third_part;
         BLOCK(0x80126BCC, 3);
         v1 = self->part(u32(index));
         v0 = 0;
         goto mark;
     third_part:
         BLOCK(0x80126BD8, 3);
-        v1 = self->part(last_part);
+        v1 = self->part(third_part_index);
         v0 = third_part_byte_3F;
     mark:
         JOIN(0x80126BE4, 6);

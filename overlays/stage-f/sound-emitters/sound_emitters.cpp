@@ -13,7 +13,7 @@ constexpr s32 resident_800752B4_a0 = 2;
 constexpr s32 state_3 = 3;  // with state 2, the states that hand the actor to resident_8007ADD0
 enum VoiceCode : s32 { emitter_1_code = 128, emitter_0_code = 129 };
 constexpr s32 start_third_argument = -127;
-constexpr int emitter_0_gate_value = 11;  // and the next: emitter 0 counts at these two values of byte 0x800BF817
+constexpr int emitter_0_gate_value = 11;  // and the next: emitter 0 counts at these two values of step_number
 
 constexpr Array<EmitterEntry> sound_emitter_table{0x80132B50};
 
@@ -159,7 +159,7 @@ Answer keep_emitters_playing() {
             BLOCK(0x80113F40, 4);
             if (!progress_gate) goto silenced;
             BLOCK(0x80113F50, 6);
-            if (u32(progress_800BF817 - emitter_0_gate_value) < 2) goto gated_in;
+            if (u32(step_number - emitter_0_gate_value) < 2) goto gated_in;
             BLOCK(0x80113F68, 2);
             goto silenced;
         emitter_1:

@@ -22,8 +22,8 @@ void next_source(Cursor<Source> source) {
 
 // ---- triangles ----
 
-constexpr Cursor<TriangleRecord> triangle{t6, t5, 0x22};
-constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
+constexpr Cursor<TriSource> triangle{t6, t5, 0x22};
+constexpr Cursor<TriPacket> triangle_packet{t2, t0, 0x24};
 
 /// uv_scroll_b or uv_scroll_a adds one scroll amount, which the triangle keeps in a0, in its own order of vertices.
 Answer scroll_triangle() {
@@ -133,7 +133,7 @@ Answer draw_triangles() {
 
 // ---- quads ----
 
-constexpr Cursor<QuadRecord> quad{t6, t5, 0x10};
+constexpr Cursor<QuadSource> quad{t6, t5, 0x10};
 constexpr Cursor<QuadPacket> quad_packet{t2, a3, 0x30};
 
 /// Vertex 3, alone through RTPS, with colours 2 and 3 and the texture word of vertex 1.

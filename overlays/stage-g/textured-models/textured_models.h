@@ -7,6 +7,10 @@
 
 namespace stage_g::textured_models {
 
+/// The model's source records: its `tri_source` and `quad_source` records.
+using TriSource = TriangleRecord;
+using QuadSource = QuadRecord;
+
 /// The flags that pick a scroll: 0x10 (uv_scroll_c) overrides the other two, 0x08 (uv_scroll_b) overrides 0x04.
 inline constexpr u32 scrolled_by_a = 0x04, scrolled_by_b = 0x08, scrolled_by_c = 0x10;
 

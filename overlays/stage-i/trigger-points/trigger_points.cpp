@@ -11,9 +11,9 @@
 namespace stage_i::trigger_points {
 namespace {
 
-// The item list's declarations are the ones that reach a third-list object's trigger_block (+0x6A, +0x6C, +0x70 and
-// +0x74) and the trigger_point's size index and x, y, z.
-using item_list::ItemListActor;
+// A third-list object's trigger_block (+0x6A, +0x6C, +0x70 and +0x74) and the trigger_point's size index and x, y, z
+// lie where the item list's declarations name them, so these borrow that layout.
+using ThirdListObject = item_list::ItemListActor;
 using TriggerPoint = item_list::ItemEntry;
 
 /// The horizontal radius and vertical half-extent of each size index.
@@ -45,7 +45,7 @@ constexpr s32 first_contact_a0 = 103;
 constexpr u16 half_40_value = 90;
 
 /// Moves a fired point's bit from the armed mask to the fired one, each read just before its store.
-inline void disarm(Ptr<ItemListActor> object, u32 bit) {
+inline void disarm(Ptr<ThirdListObject> object, u32 bit) {
     object->fired_mask() = object->fired_mask() | bit;
     object->armed_mask() = object->armed_mask() & ~bit;
 }
@@ -108,7 +108,7 @@ Answer trigger_pass() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<TriggeringActor> actor{s6};
     constexpr Entry entry{s7};
-    constexpr Ref<ItemListActor> object{s1};
+    constexpr Ref<ThirdListObject> object{s1};
     constexpr Cursor<TriggerPoint> point{s0};
     constexpr Int index{s2}, count{s3}, bit{s4}, kind{v0};
 
@@ -179,7 +179,7 @@ Answer trigger_pass() {
 Answer test_object_points() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<TriggeringActor> actor{s4};
-    constexpr Ref<ItemListActor> object{s5};
+    constexpr Ref<ThirdListObject> object{s5};
     constexpr Cursor<TriggerPoint> point{s0};
     constexpr Int index{s1}, count{s2}, bit{s3};
 
