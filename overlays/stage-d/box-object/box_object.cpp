@@ -9,8 +9,8 @@ namespace {
 struct BoxObject : Actor {
     FIELD(u8, kind_03, 0x03)  // picks the child routines and the box_table entry
     FIELD(u32, word_18, 0x18)
-    // The copies of the position that the point builder reads as its reference point: its centre for variant 0, its
-    // peak, and its centre for variants 1 and 2.
+    // The copies of the position that the point builder reads as its reference point: its centre for kind 0, its
+    // peak, and its centre for kinds 1 and 2.
     FIELD(u16, centre_x_copy, 0x4E)
     FIELD(u16, height_copy_50, 0x50)  // a copy of the box's height
     FIELD(u16, height_copy_52, 0x52)  // the same

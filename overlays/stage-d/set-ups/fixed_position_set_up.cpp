@@ -19,6 +19,7 @@ struct PlacedActor : table_set_up_actor::TableSetUpActor {
 
 constexpr s32 place_x = 0x13D20000, place_y = 0xF7E00000, place_z = 0x15AA0000;
 constexpr s32 linked_y_offset = 420, value_30 = 30;
+constexpr Address descriptor = overlay_data_8014C808;  // the descriptor in overlay data that resident_80077B38 gets
 
 constexpr Ref<PlacedActor> self{s0};
 constexpr Ref<LinkedRecord> linked{s1};
@@ -37,7 +38,7 @@ Answer set_up_in_place() {
         self->byte_0D() = 0;
         linked = self->linked();
         self->resource() = resource_800ECF80;
-        CALL(resident_80077B38(self, overlay_data_8014C808, 1), 0x80117DCC, 31);
+        CALL(resident_80077B38(self, descriptor, 1), 0x80117DCC, 31);
         self->fine_x() = place_x;
         placed_x = u16(self->x());
         self->fine_y() = place_y;

@@ -18,12 +18,13 @@ struct Mover : Actor {
     FIELD(u16, frame_timer, 0x40)
     FIELD(s16, bounce_speed, 0x4A)
     FIELD(s16, bounce_acceleration, 0x50)
-    FIELD(u16, angle_54,
-          0x54)  // a 12-bit angle that the second moving stage advances, added to the first linked record's
+    // a 12-bit angle that the second moving stage advances; the set-up adds it to the first linked record's angle
+    // and clears it
+    FIELD(u16, angle_54, 0x54)
     TABLE(Ptr<LinkedRecord>, linked, 0xC0)
 };
 
-constexpr Table<u32> phase_handlers{0x80109E6C};
+constexpr Table<u32> phase_table{0x80109E6C};
 constexpr u32 phase_count = 8;
 constexpr u8 progress_to_start = 14, sequence_done = 15, byte_1EC_value = 10;
 constexpr u16 first_wait = 60, first_stage_time = 90, second_stage_time = 60;
@@ -60,7 +61,7 @@ Answer timed_move_sequence() {
         phase = self->phase();
         if (u32(phase) >= phase_count) goto out;
         BLOCK(0x801344D0, 7);
-        JUMP(phase_handlers[phase])
+        JUMP(phase_table[phase])
         CASE(0x801344EC, 6) {  // waits for the progress byte
             if (progress_800BF9DD != progress_to_start) goto out;
             BLOCK(0x80134504, 3);

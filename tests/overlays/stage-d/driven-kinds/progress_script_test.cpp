@@ -165,7 +165,7 @@ TEST(ProgressScript, State4Worker) {
               {{resident_80077C40, self, driver_param_table, 7}},
               only({{self.s16(0x40), -1}, {sub_state, 2}}),
               0},
-             {"waits for byte 0x800BF9B5",
+             {"waits for the script progress to read 4",
               {{sub_state, 2}, {self.u8(0x79), 1}, {script_progress, 3}},
               {},
               {},

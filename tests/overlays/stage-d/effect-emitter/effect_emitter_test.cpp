@@ -96,7 +96,7 @@ TEST(EffectEmitter, EmitsFromTheBoxEveryTwoToNineFrames) {
            {},
            {resident_rand, resident_rand, resident_rand, resident_8003116C, resident_rand},
            {emission_delay, 9}},
-          {"done", {progress_800BF9E0, 16}, {}, {}, only({state, 3})}});
+          {"to the ending state at 16", {progress_800BF9E0, 16}, {}, {}, only({state, 3})}});
 }
 
 TEST(EffectEmitter, EndsOrIdles) {
