@@ -17,7 +17,6 @@ constexpr u32 sub_state_bound = 8;
 constexpr u8 down_going = 0x10, entry_bits = 0x0F;
 
 constexpr u16 approach_frames = 12, up_frames_before_look = 16;
-constexpr s32 turn_step = scripted_turn_step;
 constexpr s32 vertical_step = 20, down_start_drop = 0x40, step_back = 110, look_distance = 300;
 constexpr s32 rise_step = 48, small_rise_step = 24;
 constexpr s16 ballistic_speed = 0x1000, first_ballistic_speed_step = 0x580;
@@ -27,7 +26,6 @@ constexpr int approach_state = 8, approach_mode = 3, approached_state = 2, appro
               downward_state = 0x42, vertical_mode = 4, contact_state = 2, contact_mode = 2, surface_ahead_state = 0x19,
               surface_ahead_mode = 2;
 constexpr int vertical_move_call_a0 = 5, vertical_move_call_a1 = 3, vertical_move_call_a2 = -60;
-constexpr int contact_call_a0 = 3;             // resident_80074590's a0 once the ground query reports a surface
 constexpr u32 vertical_move_call_cadence = 3;  // of scratch_1F80017C: the call is made while these bits are 0
 constexpr u8 ballistic_starting = 1, ballistic_first_frame = 2;
 constexpr u16 waited_half_limit = 1;
@@ -66,7 +64,7 @@ Answer approach_point() {
         }
         CASE(0x80110B68, 2) {
             CALL(resident_80076D68(self), 0x80110B70, 4);
-            CALL(resident_angle_approach(self->goal_heading(), self->heading(), turn_step), 0x80110B80, 16);
+            CALL(resident_angle_approach(self->goal_heading(), self->heading(), scripted_turn_step), 0x80110B80, 16);
             self->heading() = v0;
             self->fine_x() += self->step_x() << 8;
             self->fine_z() += self->step_z() << 8;
@@ -78,7 +76,7 @@ Answer approach_point() {
         }
         CASE(0x80110BE4, 2) {
             CALL(resident_80076D68(self), 0x80110BEC, 4);
-            CALL(resident_angle_approach(self->target_heading(), self->heading(), turn_step), 0x80110BFC, 6);
+            CALL(resident_angle_approach(self->target_heading(), self->heading(), scripted_turn_step), 0x80110BFC, 6);
             self->heading() = v0;
             if (s16(answer) != self->target_heading()) goto leave;
             BLOCK(0x80110C14, 5);
@@ -156,7 +154,7 @@ Answer approach_point() {
         }
         CASE(0x80110E60, 2) {
             CALL(resident_80076D68(self), 0x80110E68, 7);
-            CALL(resident_angle_approach(s16(self->target_heading() + about_face), self->heading(), turn_step),
+            CALL(resident_angle_approach(s16(self->target_heading() + about_face), self->heading(), scripted_turn_step),
                  0x80110E84, 9);
             self->heading() = v0;
             if (s16(answer) != ((self->target_heading() + about_face) & 0xFFF)) goto leave;
@@ -227,7 +225,7 @@ Answer approach_point() {
             self->ground_contact() = answer;
             if (u8(answer) == 0) goto leave;
             BLOCK(0x8011108C, 4);
-            CALL(resident_80074590(contact_call_a0, 0, 0), 0x8011109C, 14);
+            CALL(resident_80074590(landing_cue, 0, 0), 0x8011109C, 14);
             hand_back(self);
             last_ground_height = ground_height;
             contact_bit = self->ground_contact() & 1;

@@ -1,4 +1,5 @@
-// What the scripted sequences of the actor set share: how they give the actor back to the dispatchers.
+// What the scripted sequences of the actor set share: how they give the actor back to the dispatchers, their turn and
+// ballistic steps, and their landing cue.
 #pragma once
 
 #include "game/actor_set.h"
@@ -16,6 +17,9 @@ inline constexpr s32 scripted_turn_step = 0x100, about_face = 0x800;
 
 /// A ballistic move's vertical speed grows by this a frame, up to the top speed.
 inline constexpr s16 ballistic_speed_step = 0x360, ballistic_top_speed = 0x3000;
+
+/// resident_80074590's a0 as a ballistic move or a run comes down on a surface: the landing cue (3, 0, 0).
+inline constexpr int landing_cue = 3;
 
 /// On to the sequence's next step.
 inline void advance(Ptr<ActorSetActor> actor) { actor->sub_state() = actor->sub_state() + 1; }

@@ -29,7 +29,7 @@ constexpr int walk_state = 8, walk_mode = 3, state_2 = 2, walked_mode = 6, jump_
               state_0x29 = 0x29, state_0x29_mode = 4, plus_run_state = 0x3D, minus_run_state = 0x34, run_mode = 0,
               landing_state_2 = 2, landing_state_2_mode = 2, landing_state_0x16 = 0x16, landing_state_0x16_mode = 6,
               released_mode = 4;
-constexpr int cue_5 = 5, landing_cue = 3, run_cue_a0 = 0x27, run_cue_a1 = -3, run_cue_a2 = -70;
+constexpr int cue_5 = 5, run_cue_a0 = 0x27, run_cue_a1 = -3, run_cue_a2 = -70;
 constexpr u32 run_cue_cadence = 3;  // of running_counter: the call is made while these bits are 0
 
 /// One frame of a jump: along the heading at the jump's speed, and in y by a vertical speed raised first by
