@@ -197,7 +197,8 @@ struct Actor : Record {
     // stage Q's typed object and object with parts: the type that indexes their tables; stage E's set E: bits 0-4 the
     // object type
     FIELD(u8, object_type, 0x03)
-    FIELD(u8, slot_index_03, 0x03)  // stage E's slot marker and slot set step: the slot index
+    FIELD(u8, slot_index_03, 0x03)    // stage E's slot marker and slot set step: the slot index
+    FIELD(u8, second_selector, 0x03)  // stage E's third-list contact pass: the second selector
 
     FIELD(u8, main_state, 0x04)
     FIELD(u8, driver_state, 0x04)  // stage H's object steps and anchored timed object: the driver state

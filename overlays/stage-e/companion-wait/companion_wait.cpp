@@ -5,10 +5,7 @@
 namespace stage_e::companion_wait {
 namespace {
 
-struct WaitingActor : Actor {
-    FIELD(u8, wait_phase, 0x78)  // Phase
-};
-
+/// Values of Actor::phase_byte, the routine's own phase.
 enum Phase : u8 { spawning, waiting };
 
 /// (owner, byte value): a companion actor for the owner, linked back to it; 0 when none is free.
@@ -18,13 +15,13 @@ constexpr u8 awaited_value = 2;  // of progress_800BF9EB
 /// Answers 1 once progress_800BF9EB holds 2, 0 until then and on the call that spawns the companion.
 Answer spawn_and_wait() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<WaitingActor> self{s0};
+    constexpr Ref<Actor> self{s0};
     constexpr Var<u8> phase{v1};
 
     ROUTINE(0x8012364C, 8) {
         frame.open();
         self = a0;
-        phase = self->wait_phase();
+        phase = self->phase_byte();
         v0 = 1;
         if (phase == waiting) goto wait;
         BLOCK(0x8012366C, 2);
@@ -35,7 +32,7 @@ Answer spawn_and_wait() {
         BLOCK(0x8012367C, 3);
         CALL(spawn_summoned(self, 0), 0x80123688, 7);
         progress_800BF9EB = 0;
-        self->wait_phase() = u8(self->wait_phase() + 1);
+        self->phase_byte() = u8(self->phase_byte() + 1);
         goto not_yet;
     wait:
         BLOCK(0x801236A4, 5);

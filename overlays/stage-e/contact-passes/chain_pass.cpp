@@ -235,7 +235,7 @@ Answer meet_reference_or_link_body() {
         chain->contact_mark() = left_out;
         chain->main_state() = linking_store;
         chain->state() = linking_store;
-        entry->byte_2B() = linking_store;
+        entry->contact_mark() = linking_store;
         entry->parent() = chain;
         goto end_walk_of_record;
     respond:

@@ -48,7 +48,7 @@ Answer third_list_contact_pass() {
 
         selector_1_test:
             BLOCK(0x8010EF24, 4);
-            if (listed->variant() != 0) goto next;
+            if (listed->second_selector() != 0) goto next;
             BLOCK(0x8010EF34, 2);
             CALL(contact_test(a0, listed), 0x8010EF3C, 4);
             if (answer != q_not_positive) goto tested;  // only answer 2 writes the listed record
@@ -61,7 +61,7 @@ Answer third_list_contact_pass() {
 
         selector_3_test:
             BLOCK(0x8010EF60, 6);
-            if (u32(listed->variant() - first_selector_3_value) >= selector_3_values) goto next;
+            if (u32(listed->second_selector() - first_selector_3_value) >= selector_3_values) goto next;
             BLOCK(0x8010EF78, 2);
             CALL(contact_test(a0, listed), 0x8010EF80, 2);
             if (!answer) goto tested;

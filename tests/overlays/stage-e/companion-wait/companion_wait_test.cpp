@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Address spawn_summoned = 0x8011A43C;
-constexpr Place wait_phase = self.u8(0x78), progress_800BF9EB = mem.u8(0x800BF9EB);
+constexpr Place phase_byte = self.u8(0x78), progress_800BF9EB = mem.u8(0x800BF9EB);
 
 TEST(CompanionWait, SpawnsThenWaitsForTheProgressByte) {
     play({"stage-e-12", 0x8012364C, {self}, {{progress_800BF9EB, 2}}},
@@ -14,17 +14,17 @@ TEST(CompanionWait, SpawnsThenWaitsForTheProgressByte) {
               {},
               {spawn_summoned, companion},
               {{spawn_summoned, self, 0}},
-              only({{wait_phase, 1}, {progress_800BF9EB, 0}}),
+              only({{phase_byte, 1}, {progress_800BF9EB, 0}}),
               0},
              {"no companion free: it waits all the same",
               {},
               {spawn_summoned, 0},
               {spawn_summoned},
-              only({{wait_phase, 1}, {progress_800BF9EB, 0}}),
+              only({{phase_byte, 1}, {progress_800BF9EB, 0}}),
               0},
-             {"the byte holds 2", {wait_phase, 1}, {}, {}, only(), 1},
-             {"not yet", {{wait_phase, 1}, {progress_800BF9EB, 3}}, {}, {}, only(), 0},
-             {"another phase", {wait_phase, 2}, {}, {}, only(), 0},
+             {"the byte holds 2", {phase_byte, 1}, {}, {}, only(), 1},
+             {"not yet", {{phase_byte, 1}, {progress_800BF9EB, 3}}, {}, {}, only(), 0},
+             {"another phase", {phase_byte, 2}, {}, {}, only(), 0},
          });
 }
 

@@ -85,7 +85,7 @@ TEST(ChainPass, ReferenceEntriesReactOrLink) {
                           {first.u32(0xCC), reference}};
     play({"stage-e-01", meet_reference_or_link, {chain, first}, {linkable, {object_pass_cursor, 5}}},
          {
-             {"a record of a linking kind links the entry",
+             {"a record of the linking class links the entry",
               {},
               {},
               {{test_linked_point, chain, first, reference, 1}},
