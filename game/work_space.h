@@ -132,6 +132,9 @@ inline constexpr Ptr<ScreenPoint> current_screen_position{0x1F800090};
 
 // ---- 0x1F80009C ----
 
+/// Where only its address is known: stage B's depth-cued face drawers leave out the faces with flag 0x20 while its
+/// byte is nonzero.
+inline constexpr Cell<u8> scratch_1F80009C{0x1F80009C};
 /// The contact's angle, 4096 units a turn: as a rule the direction from the other actor to the mover (stage D's word
 /// for it: the direction); resident_8002300C leaves the opposite one. The model drawers use the same word for their
 /// own work, under the names that follow.

@@ -1,5 +1,5 @@
-// Stage A's area class, 0 to 3 by the progress byte 0x800BF871 (the byte after area_number), and the registration
-// that hands a routine of the overlay to resident_80044BD4.
+// Stage A's area class, 0 to 3 by the progress byte 0x800BF871 (the byte after area_number), and the call that
+// hands a routine of the overlay to resident_80044BD4.
 #pragma once
 
 #include "game/game.h"
@@ -14,9 +14,9 @@ constexpr int area_class(s32 class_byte) {
     return (class_byte >= area_class_1_start) + (class_byte >= area_class_2_start) + (class_byte >= area_class_3_start);
 }
 
-/// The registration: hands `routine`, `value`, 0 and 3 to resident_80044BD4 with scratch_1F80019C at 3; the caller
+/// Hands `routine`, `value`, 0 and 3 to resident_80044BD4 with scratch_1F80019C at 3; the caller
 /// clears it once the call returns.
-inline Call registration_call(Routine routine, s32 value) {
+inline Call hand_over_call(Routine routine, s32 value) {
     constexpr int during_the_call = 3;
     scratch_1F80019C = during_the_call;
     return resident_80044BD4(routine, value, 0, 3);

@@ -7,7 +7,7 @@
 namespace stage_a_large_routines {
 namespace {
 
-using stage_a_area_class::registration_call;
+using stage_a_area_class::hand_over_call;
 
 /// The values of the progress byte after area_number that ask for more than an object state.
 enum ProgressValue {
@@ -187,7 +187,7 @@ Answer run_placement_body(Int i) {
     registration:
         JOIN(0x80113964, 4);
         s0 = scratchpad;
-        CALL(registration_call(handed_over_routine, n), 0x80113974, 1);
+        CALL(hand_over_call(handed_over_routine, n), 0x80113974, 1);
         scratch_1F80019C = 0;
     prepared:
         JOIN(0x80113978, 1);

@@ -35,7 +35,7 @@ Answer enter_overlay() {
         if ((w = last_handed_value) != v) {
             BLOCK(0x80114BE8, 8);
             last_handed_value = v;
-            CALL(registration_call(handed_over_routine, v), 0x80114C08, 1);
+            CALL(hand_over_call(handed_over_routine, v), 0x80114C08, 1);
             scratch_1F80019C = 0;
         }
         JOIN(0x80114C0C, 4);

@@ -11,7 +11,7 @@ using namespace stage_b_zones;
 /// The quads follow the triangles.
 struct FaceBlock : Record {
     FIELD(u32, counts, 0x00)  // the triangles' in the low half
-    ARRAY(TriangleSourceRecord, tri_source_record, 0x10)
+    ARRAY(TriSourceRecord, tri_source_record, 0x10)
 };
 
 constexpr Routine draw_depth_cued_triangles{0x8013F418}, draw_depth_cued_quads{0x8013F6E4};

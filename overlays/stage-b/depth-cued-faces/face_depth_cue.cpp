@@ -59,13 +59,13 @@ Answer is_hidden(Int flags) {
         BLOCK(0x00, 3);
         if (flags & skipped_in_zones) {
             BLOCK(0x0C, 6);
-            byte_207 = at<s8>(current_zone.address);
+            byte_207 = at<s8>(scratch_1F800207.address);
             IF (byte_207 >= first_skipping_zone, AND(0x24, 3, byte_207 <= last_skipping_zone)) return done(true);
         }
         BLOCK(0x30, 3);
         if (!(flags & hidden_by_hide_word)) return done(false);
         BLOCK(0x3C, 5);
-        return done(at<u8>(polygon_hide_word.address) != 0);
+        return done(at<u8>(scratch_1F80009C.address) != 0);
     }
 }
 
@@ -118,7 +118,7 @@ Answer draw_list(Cursor<Face> face, Cursor<P> packet, DrawFace draw_face) {
 
 namespace triangles {
 
-constexpr Cursor<TriangleRecord> face{t0};
+constexpr Cursor<TriSourceRecord> face{t0};
 constexpr Cursor<TrianglePacket> packet{t2};
 constexpr Int packed{v1}, flags{v1};
 
@@ -227,7 +227,7 @@ Answer draw_without_hide_tests() {
 
 namespace quads {
 
-constexpr Cursor<QuadRecord> face{t0};
+constexpr Cursor<QuadSourceRecord> face{t0};
 constexpr Cursor<QuadPacket> packet{t2};
 constexpr Int packed_front{t4}, packed{t5}, flags{t5}, colour_3{t7}, corner_3_z{v1};
 

@@ -56,7 +56,7 @@ Answer cue_vertex(Ref<P> packet, Ref<TexturedVertex> colour_word, int number, u3
 
 // ---- triangles ----
 
-constexpr Cursor<TriangleSourceRecord> triangle{t6, t5, 0x22};
+constexpr Cursor<TriSourceRecord> triangle{t6, t5, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t1, t0, 0x24};
 
 Answer draw_triangle() {

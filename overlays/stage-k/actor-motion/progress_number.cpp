@@ -1,13 +1,13 @@
 // A record of stage K that, on its first run, asks the resident program for a value from a number made of two
-// progress words, keeps the answer and a copy of its position, and runs its first run again while the event step
-// is set.
+// progress words, keeps the answer and a copy of its position, and runs its first run again while the progress
+// byte 0x800BFA58 is nonzero.
 #include "game/stage-k/objects.h"
 
 namespace stage_k::actor_motion {
 namespace {
 
 enum State : u8 { first_run, set_up };
-enum MainState : u8 { byte_clear, byte_set };  // the main state follows the event step
+enum MainState : u8 { byte_clear, byte_set };  // the main state follows the progress byte 0x800BFA58
 
 Answer ask_progress_number() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -36,7 +36,7 @@ Answer ask_progress_number() {
         self->position_copy_z() = self->z();
     every_run:
         JOIN(0x80111E7C, 5);
-        if (stage_k_event_step != 0) {
+        if (progress_800BFA58 != 0) {
             BLOCK(0x80111E90, 3);
             self->main_state() = byte_set;
             self->state() = first_run;

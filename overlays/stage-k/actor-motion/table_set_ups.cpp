@@ -37,7 +37,7 @@ Answer set_up_at_reference_point() {
         self = a0;
         self->resource() = resource_800ECF80;
         a2 = sway_index;
-        if (stage_k_event_step != 0) {
+        if (progress_800BFA58 != 0) {
             BLOCK(0x80111FD0, 1);
             a2 = a2 + event_step_index_step;
         }

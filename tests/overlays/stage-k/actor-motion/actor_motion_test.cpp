@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_80077B38 = 0x80077B38, resident_80079634 = 0x80079634, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50, resident_rand = 0x8009A450, set_up_table = 0x8011A6D4;
-constexpr Place event_step = mem.u8(0x800BFA58), progress_800BF858 = mem.u32(0x800BF858),
+constexpr Place progress_800BFA58 = mem.u8(0x800BFA58), progress_800BF858 = mem.u32(0x800BF858),
                 progress_800BF85C = mem.u32(0x800BF85C), resource = mem.u32(0x800ECF80), variant = self.u8(0x5E),
                 main_state = self.u8(4), state = self.u8(5);
 const Values reference{mem.s16(0x1F800160), {300, -40, 500}};
@@ -34,14 +34,18 @@ TEST(ProgressNumber, FirstRunTakesTheNumberAndKeepsThePlace) {
               .given = {progress_800BF85C, 3},
               .accesses = {load(state), store(state, 1), load(progress_800BF85C), load(progress_800BF858),
                            resident_80079634, etc}},
-             // The event step sends it back to its first run, so the next run asks again.
-             {"event step set",
-              {event_step, 1},
+             // The progress byte 0x800BFA58 sends it back to its first run, so the next run asks again.
+             {"0x800BFA58 set",
+              {progress_800BFA58, 1},
               {},
               {resident_80079634},
               only({{main_state, 1}, {state, 0}, {self.u16(0x0E), 0x2345}, kept})},
              {"already set up", {{state, 1}, {main_state, 1}}, {}, {}, only({main_state, 0})},
-             {"set up, event step set", {{state, 1}, {event_step, 4}}, {}, {}, only({{main_state, 1}, {state, 0}})},
+             {"set up, 0x800BFA58 set",
+              {{state, 1}, {progress_800BFA58, 4}},
+              {},
+              {},
+              only({{main_state, 1}, {state, 0}})},
          });
 }
 
@@ -75,8 +79,8 @@ TEST(TableSetUp, SwayStandsAtTheReferencePoint) {
               .given = {variant, 0},
               .calls = {{resident_80077B38, self, set_up_table, 3}},
               .stores = {common, plain}},
-             {.name = "event step set",
-              .given = {{variant, 0}, {event_step, 2}},
+             {.name = "0x800BFA58 set",
+              .given = {{variant, 0}, {progress_800BFA58, 2}},
               .calls = {{resident_80077B38, self, set_up_table, 4}},
               .stores = {common, plain}},
              {.name = "variant",
@@ -84,7 +88,7 @@ TEST(TableSetUp, SwayStandsAtTheReferencePoint) {
               .calls = {{resident_80077B38, self, set_up_table, 5}},
               .stores = {common, variant_place}},
              {.name = "both",
-              .given = {{variant, 1}, {event_step, 1}},
+              .given = {{variant, 1}, {progress_800BFA58, 1}},
               .calls = {{resident_80077B38, self, set_up_table, 6}}},
          });
 }
