@@ -790,7 +790,7 @@ inline constexpr Cell<u8> sequence_step_byte{0x800BFA03};  // stage G's sequence
 /// +y, and the progress-staged object at two points of its sequences; the stage event's spawn list waits for it to be
 /// nonzero.
 inline constexpr Cell<u8> progress_800BFA04{0x800BFA04};
-inline constexpr Cell<u8> stage_g_progress_counter{0x800BFA04};  // stage G's progress-staged object: the counter
+inline constexpr Cell<u8> staged_progress_counter{0x800BFA04};  // stage G's progress-staged object: the counter
 /// Stage G's placed objects: the request byte. At 1 the manager writes 2 while 0x800BF816 is 0; at 2 it clears it and
 /// creates the standing set again, and a running placed object that sees 2 ends itself.
 inline constexpr Cell<u8> placement_request{0x800BFA05};
