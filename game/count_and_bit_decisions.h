@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/side_masks.h"
 
 namespace count_and_bit_decisions {
 
@@ -24,12 +25,6 @@ inline constexpr int least_count_for_0x37 = 6;  // of the half +0x42, counted up
 inline constexpr u16 bit_0x10 = 0x10, bit_0x40 = 0x40;
 inline constexpr u8 bit_0x04 = 0x04;  // set in byte +0x00 with state 0
 
-/// Whether a bit of the mask is set in the half, which is read before the mask.
-inline bool set_in(Cell<u16> bit_source, Cell<u16> mask) {
-    const u16 bits = bit_source;
-    return bits & s16(mask);
-}
-
 /// The decisions, written at their offsets from the routine's first address: RUN(first + 0x38, first + 0x19C, ...), at
 /// the routine's head once s0 and s1 are set. `bit_source` is the half that the bits are read from, `mask_a` and
 /// `mask_b` the masks tested against it. The answer is an `Exit`.
@@ -40,8 +35,8 @@ Answer run_count_and_bit_decisions(Ref<R> self, Ref<Actor> link, Cell<u16> bit_s
 
     SECTION(0x38) {
         if (++self->counter() < least_count_for_0x37) goto other_mask_test;
-        IF (AT(0x38, 8, set_in(bit_source, mask_a)), AND(0x58, 4, self->mask_selector() == 0),
-            OR(0x68, 7, set_in(bit_source, mask_b)), AND(0x84, 4, self->mask_selector() == 1)) {
+        IF (AT(0x38, 8, any_bit_set(bit_source, mask_a)), AND(0x58, 4, self->mask_selector() == 0),
+            OR(0x68, 7, any_bit_set(bit_source, mask_b)), AND(0x84, 4, self->mask_selector() == 1)) {
             BLOCK(0x94, 1);
             JOIN(0x98, 9);
             {
@@ -58,8 +53,8 @@ Answer run_count_and_bit_decisions(Ref<R> self, Ref<Actor> link, Cell<u16> bit_s
         BLOCK(0xC4, 1);
     other_mask_test:
         JOIN(0xC8, 7);
-        IF (set_in(bit_source, mask_a), AND(0xE4, 4, self->mask_selector() == 1),
-            OR(0xF4, 8, set_in(bit_source, mask_b)), AND(0x114, 4, self->mask_selector() == 0)) {
+        IF (any_bit_set(bit_source, mask_a), AND(0xE4, 4, self->mask_selector() == 1),
+            OR(0xF4, 8, any_bit_set(bit_source, mask_b)), AND(0x114, 4, self->mask_selector() == 0)) {
             BLOCK(0x124, 1);
             JOIN(0x128, 5);
             self->state_byte_07() = state_6;

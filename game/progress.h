@@ -445,6 +445,7 @@ inline constexpr Cell<u8> progress_800BF902{0x800BF902};     // stage D's kind-1
 inline constexpr Cell<u8> progress_800BF905{0x800BF905};
 /// Stage G: read by its spawn tests; 0, 1 and progress_255 pick the progress-staged object's set-up.
 inline constexpr Cell<u8> progress_800BF8FD{0x800BF8FD};
+inline constexpr Cell<u8> stage_g_variant_selector{0x800BF8FD};  // stage G's progress-staged object: the selector
 /// Stage G's chained-sequence object: 255 has its set-up choose selector 3 or 2 and write 1 at +0x03; its selector 0
 /// sets bit 1 (value 2), which the set-up tests.
 inline constexpr Cell<u8> progress_800BF8FE{0x800BF8FE};
@@ -789,6 +790,7 @@ inline constexpr Cell<u8> sequence_step_byte{0x800BFA03};  // stage G's sequence
 /// +y, and the progress-staged object at two points of its sequences; the stage event's spawn list waits for it to be
 /// nonzero.
 inline constexpr Cell<u8> progress_800BFA04{0x800BFA04};
+inline constexpr Cell<u8> staged_progress_counter{0x800BFA04};  // stage G's progress-staged object: the counter
 /// Stage G's placed objects: the request byte. At 1 the manager writes 2 while 0x800BF816 is 0; at 2 it clears it and
 /// creates the standing set again, and a running placed object that sees 2 ends itself.
 inline constexpr Cell<u8> placement_request{0x800BFA05};

@@ -71,22 +71,22 @@ Answer list_cells_in_view() {
 
         JOIN(0x80116DBC, 19);
         take_grid_size(list->model_block());
-        corner_0->x() = view_record->x();
-        corner_0->z() = view_record->z();
+        apex->x() = view_record->x();
+        apex->z() = view_record->z();
         angle = (view_direction(view_heading) - wedge_half_angle_word) & angle_mask;
         CALL(resident_sin(angle), 0x80116E08, 11);
-        corner_1->x() = corner_0->x() + fixed_mul(sine, wedge_range_word);
+        first_far_corner->x() = apex->x() + fixed_mul(sine, wedge_range_word);
         CALL(resident_cos(angle), 0x80116E34, 15);
-        corner_1->z() = corner_0->z() + fixed_mul(cosine, wedge_range_word);
+        first_far_corner->z() = apex->z() + fixed_mul(cosine, wedge_range_word);
         angle = (view_direction(view_heading) + wedge_half_angle_word) & angle_mask;
         CALL(resident_sin(angle), 0x80116E70, 10);
-        corner_2->x() = corner_0->x() + fixed_mul(sine, wedge_range_word);
+        second_far_corner->x() = apex->x() + fixed_mul(sine, wedge_range_word);
         CALL(resident_cos(angle), 0x80116E98, 12);
-        corner_2->z() = corner_0->z() + fixed_mul(cosine, wedge_range_word);
+        second_far_corner->z() = apex->z() + fixed_mul(cosine, wedge_range_word);
         CALL(resident_sin(view_direction(view_heading)), 0x80116EC8, 10);
-        corner_0->x() -= sine * apex_behind_view >> 12;
+        apex->x() -= sine * apex_behind_view >> 12;
         CALL(resident_cos(view_direction(view_heading)), 0x80116EF0, 9);
-        corner_0->z() -= cosine * apex_behind_view >> 12;
+        apex->z() -= cosine * apex_behind_view >> 12;
 
         CALL(resident_sin(second_view_angle), 0x80116F14, 3);
         q = sine;
@@ -100,7 +100,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(view_direction(view_heading)), 0x80116F48, 80);
         finish_wedge_by_corner(u, fixed_mul(cosine, q), wedge_range_word);
         list->count() = 0;
-        CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80117088, 8);
+        CALL(cover_triangle(list, apex, first_far_corner, second_far_corner), 0x80117088, 8);
         return frame.ret();
     }
 }

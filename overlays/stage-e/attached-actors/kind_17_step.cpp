@@ -36,7 +36,7 @@ Answer reaction_step() {
             count_and_bit_decisions::run_count_and_bit_decisions(self, link, action_bits, scratchpad_mask_a,
                                                                  scratchpad_mask_b));
         if (verdict() == count_and_bit_decisions::to_finish) goto finish;
-        if (verdict() == count_and_bit_decisions::to_80062A30_call) goto reaction_call;
+        if (verdict() == count_and_bit_decisions::to_80062A30_call) goto call_80062A30;
         BLOCK(0x8010A4D8, 5);
         if (self->counter() < counter_151) goto gate_test;
         BLOCK(0x8010A4EC, 4);
@@ -46,7 +46,7 @@ Answer reaction_step() {
         if (object_gate_byte) goto finish;
         BLOCK(0x8010A50C, 2);
         a0 = self, a1 = link, a2 = after_neither;
-    reaction_call:
+    call_80062A30:
         JOIN(0x8010A514, 2);
         CALL(resident_80062A30(), 0x8010A51C);
     finish:

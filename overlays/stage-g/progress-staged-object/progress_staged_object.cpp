@@ -85,7 +85,7 @@ Answer run() {
         SELECT(verdict())
         WHEN(class_setting_up) {
             BLOCK(0x8011E820, 5);
-            selector = progress_800BF8FD;
+            selector = stage_g_variant_selector;
             if (selector == 1) goto selector_1;
             BLOCK(0x8011E834, 2);
             if (selector == 0) goto selector_0;
@@ -96,7 +96,7 @@ Answer run() {
 
         selector_0:
             BLOCK(0x8011E84C, 5);
-            if (progress_800BFA04 == 0) goto variant_3_set_up;
+            if (staged_progress_counter == 0) goto variant_3_set_up;
             BLOCK(0x8011E860, 8);
             CALL(resident_object_set_state_table(self, stage_g_class_table, variant_255_table), 0x8011E880, 4);
             CALL(resident_80041718(self, 0, 0), 0x8011E890, 10);
@@ -284,7 +284,7 @@ Answer end_sequence() {
     variant_3_end:
         BLOCK(0x8011EBA8, 11);
         self->variant_byte() = variant_255;
-        progress_800BFA04 = progress_800BFA04 + 1;
+        staged_progress_counter = staged_progress_counter + 1;
         CALL(resident_object_set_state_table(self, stage_g_class_table, variant_255_table), 0x8011EBD4, 4);
         CALL(resident_80041718(self, 0, 0), 0x8011EBE4, 4);
         self->state() = nine_step_sequence;
@@ -358,12 +358,12 @@ Answer nine_step_sequence_step() {
         BLOCK(0x8011ED0C, 7);
         JUMP(sequence_steps[step])
         CASE(0x8011ED28, 6) {
-            if (progress_800BFA04 < count_3) goto leave;
+            if (staged_progress_counter < count_3) goto leave;
             BLOCK(0x8011ED40, 2);
             goto mark_and_advance;
         }
         CASE(0x8011ED48, 5) {
-            if (progress_800BFA04 < count_4) goto leave;
+            if (staged_progress_counter < count_4) goto leave;
             BLOCK(0x8011ED5C, 9);
             self->kind_active_byte() = 2;
             self->marker_byte() = 1;
@@ -417,7 +417,7 @@ Answer nine_step_sequence_step() {
             BLOCK(0x8011EF30, 2);
             self->kind_active_byte() = 1;
             CALL(resident_8006E1E4(), 0x8011EF38, 8);
-            progress_800BFA04 = progress_800BFA04 + 1;
+            staged_progress_counter = staged_progress_counter + 1;
             self->state() = ending_sequence;
             self->sub_state() = 0;
             goto leave;
