@@ -644,10 +644,11 @@ inline constexpr Cell<u8> progress_800BF9C9{0x800BF9C9};
 /// Stage Z's progress counter, 0 to 9: the scripted event object's sequences and the triggered script raise it by
 /// one up to 9, and its form table compares it with 2 and 9. The multi-phase
 /// object copies it as its level, and the three-part floating object takes it as its level (0 stops the travel); the
-/// oscillating object's vertical oscillation step tests its bit 0 for the pause pulse, and its timed part sequence
-/// takes it as a count, 5 at most.
+/// oscillating object's timed part sequence takes it as a count, 5 at most.
 inline constexpr Cell<u8> progress_counter{0x800BF9CA};
-inline constexpr Cell<u8> progress_800BF9CA{0x800BF9CA};  // the byte by its address, where its role is not known
+/// The byte by its address, where its role is not known: the oscillating object's vertical oscillation step tests
+/// its bit 0 for the pause pulse and gives the byte no role.
+inline constexpr Cell<u8> progress_800BF9CA{0x800BF9CA};
 /// Stage Z's multi-phase object: the level its set-up copies; the three-part floating object: the level that sets its
 /// travel speed and timer.
 inline constexpr Cell<u8> progress_level{0x800BF9CA};

@@ -53,7 +53,7 @@ Answer move_between_turning_points() {
         v0 = 0;
         if (word(self->kind_03() - 1) < pause_pulse_kinds) {
             BLOCK(0x8012CA0C, 2);
-            v0 = progress_counter;
+            v0 = progress_800BF9CA;
         }
         JOIN(0x8012CA14, 5);
         if (!(v0 & 1)) return jump_to(0x8012CA70);
