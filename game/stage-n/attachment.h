@@ -14,6 +14,7 @@ struct ObjectDataBlock : Record {
     Address data() const { return address + 4; }
 };
 
+/// The kind that both routines drive: the free-standing object, and the base of the `parent_attachment`.
 struct DataObject : EffectActor {
     FIELD(u16, half_32, 0x32)       // cleared at the free-standing one's set-up
     FIELD(u32, working_data, 0x34)  // follows base_data every run frame

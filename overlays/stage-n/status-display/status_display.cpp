@@ -61,7 +61,7 @@ constexpr s32 gauge_scale = 17, gauge_word_80 = 3, gauge_words_84_88 = 0x10000, 
 /// The gauge parameters' cells in the scratchpad, by their addresses.
 constexpr Cell<s32> gauge_parameter_80{scratch_1F800080.address},
     gauge_parameter_84 = drawing_word_84, gauge_parameter_88 = drawing_word_88, gauge_parameter_90 = drawing_word_90;
-constexpr Ptr<ScreenPoint> gauge_parameters_8C = scratch_1F80008C;
+constexpr Cell<u16> gauge_parameter_8C{scratch_1F80008C.address}, gauge_parameter_8E{scratch_1F80008C.address + 2};
 constexpr u8 gauge_suppressed = 0xFF;
 
 // ---- packets ----
@@ -196,7 +196,7 @@ Answer draw_status_display() {
         BLOCK(0x8010A0B0, 33);
         emit_sprite(readout_label_x, bottom_row_y, readout_label, opaque);
         CALL(fill_mode(readout_mode), 0x8010A134, 13);
-        link_at_s0<ModePacket>();
+        link_at_s0<DrawModePacket>();
 
         // The icon flags at 0x800BF9F8, joined by the main actor's +0x2B while the scratchpad byte 0x1F800135 is
         // nonzero; all five icons show the same frame.
@@ -229,7 +229,7 @@ Answer draw_status_display() {
     icons_counted:
         JOIN(0x8010A264, 5);
         CALL(fill_mode(icon_mode), 0x8010A278, 14);
-        link_at_s0<ModePacket>();
+        link_at_s0<DrawModePacket>();
 
         // The message selector: the low three bits of the word at 0x1F80020C.
         selector = path_phase_word & path_phase_mask;
@@ -253,7 +253,7 @@ Answer draw_status_display() {
         JOIN(0x8010A3BC, 8);
         prim_buffer_ptr = next_packet;
         CALL(fill_mode(message_mode), 0x8010A3DC, 445);
-        link_at_s0<ModePacket>();
+        link_at_s0<DrawModePacket>();
         prim_buffer_ptr = next_packet;
 
         // Clock A shows the main actor's tick count, clock B the one at 0x800BF9B8 when it is nonzero.
@@ -269,7 +269,7 @@ Answer draw_status_display() {
         JOIN(0x8010B170, 7);
         prim_buffer_ptr = next_packet;
         CALL(fill_mode(clock_mode), 0x8010B18C, 15);
-        link_at_s0<ModePacket>();
+        link_at_s0<DrawModePacket>();
         prim_buffer_ptr = next_packet;
         if (rule_selector_800BF909 == gauge_suppressed) goto finish;
 
@@ -299,8 +299,8 @@ Answer draw_status_display() {
         gauge_parameter_80 = gauge_word_80;
         gauge_parameter_84 = gauge_words_84_88;
         gauge_parameter_88 = gauge_words_84_88;
-        gauge_parameters_8C->x() = gauge_half_8C;
-        gauge_parameters_8C->y() = gauge_half_8E;
+        gauge_parameter_8C = gauge_half_8C;
+        gauge_parameter_8E = gauge_half_8E;
         gauge_parameter_90 = 0;
         index = segment_count - 1;
 
