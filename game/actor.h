@@ -519,7 +519,7 @@ struct Actor : Record {
     // flight, which shares the launch's flight step, calls it only an angle advanced by 384 per frame of flight.
     FIELD(s16, spin_angle, 0x58)
     FIELD(s16, tip_angle, 0x58)        // stage A's drifting objects: the tip angle
-    FIELD(s16, fourth_quantity, 0x58)  // stage A's timed move-to-target actions: the fourth quantity
+    FIELD(s16, fourth_quantity, 0x58)  // stage A's move to a table target: the fourth quantity
     // stage Z's prop class, stage E's behaviour set A (its part set-ups, inits and launcher): the third angle
     FIELD(s16, third_angle, 0x58)
     // stage B's actor kinds: the last of the angle triple; stage Z's grab test: the angle, and its objects that count

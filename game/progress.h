@@ -387,7 +387,7 @@ inline constexpr Cell<u8> progress_800BF8E0{0x800BF8E0};
 /// spawning variants and the handler with two workers read it too.
 inline constexpr Cell<u8> progress_800BF8E1{0x800BF8E1};
 /// Stage A: until it reads 255 the stage controller's corner clamp holds the main actor; its spawn lists, kind-table
-/// objects, multi-kind actor, first handler group and triggered object compare it with 255 too.
+/// objects, multi-kind actor and first handler group compare it with 255 too, and its triggered object tests it for 0.
 inline constexpr Cell<u8> progress_800BF8E2{0x800BF8E2};
 /// At 255 a two-colour-set effect starts in its holding phase; area handlers, spawn lists, group handlers, callbacks
 /// and placed actors compare it with 0 or 255.

@@ -87,7 +87,7 @@ Answer run_second_phase() {
             link_companion(self);
             CALL(resident_80040D68(self, second_phase_table), 0x8013D354, 6);
             self->completion_byte() = completion_value_2;
-            CALL(resident_80051B04(self->part(link_d8), call_80051B04_a1, call_80051B04_a2_6), 0x8013D36C, 4);
+            CALL(resident_80051B04(self->words_C0(word_D8), call_80051B04_a1, call_80051B04_a2_6), 0x8013D36C, 4);
             ++self->sub_phase_06();
         }
         WHEN(wait_for_second_table) {
@@ -133,7 +133,7 @@ Answer set_up() {
         if (answer) return done();
         BLOCK(0x8013D43C, 5);
         self->resource() = resource_ptr_table[word_800ECFE0];
-        CALL(resident_80051B04(self->part(link_d8), call_80051B04_a1, call_80051B04_a2_7), 0x8013D450, 6);
+        CALL(resident_80051B04(self->words_C0(word_D8), call_80051B04_a1, call_80051B04_a2_7), 0x8013D450, 6);
         CALL(resident_object_set_state_table(self, own_state_table, resident_800A3D18), 0x8013D468, 4);
         CALL(resident_80041718(self, code_0, 0), 0x8013D478, 12);
         lifecycle_state = self->main_state();

@@ -89,7 +89,7 @@ Answer start_move(Int index) {
 Call spawn_extra_record() {
     constexpr LocalRecord<ShortVector> origin{16};
 
-    const Ptr<Part> linked = self->part(link_d8);
+    const Ptr<Part> linked = self->words_C0(word_D8);
     origin->x() = linked->x();
     origin->y() = origin_y;
     origin->z() = linked->z();
@@ -154,15 +154,16 @@ Answer move_to_table_target() {
 // ---- the arc to one fixed point ----
 
 constexpr int point_x = 13109, point_y = -8636, point_z = 7445, point_heading = 3360;
-constexpr int arc_calls = 32, arc_speed = -11264, arc_speed_step = 896, fourth_growth = 24,
-              call_80031220_a0_2328 = 2328;
+constexpr int arc_calls = 32, arc_speed = -11264, arc_speed_step = 896, call_80031220_a0_2328 = 2328;
+/// While the arc falls +0x58 grows by the first, up to the second.
+constexpr int half_58_growth = 24, half_58_limit = 4096;
 
 Answer start_arc() {
     constexpr int per_call = 256 / arc_calls;
 
     SECTION(0x8013CF64) {
         BLOCK(0x8013CF64, 4);
-        CALL(spawn_companion(call_80031220_a0_2328), 0x8013CF74, 6);
+        CALL(spawn_companion(call_80031220_a0_2328), 0x8013CF74, 6);  // the made record: only its link points back
         link_companion(self);
         CALL(resident_80074590(call_80074590_a0_7, 15, 0), 0x8013CF8C, 4);
         CALL(call_80041718(self, code_2), 0x8013CF9C, 41);
@@ -185,8 +186,8 @@ Answer follow_arc() {
         if (self->y() > point_y) self->y() = point_y;
         if (self->vertical_speed() < 0) return done();
         BLOCK(0x8013D13C, 11);
-        self->fourth_quantity() += fourth_growth;
-        if (self->fourth_quantity() > full_turn) self->fourth_quantity() = full_turn;
+        self->half_58() += half_58_growth;
+        if (self->half_58() > half_58_limit) self->half_58() = half_58_limit;
         return done();
     }
 }
@@ -209,7 +210,7 @@ Answer arc_to_fixed_point() {
             self->x() = point_x;
             self->y() = point_y;
             self->z() = point_z;
-            self->fourth_quantity() = point_heading;  // not the heading, which stays where the turn has left it
+            self->half_58() = point_heading;  // not the heading, which stays where the turn has left it
             CALL(resident_80074590(call_80074590_a0_7, 2, 0), 0x8013D090, 2);
             finished = true;
             goto finish;

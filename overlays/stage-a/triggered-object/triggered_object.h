@@ -9,12 +9,13 @@ namespace stage_a::triggered_object {
 
 /// a1 of resident_80041718.
 enum Code { code_0, code_1, code_2 };
-inline constexpr int code_a2 = 4;  // its a2 wherever these routines call it
+inline constexpr int code_a2 = 4;  // its a2 in the step routines' calls; the driver's set-up passes 0
 inline constexpr int call_80074590_a0_7 = 7;
 
-/// The part-table index of the word +0xD8 (+0xC0 + 4 x 6). The driver's set-up and second phase hand that word to
-/// resident_80051B04; the move to target 0 takes the x and z of the record it names for its extra record.
-inline constexpr int link_d8 = 6;
+/// The index of the word +0xD8 among the words from +0xC0 on (+0xC0 + 4 x 6). The driver's set-up and second phase
+/// hand that word to resident_80051B04 as a0; the move to target 0 takes the x and z of its extra record's origin from
+/// the record that it addresses.
+inline constexpr int word_D8 = 6;
 
 /// What a step routine answers.
 inline constexpr Int finished{v0};

@@ -41,8 +41,9 @@ constexpr Address variant_3_test = 0x80139198;  // left to the host
 constexpr Address answer_1 = 0x801391B8, answer_as_set = 0x801391BC;
 constexpr Int passes{v0}, scratchpad_base{v0};
 
+/// The record is the watcher's, or a follower's that the watcher's winding up spawned.
 Answer test_watcher_variant_body() {
-    constexpr Ref<Watcher> record{a0};
+    constexpr Ref<Actor> record{a0};
     constexpr Int variant{v1};
 
     ROUTINE(0x8013910C, 4) {

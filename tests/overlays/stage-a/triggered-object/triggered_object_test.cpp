@@ -98,6 +98,7 @@ TEST(TriggeredObject, RunsItsTwoPhases) {
 }
 
 TEST(StepRoutines, MovesToATableTarget) {
+    constexpr Place fourth_quantity = half_58;
     const Values targets = {mem.s16(0x80147E98), {110, -220, 330, -5, 10, 100, -200, 300, 0, 4}};
     const Values target_1 = {parameter, 1}, moving = {{step, 1}, {calls_left, 2}};
     const Call follows = {resident_8006CBA8, self + 0x2C}, call_80041718_2 = {resident_80041718, self, 2, 4},
@@ -111,7 +112,7 @@ TEST(StepRoutines, MovesToATableTarget) {
               only({{self.u32(0x10), 0},
                     {self.s16(0x4C), {-128, 256, -512, 768}},
                     at_place(101, -202, 303),
-                    {half_58, -1},
+                    {fourth_quantity, -1},
                     {step, 1},
                     {calls_left, 9}}),
               0},
@@ -140,7 +141,7 @@ TEST(StepRoutines, MovesToATableTarget) {
               {{step, 1}, {self.u32(0x10), companion}, {self.u16(0x2C), 9}},
               {},
               {call_80041718_0},
-              only({at_place(110, -220, 330), {half_58, -5}, {companion.u8(4), 2}}),
+              only({at_place(110, -220, 330), {fourth_quantity, -5}, {companion.u8(4), 2}}),
               1},
              {"idle", {step, 2}, {}, {}, only(), 0},
          });
@@ -184,7 +185,7 @@ TEST(StepRoutines, ArcsToItsFixedPoint) {
          });
 }
 
-TEST(StepRoutines, HasSmallStepRoutines) {
+TEST(SmallRoutines, CountDownTurnMarkAndCopy) {
     play({"stage-a", 0x8013D4EC, {self}},
          {
              {"waits", {parameter, 1}, {}, {}, only({parameter, 0}), 0},
