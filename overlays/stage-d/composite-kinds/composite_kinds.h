@@ -24,7 +24,9 @@ struct CompositeActor : Actor {
     FIELD(u8, byte_46, 0x46)         // kinds 0 to 2: set to 1 by the set-up
     FIELD(u8, tick_countdown, 0x5F)  // kind 4: the countdown to the next resident_80074590 call of the tick step
     TABLE(u16, set_up_halves, 0x60)  // kind 4: nine halves that its set-up gives
-    FIELD(u8, byte_BF, 0xBF)         // kind 2: 0 while ref_position's y is below ref_y_limit, else 1
+    // kinds 0 to 2: set to 1 by the set-up; kind 2 rewrites it each frame, 0 while ref_position's y is below
+    // ref_y_limit, else 1
+    FIELD(u8, byte_BF, 0xBF)
 };
 
 /// A sub-record as the kind-4 sequence and the turning tick move it.

@@ -1,5 +1,5 @@
-// The composite actor's life: it takes its kind's sub-records from the object stack, sets itself up by kind, and then
-// runs its kind's per-frame block until another routine ends it.
+// The composite actor's life: once object_stack_count covers its kind's count, it takes that many sub-records from
+// resident_8007AAE8, sets itself up by kind, and then runs its kind's per-frame block until another routine ends it.
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
 namespace stage_d::composite_kinds {
@@ -18,7 +18,7 @@ constexpr Address colour_sets = 0x80149EE4;       // 32 bytes each
 constexpr s16 colour_set_count = 3;
 constexpr s16 ref_y_limit = -3550;
 constexpr s16 set_up_heading = -1536;
-constexpr u8 kind_3_given_back = 4;  // sub-records 8 to 11, given back while progress_800BF8BC is 255
+constexpr u8 kind_3_given_back = 4;  // sub-records 8 to 11, given back when progress_800BF8BC is 255
 constexpr u16 kind_4_halves[] = {13, 13495, 0x9050, 0x9058, 0x9750, 0x9758, 40, 40, 0};
 
 constexpr Ref<CompositeActor> self{s3};

@@ -13,7 +13,7 @@ constexpr Table<u32> phase_blocks{0x80109CA8};
 constexpr Address phase_1_record = 0x8014A1D4, phase_4_record = 0x8014A1EC, phase_4_second_record = 0x8014A1F8,
                   phase_7_record = 0x8014A204, phase_12_record = 0x8014A210, phase_18_record = 0x8014A21C,
                   phase_20_record = 0x8014A234, phase_2_record = parameter_record_8014A1E0;
-constexpr Cell<s16> restart_offset_y{0x8014A134};   // the first sub-record's +2 once the rise starts again
+constexpr Cell<s16> restart_offset_y{0x8014A134};   // the first sub-record's +2 after the restart of phase 2
 constexpr Cell<s16> restart_1C6_limit{0x8014A1E8};  // the upper limit of main_actor +0x1C6 after the restart
 constexpr Cell<s16> burst_effect = table_8014A240[0], phase_9_effect = table_8014A240[2],
                     phase_12_effect = table_8014A240[3];

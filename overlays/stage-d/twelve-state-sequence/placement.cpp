@@ -17,7 +17,7 @@ struct PlacedRecord : Record {
 };
 
 constexpr int most_records = 8, offset_for_record_0 = -120, offset_step = 30, value_0C = 2560;
-constexpr int angle_shift = 256, place_effect = 263, effect_value = -10;
+constexpr int value_256 = 256, place_effect = 263, effect_value = -10;
 constexpr u8 bit_0x80 = 0x80;
 
 Answer place() {
@@ -32,7 +32,7 @@ Answer place() {
         frame.open();
         base = a1;
         to_place = a2;
-        angle = s16(self->link_word(base->link_index())->angle_base() - angle_shift);
+        angle = s16(self->link_word(base->link_index())->angle_base() - value_256);
         i = 0;
         offset = offset_for_record_0;
         CALL(resident_cos(angle), 0x8012A6F8, 7);

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), sub_record_0 = record(1), sub_record_1 = record(2), list = record(5),
                  resource_block = record(6);
-constexpr Place lifecycle = self.u8(4), kind = self.u8(3), count = self.u8(8), count_copy = self.u8(9);
+constexpr Place lifecycle = self.u8(4), kind = self.u8(3), number_of_sub_records = self.u8(8), count_copy = self.u8(9);
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_8007A624 = 0x8007A624, progress_800BF8BC = 0x800BF8BC,
                   stack_count = 0x800ED098, stack_ptr = 0x800E7E74;
 constexpr Address set_up_table = 0x80109D50, running_table = 0x80109D68;
@@ -29,7 +29,7 @@ Values two_sub_records(int k) {
 // What the set-up leaves in the record and the two sub-records, before its kind's block.
 Values placed() {
     return {{lifecycle, 1},
-            {count, 2},
+            {number_of_sub_records, 2},
             {count_copy, 2},
             {self.u8(0x0B), 0},
             {self.u8(0x0D), 0},
@@ -79,7 +79,7 @@ TEST(CompositeKinds, SetUp) {
               two_sub_records(0) + Values{{mem.s16(stack_count), 1}},
               {},
               {},
-              only({{count, 2}, {lifecycle, 3}})},
+              only({{number_of_sub_records, 2}, {lifecycle, 3}})},
              {"no sub-records",
               two_sub_records(1) + Values{{kind, 1}, {mem.u8(0x8014A1A4 + 2), 0}, {mem.s16(stack_count), 0}},
               {},
@@ -90,7 +90,7 @@ TEST(CompositeKinds, SetUp) {
               two_sub_records(0) + Values{{kind, 5}, {mem.u8(0x8014A1AE), 2}, {mem.u32(0x8014A1A4), list}},
               {},
               {resident_8007AAE8, resident_8007AAE8},
-              {{lifecycle, 1}, {count, 2}, {self.s16(0x56), 7}, {self.u8(0x46), 0}}},
+              {{lifecycle, 1}, {number_of_sub_records, 2}, {self.s16(0x56), 7}, {self.u8(0x46), 0}}},
              {"idle", {lifecycle, 2}, {}, {}, only()},
              {"past the known states", {lifecycle, 4}, {}, {}, only()},
              {"final", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -109,7 +109,7 @@ TEST(CompositeKinds, Kind3GivesBackFourSubRecords) {
            {0x80002000, 0x80002100, 0x80002200, 0x80002300, 0x80002400, 0x80002500, 0x80002600, 0x80002700, 0x80002800,
             0x80002900, 0x80002A00, 0x80002B00}}},
          {{.name = "pushed in order, the last on top",
-           .holds = {{count, 8},
+           .holds = {{number_of_sub_records, 8},
                      {count_copy, 8},
                      {self.s16(0x56), -1536},
                      {mem.s16(stack_count), 16},

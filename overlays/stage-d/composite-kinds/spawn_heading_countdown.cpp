@@ -1,5 +1,6 @@
-// Small routines that go with the composite sequences: a record from resident_8003116C with the caller's record as
-// its parent, the heading toward the pivot actor, and the countdown +0x5F that calls resident_80074590 at 0.
+// Three small routines: a spawn, the record from resident_8003116C with the caller's record as its parent; the heading
+// toward the pivot actor; and the countdown +0x5F that calls resident_80074590 at 0, the tick step that the kind-4
+// sequence also holds in its own code.
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
 namespace stage_d::composite_kinds {

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), sub_record_0 = record(1), made = record(2), pivot = record(3), spot = record(4);
 constexpr Address resident_8003116C = 0x8003116C, resident_atan2 = 0x80085690, resident_80074590 = 0x80074590;
 
-TEST(SequenceHelpers, RecordWithTheCallerAsParent) {
+TEST(SpawnHeadingCountdown, RecordWithTheCallerAsParent) {
     play({"stage-d-03", 0x8012CE30, {self, spot, 2}, {{mem.s16(0x8014A244), 61}, {made.u8(0x28), 3}}},
          {
              {"makes the caller the parent and sets bit 7 of +0x28",
@@ -19,7 +19,7 @@ TEST(SequenceHelpers, RecordWithTheCallerAsParent) {
          });
 }
 
-TEST(SequenceHelpers, HeadingToPivot) {
+TEST(SpawnHeadingCountdown, HeadingToPivot) {
     play({"stage-d-01", 0x8012CE8C, {spot}, {{mem.u32(0x1F800218), pivot}}},
          {
              {"toward the pivot",
@@ -37,7 +37,7 @@ TEST(SequenceHelpers, HeadingToPivot) {
          });
 }
 
-TEST(SequenceHelpers, Countdown) {
+TEST(SpawnHeadingCountdown, Countdown) {
     play({"stage-d-03",
           0x8012CEE0,
           {self},
