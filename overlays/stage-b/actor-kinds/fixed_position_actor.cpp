@@ -49,7 +49,7 @@ Answer fixed_position_behaviour() {
             BLOCK(0x801398B0, 2);
             CALL(resident_800517F8(self), 0x801398B8, 2);
         }
-        WHEN(Life::state_3) {
+        WHEN(Life::handed_to_8007A624) {
             BLOCK(0x801398C0, 2);
             CALL(resident_8007A624(self), 0x801398C8);
         }

@@ -67,7 +67,7 @@ Answer count_once() {
         CALL(resident_8004D4C4(value_157, 1), 0x8013AA50, 2);
         CALL(resident_8004B0D8(self), 0x8013AA58, 9);
         ++progress_800BF9C8;
-        self->main_state() = Life::state_3;
+        self->main_state() = Life::final;
         return done();
     }
 }
@@ -83,7 +83,7 @@ Answer kind_207_behaviour_body() {
         WHEN(Life::set_up) RUN(0x8013A93C, 0x8013A998, set_up());
         WHEN(Life::state_1) RUN(0x8013A9AC, 0x8013A9F4, move_along_y());
         WHEN(Life::state_2) RUN(0x8013AA10, 0x8013AA58, count_once());
-        WHEN(Life::state_3) {
+        WHEN(Life::final) {
             BLOCK(0x8013AA7C, 2);
             CALL(resident_8007A624(self), 0x8013AA84);
         }

@@ -99,7 +99,7 @@ TEST(ExtendingColumn, RunsItsBehaviours) {
               {{behaviour_index, 2}, {main_y, -11201}, {mem.u8(0x800BF839), 3}},
               {},
               {resident_800778E4}},
-             {"behaviour 3", {behaviour_index, 3}, {}, {resident_800778E4}, only()},
+             {"idle", {behaviour_index, 3}, {}, {resident_800778E4}, only()},
              {.name = "height release, not yet",
               .given = {{behaviour_index, 4}, {main_y, -9700}},
               .holds = only({{scratch_1F800190, 16}, part_1_on_top})},
