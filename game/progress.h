@@ -623,8 +623,9 @@ inline constexpr Cell<u8> progress_800BF9C4{0x800BF9C4};  // where it has no nam
 inline constexpr Cell<u8> progress_800BF9C5{0x800BF9C5};  // the byte by its address, where its role is not known
 inline constexpr Cell<u8> stage_selector_x{0x800BF9C5};   // stage Z's progress-staged object
 /// Stage Z: a step that many of its objects write and wait for (7, 8 and 21 among its values). The hopper calls it the
-/// stage's progress counter, a name that progress_counter holds for 0x800BF9CA.
+/// stage's progress counter, stage_progress_counter here, since progress_counter is 0x800BF9CA.
 inline constexpr Cell<u8> progress_800BF9C6{0x800BF9C6};
+inline constexpr Cell<u8> stage_progress_counter{0x800BF9C6};  // stage Z's hopper: the stage's progress counter
 inline constexpr Cell<u8> sequence_progress_byte{0x800BF9C6};  // stage Z's prop class: the sequence progress byte
 /// The byte by its address, where its role is not known.
 inline constexpr Cell<u8> progress_800BF9C7{0x800BF9C7};

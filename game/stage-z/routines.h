@@ -165,7 +165,7 @@ inline constexpr Routine four_phase_sequence{0x8012CA78};
 /// runs in main state 2 as its touched-state sequence.
 inline constexpr Routine factor_pulse_and_sink_sequence{0x8012CE34};
 /// (parent): the span spawner: makes a span object over two points of the parent, which the swinging object calls
-/// its companion; the new record, or 0 when no record is free.
+/// its companion; the new record, or 0 when none was allocated.
 inline constexpr Routine spawn_span{0x801339A4};
 /// (record): draws the frame at the record's cursor +0x78 at its position, and moves the cursor on; installed at +0x7C.
 inline constexpr Routine draw_cursor_frame{0x8013A5F0};

@@ -55,14 +55,14 @@ Answer finish_variant_1() {
             BLOCK(0x80112860, 3);
             self->byte_7A() = 0;
             CALL(resident_object_set_state_table(self, 0, state_table), 0x8011286C, 5);
-            self->byte_70() = sequence_state;  // 2, sequence_status_2
+            self->sequence_status() = sequence_state;  // 2
             ++self->sequence_state();
         }
         WHEN(running) {
             BLOCK(0x80112880, 2);
             CALL(resident_8007778C(self), 0x80112888, 4);
             a1 = 0;
-            if (self->byte_70() == SequenceStatus::finished) {
+            if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x80112898, 2);
                 CALL(resident_8004A3D4(self), 0x801128A0, 2);
                 self->main_state() = sequence_state;  // 3

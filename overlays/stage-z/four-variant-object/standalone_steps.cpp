@@ -1,5 +1,5 @@
 // Steps of variant 0 as routines of their own, reached through a table in overlay data or from the resident program,
-// and two routines reached through tables that work on the same fields.
+// and two of the routines reached through tables in overlay data or from the resident program, with a0 = the record.
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-z/four-variant-object/four_variant_object.h"

@@ -12,13 +12,13 @@ enum Step : u8 { starting, marking, turning_about, leaping, shuttling, step_coun
 enum Leap : u8 { wait_and_launch, flight };
 enum Shuttle : u8 { on_ground, hop_with_spin, awaiting_landing };
 
-/// Values of progress_800BF9C6, the progress counter, that it waits for or tests.
+/// Values of the stage's progress counter that it waits for or tests.
 constexpr u8 start_value = 7, leap_value = 8, no_bursts_from = 18, hand_over_from = 21, double_bursts_from = 10;
 
 /// Step 1 sets bit variant + 4 of the progress word.
 constexpr int progress_bit_offset = 4;
 
-constexpr Table<u32> arrival_cases{0x80109A34};
+constexpr Table<u32> arrival_jump_table{0x80109A34};
 constexpr Address stop_table = 0x8013E1F8;
 constexpr u32 stop_entry_size = 8;
 
@@ -162,9 +162,9 @@ Answer arrive() {
         CALL(resident_8007778C(self), 0x8011CD54, 5);
         if ((step = self->arrival_step()) >= step_count) goto leave;
         BLOCK(0x8011CD68, 7);
-        JUMP(arrival_cases[step])
+        JUMP(arrival_jump_table[step])
         CASE(0x8011CD84, 5) {
-            if (progress_800BF9C6 != start_value) goto leave;
+            if (stage_progress_counter != start_value) goto leave;
             BLOCK(0x8011CD98, 3);
             variant_times_8 = self->variant() * stop_entry_size;
             CALL(resident_rand(), 0x8011CDA4, 7);
@@ -188,7 +188,7 @@ Answer arrive() {
         CASE(0x8011CE30, 6) {
             RUN(0x8011CE48, 0x8011CE50, turn_at_random(6));
             JOIN(0x8011CE68, 4);
-            if (progress_800BF9C6 != leap_value) goto leave;
+            if (stage_progress_counter != leap_value) goto leave;
             BLOCK(0x8011CE78, 2);
             CALL(resident_rand(), 0x8011CE80, 10);
             self->launch_timer() = self->variant() * 2 + (r & 7);
@@ -242,17 +242,17 @@ Answer arrive() {
             self->ground_speed() = first_ground_speed;
             self->sub_step() = on_ground;
             ++self->arrival_step();
-            self->progress_seen() = progress_800BF9C6;
+            self->progress_seen() = stage_progress_counter;
         }
         CASE(0x8011D168, 7) {
-            if (progress_800BF9C6 >= hand_over_from) {
-                RUN(0x8011D184, 0x8011D1D8, settle_at_home(self, resources, 38));
+            if (stage_progress_counter >= hand_over_from) {
+                RUN(0x8011D184, 0x8011D1D8, set_up_for_phase_1(self, resources, 38));
                 self->phase() = at_home;
                 self->arrival_step() = starting;
                 goto leave;
             }
             BLOCK(0x8011D270, 5);
-            counter_now = progress_800BF9C6;
+            counter_now = stage_progress_counter;
             if (counter_now != self->progress_seen()) {
                 BLOCK(0x8011D284, 5);
                 self->ground_speed() += speed_up;
@@ -332,12 +332,12 @@ Answer arrive() {
             JOIN(0x8011D518, 2);
             if (bound) RUN(0x8011D520, 0x8011D540, reverse());
             BLOCK(0x8011D544, 7);
-            if (progress_800BF9C6 >= no_bursts_from) goto leave;
+            if (stage_progress_counter >= no_bursts_from) goto leave;
             BLOCK(0x8011D560, 7);
             if (--self->burst_timer() > 0) goto leave;
             BLOCK(0x8011D57C, 5);
             count = 0;
-            if (progress_800BF9C6 >= double_bursts_from) {
+            if (stage_progress_counter >= double_bursts_from) {
                 BLOCK(0x8011D590, 1);
                 count = 1;
             }

@@ -1,5 +1,6 @@
-// The hopper: an object that leaps in once the stage progress has come far enough, shuttles to and fro, and then
-// lives at a home spot of its variant. This is its record and what its phases have in common.
+// The hopper: an object that waits on the stage's progress, leaps, hops to and fro between two bounds, and then idles,
+// wanders and hops at the home spot of its variant; its scripted route hands it back to its arrival. This is its record
+// and what its phases have in common.
 #pragma once
 
 #include "game/game.h"
@@ -102,10 +103,10 @@ inline Answer hop_step(Ref<Hopper> self, Int v) {
     }
 }
 
-/// Sets it up through resident_800519E0 and the motion table, turns it a random way and puts it at its home spot.
+/// The set-up for phase 1: resident_800519E0 and the motion table, a random heading, and its place at its home spot.
 /// `resources` is left holding resource_ptr_table's base. RUN(first, first + 0x54, ...); its last block has
 /// `last_count`.
-inline Answer settle_at_home(Ref<Hopper> self, Int resources, u32 last_count) {
+inline Answer set_up_for_phase_1(Ref<Hopper> self, Int resources, u32 last_count) {
     constexpr Int answer{v0}, r{v0};
 
     SECTION(0) {

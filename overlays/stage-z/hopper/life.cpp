@@ -30,7 +30,7 @@ Answer hopper_life_state_dispatcher_body() {
             if (!set_up) goto leave;
             BLOCK(0x8011DE2C, 4);
             if (progress_800BF8CD == selects_phase_1) {
-                RUN(0x8011DE3C, 0x8011DE90, settle_at_home(self, resources, 36));
+                RUN(0x8011DE3C, 0x8011DE90, set_up_for_phase_1(self, resources, 36));
                 self->phase() = one;
             } else {
                 BLOCK(0x8011DF20, 2);

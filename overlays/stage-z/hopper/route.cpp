@@ -18,7 +18,7 @@ enum RouteState : u8 {
 };
 constexpr u8 route_state_count = 8;
 
-constexpr Table<u32> route_cases{0x80109A4C};
+constexpr Table<u32> route_jump_table{0x80109A4C};
 
 constexpr int one_route = 16, first_route_variant = 6;
 constexpr u32 bit_0x40 = 0x40;  // in progress_800BF850
@@ -147,7 +147,7 @@ Answer follow_route() {
         CALL(resident_8007778C(self), 0x8011DA40, 5);
         if ((route_state = self->route_state()) >= route_state_count) goto leave;
         BLOCK(0x8011DA54, 7);
-        JUMP(route_cases[route_state])
+        JUMP(route_jump_table[route_state])
         CASE(0x8011DA70, 6) {
             RUN(0x8011DA88, 0x8011DADC, set_up_first_jump());
             ENTRY(0x8011DAEC, 3);

@@ -52,12 +52,12 @@ Answer run_span() {
         main_state = self->main_state();
         RUN(0x80133894, 0x801338BC, section::pass_short_tree_of_four(main_state));
         SELECT(main_state)
-        WHEN(Life::state_0) {
+        WHEN(Life::set_up) {
             BLOCK(0x801338C4, 3);
-            self->main_state() = Life::state_1;
+            self->main_state() = Life::running;
             self->byte_0B() = byte_0B_value;
         }
-        WHEN(Life::state_1) {
+        WHEN(Life::running) {
             BLOCK(0x801338D0, 6);
             parent = self->parent();
             flag = parent->flag_01();
@@ -70,7 +70,7 @@ Answer run_span() {
                 set_corner(self->corner(3), parent->second_x(), parent->second_y(), parent->second_z(), half_apart);
             }
         }
-        WHEN(Life::state_3) {
+        WHEN(Life::release) {
             BLOCK(0x8013398C, 2);
             CALL(resident_8007A624(self), 0x80133994);
         }
@@ -84,7 +84,7 @@ Answer spawn_span_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SpanParent> parent{s1};
     constexpr Ref<Span> made{s0};
-    constexpr int table_index = 9;
+    constexpr int per_class_number = 9;
 
     ROUTINE(0x801339A4, 10) {
         frame.open();
@@ -101,7 +101,7 @@ Answer spawn_span_body() {
         made->byte_03() = 0;
         made->parent() = parent;
         made->resource() = resource_ptr_table[10];
-        CALL(resident_80077B38(made, table_80140E40, table_index), 0x80133A10, 6);
+        CALL(resident_80077B38(made, table_80140E40, per_class_number), 0x80133A10, 6);
         made->byte_0D() = 0;
         made->half_5C() = 0;
         made->half_5A() = 0;

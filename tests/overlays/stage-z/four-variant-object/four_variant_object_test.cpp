@@ -114,7 +114,7 @@ TEST(FourVariantObject, FinishesByVariant) {
 }
 
 TEST(FourVariantObject, Variant1FinishesWithAFourStepSequence) {
-    constexpr Place sequence_state = self.u8(5), frame_count = self.s16(0x40), byte_70 = self.u8(0x70);
+    constexpr Place sequence_state = self.u8(5), frame_count = self.s16(0x40), sequence_status = self.u8(0x70);
     constexpr Place byte_164 = main_actor.u8(0x164), byte_29 = main_actor.u8(0x29);
     const Values words_DC_D0{{main_actor.u32(0xDC), word_DC}, {main_actor.u32(0xD0), word_D0}};
     const Values scratch{{mem.u16(0x1F8000C0), {7, 7, 7}}};
@@ -136,7 +136,7 @@ TEST(FourVariantObject, Variant1FinishesWithAFourStepSequence) {
           {.name = "main actor byte +0x29 set",
            .given = {{sequence_state, 2}, {byte_29, 1}, {self.u8(0x7A), 9}},
            .calls = {{resident_object_set_state_table, self, 0, 0x8013C4D0, with({self.u8(0x7A), 0})}},
-           .holds = only({{self.u8(0x7A), 0}, {byte_70, 2}, {sequence_state, 3}})},
+           .holds = only({{self.u8(0x7A), 0}, {sequence_status, 2}, {sequence_state, 3}})},
           {"main actor byte +0x164 set", {{sequence_state, 2}, {byte_164, 1}}, {}, {resident_object_set_state_table}},
           {.name = "byte +0x70 not 255",
            .given = {sequence_state, 3},
@@ -145,7 +145,7 @@ TEST(FourVariantObject, Variant1FinishesWithAFourStepSequence) {
                      {resident_80041098, self}},
            .holds = only({mem.u16(0x1F8000C0), {0, 0, 0}})},
           {"byte +0x70 at 255",
-           {{sequence_state, 3}, {byte_70, 255}},
+           {{sequence_state, 3}, {sequence_status, 255}},
            {},
            {{resident_8007778C, self}, {resident_8004A3D4, self}},
            only({self.u8(4), 3})},

@@ -12,7 +12,7 @@ constexpr Place life_state = self.u8(4), byte_05 = self.u8(5), sub_step = self.u
                 spin = self.s16(0x58), phase = self.u8(0x5E), progress_seen = self.s16(0x60),
                 ground_speed = self.u16(0x62), direction = self.u8(0xBE);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF8CD = mem.u8(0x800BF8CD),
-                progress_counter = mem.u8(0x800BF9C6), progress_800BF850 = mem.u32(0x800BF850),
+                stage_progress_counter = mem.u8(0x800BF9C6), progress_800BF850 = mem.u32(0x800BF850),
                 scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address set_up_on_first_frame = 0x8011EB84, resident_8007ADDC = 0x8007ADDC, resident_800519E0 = 0x800519E0,
                   resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC, resident_rand = 0x8009A450,
@@ -88,10 +88,10 @@ const Values arrival{mem.u32(0x80109A34), {0x8011CD84, 0x8011CDEC, 0x8011CE30, 0
 TEST(HopperArrival, WaitsOnTheProgressCounterAndTurnsAbout) {
     play({"stage-z-01", 0x8011CD30, {self}, arrival},
          {{"past its steps", {byte_05, 5}, {}, {{resident_8007778C, self}}, only()},
-          {"the progress counter at 6", {progress_counter, 6}, {}, {resident_8007778C}, only()},
-          {"the progress counter at 8", {progress_counter, 8}, {}, {resident_8007778C}, only()},
+          {"the progress counter at 6", {stage_progress_counter, 6}, {}, {resident_8007778C}, only()},
+          {"the progress counter at 8", {stage_progress_counter, 8}, {}, {resident_8007778C}, only()},
           {.name = "calls resident_80040D68 with its stop-table entry",
-           .given = {{progress_counter, 7}, {variant, 2}, {sub_step, 9}},
+           .given = {{stage_progress_counter, 7}, {variant, 2}, {sub_step, 9}},
            .answers = {resident_rand, 0x3FF},
            .calls = {resident_8007778C, resident_rand, {resident_80040D68, self, 0x8013E208}},
            .stores = {{self.u16(0x66), 2},
@@ -117,7 +117,7 @@ TEST(HopperArrival, WaitsOnTheProgressCounterAndTurnsAbout) {
            {resident_8007778C},
            only()},
           {"progress at the leap value",
-           {{byte_05, 2}, {scratch_1F80017C, 1}, {progress_counter, 8}, {variant, 3}, {sub_step, 4}},
+           {{byte_05, 2}, {scratch_1F80017C, 1}, {stage_progress_counter, 8}, {variant, 3}, {sub_step, 4}},
            {resident_rand, 0x0D},
            {resident_8007778C, resident_rand},
            only({{half_40, 11}, {sub_step, 0}, {byte_05, 3}})},
@@ -194,7 +194,7 @@ TEST(HopperArrival, LeapsAndLands) {
                      {acceleration, 224},
                      {y, -12270},
                      {variant, 6},
-                     {progress_counter, 13},
+                     {stage_progress_counter, 13},
                      {half_40, 4}},
            .answers = {{resident_cos, 300}, {resident_sin, 400}, {resident_rand, {1, 0x3F}}},
            .calls = {resident_8007778C,
@@ -227,27 +227,27 @@ TEST(HopperArrival, LeapsAndLands) {
 
 TEST(HopperArrival, ShuttlesUntilTheCounterReaches21) {
     const Values shuttling{
-        arrival,       {byte_05, 4}, {progress_counter, 18}, {progress_seen, 18}, {ground_speed, 320},
+        arrival,       {byte_05, 4}, {stage_progress_counter, 18}, {progress_seen, 18}, {ground_speed, 320},
         {sub_step, 3}, {z, 17500}};
     play(
         {"stage-z-01", 0x8011CD30, {self}, shuttling},
         {{"placed at home",
-          {homes, {variant, 5}, {progress_counter, 21}, {sub_step, 1}, {vertical_speed, 5}},
+          {homes, {variant, 5}, {stage_progress_counter, 21}, {sub_step, 1}, {vertical_speed, 5}},
           {resident_rand, 0xA7A},
           {resident_8007778C, settled},
           only({at_home, {resource, 0x5678}, {byte_05, 0}})},
          {"placed at home, resident_800519E0 answering nonzero",
-          {homes, {variant, 5}, {progress_counter, 200}},
+          {homes, {variant, 5}, {stage_progress_counter, 200}},
           {{resident_rand, 0xA7A}, {resident_800519E0, 1}},
           {etc},
           only({at_home, {byte_05, 0}})},
          {"direction 0, the ground speed", {}, {}, {resident_8007778C}, only({speed, 320})},
          {"direction 1, the ground speed negated", {direction, 1}, {}, {resident_8007778C}, only({speed, -320})},
          {.name = "speeds up once for a change of the progress counter by 2",
-          .given = {{progress_counter, 20}, {direction, 1}},
+          .given = {{stage_progress_counter, 20}, {direction, 1}},
           .calls = {resident_8007778C},
           .holds = only({{ground_speed, 352}, {progress_seen, 20}, {speed, -352}}),
-          .accesses = {etc, load(progress_counter, 20), load(progress_seen, 18), load(ground_speed),
+          .accesses = {etc, load(stage_progress_counter, 20), load(progress_seen, 18), load(ground_speed),
                        store(ground_speed, 352), store(progress_seen, 20), load(direction), etc}},
          {"reverses at the direction 0 bound",
           {z, 17901},
@@ -269,7 +269,7 @@ TEST(HopperArrival, ShuttlesUntilTheCounterReaches21) {
 }
 
 TEST(HopperArrival, HopsAndSpinsOnTheGround) {
-    const Values shuttling{arrival, {byte_05, 4}, {progress_counter, 18}, {progress_seen, 18}};
+    const Values shuttling{arrival, {byte_05, 4}, {stage_progress_counter, 18}, {progress_seen, 18}};
     play({"stage-z-01", 0x8011CD30, {self}, shuttling},
          {{"on the ground, the ground timer counting down",
            {ground_timer, 2},
@@ -319,7 +319,7 @@ TEST(HopperArrival, HopsAndSpinsOnTheGround) {
 }
 
 TEST(HopperArrival, BurstsEffectsAndReversesAtRandom) {
-    const Values shuttling{arrival,      {byte_05, 4}, {progress_counter, 9}, {progress_seen, 9},
+    const Values shuttling{arrival,      {byte_05, 4}, {stage_progress_counter, 9}, {progress_seen, 9},
                            {half_40, 1}, {sub_step, 3}};
     const Calls one_burst{{resident_8003116C, 1539, self + 0x2C, -20}, {resident_8003116C, 1541, self + 0x2C, -20}};
     play({"stage-z-01", 0x8011CD30, {self}, shuttling},
@@ -344,7 +344,7 @@ TEST(HopperArrival, BurstsEffectsAndReversesAtRandom) {
                  {acceleration, 896},
                  {byte_07, 0}})},
           {"a burst of two, no random hop",
-           {{progress_counter, 10}, {progress_seen, 10}},
+           {{stage_progress_counter, 10}, {progress_seen, 10}},
            {resident_rand, {8, 2}},
            {resident_8007778C, {resident_8003116C, 1539}, one_burst, resident_rand, resident_rand, resident_rand},
            only({{speed, 0}, {half_40, 16}})},
@@ -359,7 +359,7 @@ TEST(HopperArrival, BurstsEffectsAndReversesAtRandom) {
            {resident_8007778C, one_burst, resident_rand, resident_rand, resident_rand},
            only({{speed, 0}, {z, 17880}, {x, 11692}, {direction, 1}, {heading, 641}, {half_40, 16}})},
           {"the progress counter at 18",
-           {{progress_counter, 18}, {progress_seen, 18}},
+           {{stage_progress_counter, 18}, {progress_seen, 18}},
            {},
            {resident_8007778C},
            only({speed, 0})}});
