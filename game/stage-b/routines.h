@@ -11,7 +11,7 @@ inline constexpr Table<u8> class_by_type{0x8013FF3C};
 inline constexpr Routine height_and_reach_contact{0x8010C8B4};
 /// (moving record, object, the record that holds the object's position): the contact with an object that has a
 /// facing. Answers no_contact or a ContactResult.
-inline constexpr Routine meet_facing_object{0x8010DB48};
+inline constexpr Routine facing_object_contact{0x8010DB48};
 
 /// The behaviour of the nine-kind actor, whose kind byte +0x03 picks what it does.
 inline constexpr Routine nine_kind_behaviour{0x8011A9E4};

@@ -112,6 +112,6 @@ inline constexpr Routine placed_object_behaviour{0x8011D4E8};
 /// (object): one frame of the fixed closing sequence, in five sub-states; 1 on the frame it ends, with +0 set to 9.
 inline constexpr Routine closing_sequence{0x8011CD14};
 /// (record): the contact scan against the kind-5 objects of the third list; a touch sets the record's Actor::contact.
-inline constexpr Routine meet_kind_five_objects{0x80111FB4};
+inline constexpr Routine kind_five_contact_pass{0x80111FB4};
 
 }  // namespace stage_g

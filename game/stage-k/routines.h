@@ -35,7 +35,7 @@ inline constexpr Routine place_at_anchor{0x80111CFC};
 /// switches it between (with bit 15 of the operand set); the launch object hands it to resident_object_set_state_table
 /// as a1, and every retiring and facing object but one to resident_80077C40 as a1 (the first of them to
 /// resident_80077CFC too).
-inline constexpr Address shared_state_table = 0x8011A738;
+inline constexpr Address state_table_8011A738 = 0x8011A738;
 
 /// (actor): the sub-record set-up on its own: gives each of the actor's sub-records the kind value that `event_step`
 /// selects (38 at step 0, else 39) and its start position from the start table. No result.

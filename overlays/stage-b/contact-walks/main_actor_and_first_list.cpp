@@ -23,8 +23,8 @@ constexpr int placement_block_bits = 0x8200, byte_0C_9 = 9;
 constexpr Table<u32> contact_cases{0x801092E8};
 
 constexpr Routine meet_guarded_placement{0x8010AC8C}, react_while_active{0x8010B168}, react_with_reset{0x8010B2FC},
-    meet_point_linking_object{0x8010B8A0}, react_with_pairing{0x8010BA18}, react_with_word_placement{0x8010BC80},
-    meet_linking_object{0x8010C320}, meet_unguarded_placement{0x8010DEF0};
+    react_to_point_linking_object{0x8010B8A0}, react_with_pairing{0x8010BA18}, react_with_word_placement{0x8010BC80},
+    react_to_linking_object{0x8010C320}, meet_unguarded_placement{0x8010DEF0};
 
 constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<Actor> walked{s0};
@@ -182,11 +182,11 @@ Answer meet_by_type() {
         JUMP(contact_cases[index])
         CASE(0x8010F2B0, 3) CALL(meet_guarded_placement(main_actor_record, walked), 0x8010F2BC, 2);
         CASE(0x8010F2C4, 3) CALL(resident_800205CC(main_actor_record, walked), 0x8010F2D0, 2);
-        CASE(0x8010F2D8, 3) CALL(meet_linking_object(main_actor_record, walked), 0x8010F2E4, 2);
+        CASE(0x8010F2D8, 3) CALL(react_to_linking_object(main_actor_record, walked), 0x8010F2E4, 2);
         CASE(0x8010F2EC, 4) RUN(0x8010F2FC, 0x8010F3B4, engage());
         CASE(0x8010F3C0, 3) CALL(resident_800235A0(main_actor_record, walked), 0x8010F3CC, 2);
         CASE(0x8010F3D4, 3) CALL(react_with_pairing(main_actor_record, walked), 0x8010F3E0, 2);
-        CASE(0x8010F3E8, 3) CALL(meet_point_linking_object(main_actor_record, walked), 0x8010F3F4, 2);
+        CASE(0x8010F3E8, 3) CALL(react_to_point_linking_object(main_actor_record, walked), 0x8010F3F4, 2);
         CASE(0x8010F3FC, 3) RUN(0x8010F408, 0x8010F460, enter_state_0(main_actor_record, walked, 7));
         CASE(0x8010F47C, 3) {
             CALL(resident_80023548(main_actor_record, walked), 0x8010F488, 2);

@@ -19,7 +19,7 @@ constexpr int sub_kind_8 = 8, sub_kind_6 = 6;  // sub-kinds that decide the sign
 constexpr Table<u32> contact_cases{0x80109608};
 
 constexpr Routine ring_hold_or_progress_trigger{0x8010A514}, meet_at_placement_with_states{0x8010B45C},
-    meet_at_own_position{0x8010C03C}, face_push_contact{0x8010CBFC}, meet_board{0x8010CDB4};
+    meet_at_own_position{0x8010C03C}, face_push_contact{0x8010CBFC}, board_contact{0x8010CDB4};
 
 constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<PlacedListRecord> walked{s0};
@@ -174,9 +174,9 @@ Answer meet_by_type() {
             CALL(meet_at_placement_with_states(main_actor_record, walked, walked->placement_record(0)), 0x8010F810, 2);
         CASE(0x8010F818, 4) RUN(0x8010F828, 0x8010F8F8, contact_with_take_hold());
         CASE(0x8010F900, 3) CALL(resident_8001FAE0(main_actor_record, walked), 0x8010F90C, 2);
-        CASE(0x8010F914, 4) CALL(meet_board(main_actor_record, walked, walked->placement_record(0)), 0x8010F924, 2);
+        CASE(0x8010F914, 4) CALL(board_contact(main_actor_record, walked, walked->placement_record(0)), 0x8010F924, 2);
         CASE(0x8010F92C, 4)
-            CALL(meet_facing_object(main_actor_record, walked, walked->placement_record(0)), 0x8010F93C, 2);
+            CALL(facing_object_contact(main_actor_record, walked, walked->placement_record(0)), 0x8010F93C, 2);
         CASE(0x8010F944, 3) CALL(resident_80020868(main_actor_record, walked), 0x8010F950, 2);
         CASE(0x8010F958, 5) RUN(0x8010F96C, 0x8010F9C0, flag_or_take_larger_y());
         CASE(0x8010F9C8, 3) CALL(resident_80020B08(main_actor_record, walked), 0x8010F9D4, 2);

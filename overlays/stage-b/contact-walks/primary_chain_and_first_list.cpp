@@ -10,7 +10,7 @@ constexpr int mark_2 = 2, mark_4 = 4;  // in the list record's contact mark
 
 constexpr Table<u32> contact_cases{0x801097A0}, primary_type_cases{0x80109890};
 
-constexpr Routine primary_meets_linking_object{0x8010C588}, react_by_type_unless_flagged{0x8010E6DC};
+constexpr Routine primary_linking_object_contact{0x8010C588}, react_by_type_unless_flagged{0x8010E6DC};
 
 constexpr Ref<PrimaryRecord> primary{s1};
 constexpr Ref<Actor> list_record{s0};
@@ -27,7 +27,7 @@ Answer meet_by_type() {
         BLOCK(0x8010FCAC, 8);
         JUMP_OUT(contact_cases[index])
         CASE(0x8010FCCC, 4) CALL(resident_80021394(primary, list_record, 256), 0x8010FCDC, 2);
-        CASE(0x8010FCE4, 3) CALL(primary_meets_linking_object(primary, list_record), 0x8010FCF0, 2);
+        CASE(0x8010FCE4, 3) CALL(primary_linking_object_contact(primary, list_record), 0x8010FCF0, 2);
         CASE(0x8010FCF8, 4) CALL(resident_80021AB0(primary, list_record, 2), 0x8010FD08, 2);
         CASE(0x8010FD10, 4) CALL(resident_80021AB0(primary, list_record, 1), 0x8010FD20, 2);
         CASE(0x8010FD28, 4) CALL(resident_8002192C(primary, list_record, 0), 0x8010FD38, 2);

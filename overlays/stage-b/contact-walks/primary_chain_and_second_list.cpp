@@ -18,7 +18,7 @@ constexpr int a3_0x400 = 0x400, a3_0x1200 = 0x1200;  // a3 of resident_8001E860
 constexpr Table<u32> contact_cases{0x801098C0}, primary_class_cases{0x80109A58};
 
 constexpr Routine contact_with_placement{0x8010A668};
-constexpr Routine primary_meets_board{0x8010D270};  // stage B: "the box contact routine"
+constexpr Routine primary_board_contact{0x8010D270};  // stage B: "the box contact routine"
 
 constexpr Ref<PrimaryRecord> primary{s2};
 constexpr Ref<ListRecord> list_record{s1};
@@ -131,7 +131,7 @@ Answer meet_by_type() {
         CASE(0x801101D0, 5)
             CALL(resident_80021150(primary, list_record, list_record->placement_record(0), 512), 0x801101E4, 2);
         CASE(0x801101EC, 4)
-            CALL(primary_meets_board(primary, list_record, list_record->placement_record(0)), 0x801101FC, 2);
+            CALL(primary_board_contact(primary, list_record, list_record->placement_record(0)), 0x801101FC, 2);
         CASE(0x80110204, 3) CALL(resident_80023618(primary, list_record), 0x80110210, 2);
         CASE(0x80110218, 3) {
             RUN(0x80110224, 0x8011024C, react_and_mark_primary());

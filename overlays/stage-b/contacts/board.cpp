@@ -192,7 +192,7 @@ Answer wall_push_out() {
     }
 }
 
-Answer meet_board() {
+Answer board_contact() {
     ROUTINE(0x8010CDB4, 20) {
         frame_with_locals.open();
         moving_record = a0, board = a1, placement_record = a2;
@@ -235,7 +235,7 @@ bool crosses_slab_in_z() {
     return in_contact_window(dz_to_middle, r80_plus_64, primary->depth_span() + 2 * half_thickness);
 }
 
-/// Answers whether the primary record's extent meets the board. One whose +0x5F is 16 and that lies below the middle
+/// Answers whether the primary record's extent overlaps the board. One whose +0x5F is 16 and that lies below the middle
 /// line is hung from it.
 Answer test_primary_overlap() {
     SECTION(0x8010D3C4) {
@@ -343,7 +343,7 @@ Answer steer_board() {
     }
 }
 
-Answer primary_meets_board() {
+Answer primary_board_contact() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
 
     ROUTINE(0x8010D270, 21) {
@@ -491,6 +491,6 @@ Answer catch_board_end() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010CDB4, contacts::meet_board());
-BODY(stage_b, func_8010D270, contacts::primary_meets_board());
+BODY(stage_b, func_8010CDB4, contacts::board_contact());
+BODY(stage_b, func_8010D270, contacts::primary_board_contact());
 BODY(stage_b, func_8010D700, contacts::catch_board_end());

@@ -140,7 +140,7 @@ Answer land() {
 }
 
 /// Answers no_contact or a ContactResult.
-Answer meet_facing_object() {
+Answer facing_object_contact() {
     constexpr Frame frame{56, 16, s0, s6, ra, s7, s5, s4, s3, s2, s1};
     constexpr Var<s16> speed_before{v1};
 
@@ -185,4 +185,4 @@ Answer meet_facing_object() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010DB48, contacts::meet_facing_object());
+BODY(stage_b, func_8010DB48, contacts::facing_object_contact());

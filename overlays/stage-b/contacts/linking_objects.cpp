@@ -103,7 +103,7 @@ void enter_held_state(Ptr<MainActor> moving_record, Ptr<LinkingObject> object) {
 
 /// A contact at the linked record, with hold_allowed set, puts the moving record in the held state. Any other contact
 /// pushes it out and hands the pair to resident_80022D08, unless bit 0x02 of its +0 is set.
-Answer meet_linking_object() {
+Answer react_to_linking_object() {
     constexpr Frame object_frame{32, 16, s1, s2, ra, s0};
     constexpr Ref<MainActor> moving_record{s1};  // A: the main actor or another record, in its layout
     constexpr Ref<LinkingObject> object{s2};
@@ -173,7 +173,7 @@ void link_pair(Ptr<PrimaryRecord> primary, Ptr<LinkingObject> list_record) {
 
 /// A primary record of class 2 in contact is linked to a list record whose byte_5E is 2; a list record with bit 0x80 of
 /// its +3 goes to resident_8001DC9C; any other contact to resident_8001E860.
-Answer primary_meets_linking_object() {
+Answer primary_linking_object_contact() {
     constexpr Frame object_frame{32, 16, s1, s2, s0, ra};
     constexpr Ref<PrimaryRecord> primary{s1};
     constexpr Ref<LinkingObject> list_record{s2};  // Q
@@ -227,7 +227,7 @@ Answer primary_meets_linking_object() {
 
 /// A contact class goes to resident_8001FF7C; with bit 0x08 of its flag halfword, a contact at the linked record goes
 /// to resident_80022D08.
-Answer meet_point_linking_object() {
+Answer react_to_point_linking_object() {
     constexpr Frame frame{40, 16, s3, s4, ra, s2, s1, s0};
     constexpr Ref<MainActor> moving_record{s3};
     constexpr Ref<PointLinkingObject> object{s4};
@@ -259,9 +259,9 @@ Answer meet_point_linking_object() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010B8A0, contacts::meet_point_linking_object());
-BODY(stage_b, func_8010C320, contacts::meet_linking_object());
-BODY(stage_b, func_8010C588, contacts::primary_meets_linking_object());
+BODY(stage_b, func_8010B8A0, contacts::react_to_point_linking_object());
+BODY(stage_b, func_8010C320, contacts::react_to_linking_object());
+BODY(stage_b, func_8010C588, contacts::primary_linking_object_contact());
 
 BODY(stage_b, func_8010BE1C, contacts::test_linked_point());
 BODY(stage_e, func_8010CF68, stage_b::contacts::test_linked_point());

@@ -184,7 +184,7 @@ Answer hand_to_contact_routine() {
 
     ROUTINE(0x801114A0, 5) {
         frame.open();
-        CALL(meet_facing_object(a0, second, second->reference_record()), 0x801114B4, 4);
+        CALL(facing_object_contact(a0, second, second->reference_record()), 0x801114B4, 4);
         return frame.ret();
     }
 }

@@ -1,5 +1,5 @@
-// One stage object against the records of list A of the second descriptor and then of the first, each met by its kind
-// or its class.
+// One stage object against the records of list A of the second descriptor and then of the first, each given the
+// contact routine that its kind or its class picks.
 #include "game/contact.h"
 #include "game/object_walk.h"
 
@@ -12,7 +12,7 @@ constexpr int first_resident_kind = 14, last_resident_kind = 15, high_resident_k
 constexpr int block_kind = 74, barrier_or_platform_kind = 76;
 // In the second walk (list A of the first descriptor), of class 2: kind 84 goes to resident_800241FC, and kind 8 to one
 // of two resident routines as the object's own kind chooses.
-constexpr int typed_class = 2;  // the record is met by its kind
+constexpr int typed_class = 2;  // the record's kind picks its contact routine
 constexpr int circular_obstacle_class = 9;
 constexpr int caught_kind = 83, object_kind_chosen = 8, resident_typed_kind = 84;
 constexpr int object_kind_800241FC = 5;

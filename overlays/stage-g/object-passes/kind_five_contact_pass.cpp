@@ -7,14 +7,14 @@
 namespace stage_g::object_passes {
 namespace {
 
-constexpr u8 met_kind = 5;
+constexpr u8 tested_kind = 5;
 /// What the object's byte +8 gets on its first touch.
 constexpr u8 first_touch_byte_08 = 2;
 /// What resident_8004ED94 is given on an object's first touch.
 constexpr s32 first_touch_a0 = 47, first_touch_a1 = 65;
 
 /// a0: the record.
-Answer meet_kind_five_objects() {
+Answer kind_five_contact_pass() {
     constexpr Frame frame{40, 16, s1, s2, ra, s4, s3, s0};
     constexpr Ref<Actor> record{s1};
     constexpr Entry slot{s2};
@@ -31,7 +31,7 @@ Answer meet_kind_five_objects() {
             JOIN(0x80111FFC, 9);
             if (!take_active(slot, object)) goto next;
             BLOCK(0x80112020, 4);
-            if (object->kind() != met_kind) goto next;
+            if (object->kind() != tested_kind) goto next;
             BLOCK(0x80112030, 18);
             CALL(measure_distance_between(object, record), 0x80112078, 7);
             if (reach_sum(record, object) < s32(u16(v0))) goto finish;
@@ -63,4 +63,4 @@ Answer meet_kind_five_objects() {
 }  // namespace
 }  // namespace stage_g::object_passes
 
-BODY(stage_g, func_80111FB4, stage_g::object_passes::meet_kind_five_objects());
+BODY(stage_g, func_80111FB4, stage_g::object_passes::kind_five_contact_pass());

@@ -213,7 +213,7 @@ Answer run() {
         self->factors_7A()->y() = s16(v0 + y_factor_step);
     look_for_contact:
         JOIN(0x80122D70, 2);
-        CALL(meet_kind_five_objects(self), 0x80122D78, 2);  // stage G: "the contact scan"
+        CALL(kind_five_contact_pass(self), 0x80122D78, 2);  // stage G: "the contact scan"
         CALL(grid_ground_probe(self), 0x80122D80, 2);       // stage G: "the contact probe"
         count = 0;
         if (v0 == 0) goto each_frame;

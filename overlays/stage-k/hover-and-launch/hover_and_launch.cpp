@@ -61,7 +61,7 @@ constexpr SectionKind launch_kind{.accept_a1 = 15,
                                   .resource = resource_ptr_table[14],
                                   .headings = {0x80116050},
                                   .state_tables = {0x80116038},
-                                  .state_table_a1 = shared_state_table,
+                                  .state_table_a1 = state_table_8011A738,
                                   .call_80041718_a1 = 9};
 
 constexpr s16 bob_step = 64, sinking_end_y = -2099, sink_step = 8;

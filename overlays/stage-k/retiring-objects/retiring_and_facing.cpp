@@ -33,7 +33,7 @@ constexpr u8 retiring_value = 2;
 /// The value of progress byte 0x800BFA57 from which the gated member is switched.
 constexpr u8 switching_value = 3;
 constexpr s32 turn_step = 128;
-/// What resident_80077CFC is handed with the shared state table when the member is switched.
+/// What resident_80077CFC is handed with state table 0x8011A738 when the member is switched.
 constexpr s32 switch_a2 = 17, switch_a3 = 4;
 /// The value of area_section at which the two members whose index depends on it take their index_at_4, and the
 /// gated member runs the retiring rule.
@@ -178,7 +178,7 @@ Answer gated_object(const Member& member) {
             if (progress_800BFA57 < switching_value) goto set_byte_1;
             BLOCK(0x8010FBF8, 7);
             self->retired_or_switched() = 1;
-            CALL(resident_80077CFC(self, shared_state_table, switch_a2, switch_a3), 0x8010FC14);
+            CALL(resident_80077CFC(self, state_table_8011A738, switch_a2, switch_a3), 0x8010FC14);
         switched:
             BLOCK(0x8010FC14, 1);
         set_byte_1:
@@ -367,30 +367,62 @@ Answer always_facing_object(const Member& member) {
 
 // Each member: the three arguments of resident_800519E0 after the object, the word copied to +0x3C, the table and
 // index for resident_80077C40, the extents.
-BODY(
-    stage_k, func_8010FA48,
-    retiring_objects::gated_object(
-        {15, resource_ptr_table[31], 0x801177F0, resource_ptr_table[14], shared_state_table, 0, {128, 256, 224, 384}}));
+BODY(stage_k, func_8010FA48,
+     retiring_objects::gated_object({15,
+                                     resource_ptr_table[31],
+                                     0x801177F0,
+                                     resource_ptr_table[14],
+                                     state_table_8011A738,
+                                     0,
+                                     {128, 256, 224, 384}}));
 BODY(stage_k, func_8010FC58,
      retiring_objects::retiring_object(
          {17, resource_ptr_table[21], 0x801174A0, resource_ptr_table[35], 0x8011AEAC, 1, {128, 256, 160, 304}}));
 BODY(stage_k, func_8010FDB4,
-     retiring_objects::retiring_object(
-         {15, resource_ptr_table[29], 0x80117590, resource_ptr_table[14], shared_state_table, 7, {90, 180, 128, 224}}));
+     retiring_objects::retiring_object({15,
+                                        resource_ptr_table[29],
+                                        0x80117590,
+                                        resource_ptr_table[14],
+                                        state_table_8011A738,
+                                        7,
+                                        {90, 180, 128, 224}}));
 BODY(stage_k, func_8010FF10,
-     retiring_objects::facing_object(
-         {15, resource_ptr_table[26], 0x80117688, resource_ptr_table[14], shared_state_table, 3, {96, 192, 128, 256}}));
+     retiring_objects::facing_object({15,
+                                      resource_ptr_table[26],
+                                      0x80117688,
+                                      resource_ptr_table[14],
+                                      state_table_8011A738,
+                                      3,
+                                      {96, 192, 128, 256}}));
 BODY(stage_k, func_80110094,
-     retiring_objects::facing_object(
-         {15, resource_ptr_table[27], 0x80117610, resource_ptr_table[14], shared_state_table, 1, {96, 192, 128, 224}}));
+     retiring_objects::facing_object({15,
+                                      resource_ptr_table[27],
+                                      0x80117610,
+                                      resource_ptr_table[14],
+                                      state_table_8011A738,
+                                      1,
+                                      {96, 192, 128, 224}}));
 BODY(stage_k, func_80110218,
-     retiring_objects::facing_object(
-         {15, resource_ptr_table[28], 0x80117700, resource_ptr_table[14], shared_state_table, 0, {96, 192, 128, 208}}));
-BODY(
-    stage_k, func_8011039C,
-    retiring_objects::facing_object_by_area_section(
-        {15, resource_ptr_table[25], 0x80117518, resource_ptr_table[14], shared_state_table, 0, {128, 256, 128, 324}}));
-BODY(
-    stage_k, func_80110548,
-    retiring_objects::always_facing_object(
-        {15, resource_ptr_table[30], 0x80117778, resource_ptr_table[14], shared_state_table, 16, {96, 192, 128, 314}}));
+     retiring_objects::facing_object({15,
+                                      resource_ptr_table[28],
+                                      0x80117700,
+                                      resource_ptr_table[14],
+                                      state_table_8011A738,
+                                      0,
+                                      {96, 192, 128, 208}}));
+BODY(stage_k, func_8011039C,
+     retiring_objects::facing_object_by_area_section({15,
+                                                      resource_ptr_table[25],
+                                                      0x80117518,
+                                                      resource_ptr_table[14],
+                                                      state_table_8011A738,
+                                                      0,
+                                                      {128, 256, 128, 324}}));
+BODY(stage_k, func_80110548,
+     retiring_objects::always_facing_object({15,
+                                             resource_ptr_table[30],
+                                             0x80117778,
+                                             resource_ptr_table[14],
+                                             state_table_8011A738,
+                                             16,
+                                             {96, 192, 128, 314}}));

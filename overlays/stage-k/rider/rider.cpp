@@ -31,7 +31,7 @@ constexpr s32 call_800519E0_a1 = 15, linked_record_a1 = 22;
 constexpr Cell<u32> call_800519E0_a2 = resource_ptr_table[22], resource_800ECFD8 = resource_ptr_table[32],
                     resource_800ECF90 = resource_ptr_table[14];
 constexpr Address call_800519E0_a3 = 0x80117338;
-constexpr Address state_table_8011AF2C = 0x8011AF2C;  // the other is shared_state_table
+constexpr Address state_table_8011AF2C = 0x8011AF2C;  // the other is state_table_8011A738
 constexpr Address action_table = 0x8011605C;
 
 constexpr s16 ride_x = -85, ride_y = -126, ride_z = 31;
@@ -41,7 +41,7 @@ constexpr s32 turn_step = 128;
 constexpr u8 byte_A56_threshold = 2, byte_A57_threshold = 3;
 /// The selections of resident_80041718 that the rider makes, and the a2 of the two further ones.
 constexpr s32 selection_1 = 1, selection_3 = 3, selection_8 = 8, selection_10 = 10, selection_a2 = 4;
-constexpr u16 shared_table_bit = 0x8000, selection_bits = 0xFFF;
+constexpr u16 table_8011A738_bit = 0x8000, selection_bits = 0xFFF;
 /// The action marker +0x70: resident_80040D68 clears it and the set-up writes 2 right after; 255 ends the action.
 constexpr u8 action_marker_written = 2, action_ended = 255;
 
@@ -55,14 +55,14 @@ Answer switch_state_table() {
     ROUTINE(0x8010E3D4, 7) {
         frame.open();
         operand = self->operand();
-        if (operand & shared_table_bit) goto shared_table;
+        if (operand & table_8011A738_bit) goto table_8011A738;
         BLOCK(0x8010E3F0, 5);
         self->state_table() = state_table_8011AF2C;
         resource_word = resource_800ECFD8;
         goto store;
-    shared_table:
+    table_8011A738:
         BLOCK(0x8010E404, 3);
-        self->state_table() = shared_state_table;
+        self->state_table() = state_table_8011A738;
         resource_word = resource_800ECF90;
     store:
         JOIN(0x8010E410, 6);

@@ -1,4 +1,4 @@
-// The records of the primary chain against the second list, each listed record met through the contact routine of
+// The records of the primary chain against the second list, each listed record given to the contact routine of
 // its type; and the type-71 contact, which puts the chain record against the listed record (on a circle around the
 // link record's reference point, or on top of it) before its second resident call.
 #include "overlays/stage-o/contact-passes/contact_passes.h"
@@ -161,21 +161,21 @@ Answer chain_against_second_list() {
                 goto next;
             type_1_entry:
                 BLOCK(0x8010B4A8, 4);
-                if (chain->type_02() == 0) goto meet_type_1;
+                if (chain->type_02() == 0) goto contact_type_1;
                 BLOCK(0x8010B4B8, 4);
                 if (main->held() == listed) goto next;
                 BLOCK(0x8010B4C8, 1);
-            meet_type_1:
+            contact_type_1:
                 JOIN(0x8010B4CC, 4);
                 CALL(resident_80020F7C(chain, listed, listed->link(), a3_for_80020F7C), 0x8010B4DC, 2);
                 goto next;
             type_71:
                 BLOCK(0x8010B4E4, 4);
-                if (chain->type_02() == 0) goto meet_type_71;
+                if (chain->type_02() == 0) goto contact_type_71;
                 BLOCK(0x8010B4F4, 4);
                 if (main->held() == listed) goto next;
                 BLOCK(0x8010B504, 1);
-            meet_type_71:
+            contact_type_71:
                 JOIN(0x8010B508, 3);
                 CALL(stage_o::put_against_listed_record(chain, listed, listed->link()), 0x8010B514);
             skipped:

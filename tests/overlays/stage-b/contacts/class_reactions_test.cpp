@@ -6,7 +6,7 @@ namespace {
 constexpr Address resident_8001FDB4 = 0x8001FDB4;
 const Values handing_over = {mover.u8(0x144), 1};
 
-Scene meeting(Address start, int flag = 0) {
+Scene reaction(Address start, int flag = 0) {
     return {"stage-b-01",
             start,
             {mover, other, flag},
@@ -15,7 +15,7 @@ Scene meeting(Address start, int flag = 0) {
 }
 
 TEST(ClassReaction, WhileActive) {
-    play(meeting(0x8010B168),
+    play(reaction(0x8010B168),
          {
              {"apart", handing_over, {resident_8001F40C, -1}, {{resident_8001F40C, mover, other, 0}}, only()},
              {"+0 not 1", {other.u8(0), 3}, {}, {resident_8001F40C}, only()},
@@ -51,7 +51,7 @@ TEST(ClassReaction, WhileActive) {
 
 TEST(ClassReaction, WithReset) {
     const Values flags_5 = {other.u8(0), 5};
-    play(meeting(0x8010B2FC, 1),
+    play(reaction(0x8010B2FC, 1),
          {
              {"bit 0x0200", {status, 0x8200}, {}, {}, only()},
              {"bit 0x8000", {status, 0x8000}, {}, {{resident_8001F830, mover, other}}, only()},
@@ -67,7 +67,7 @@ TEST(ClassReaction, WithReset) {
               .answers = {resident_8001F40C, 1},
               .stores = {{other.u8(0), 1}, {other.u8(4), {2, 0, 0}}, pushed()}},
          });
-    play(meeting(0x8010B2FC, 0), {{.name = "no reset without the flag", .given = flags_5, .stores = pushed()}});
+    play(reaction(0x8010B2FC, 0), {{.name = "no reset without the flag", .given = flags_5, .stores = pushed()}});
 }
 
 TEST(ClassReaction, WithPairing) {
@@ -76,7 +76,7 @@ TEST(ClassReaction, WithPairing) {
     const Values beside = {{x, 1100}, {flag_60, 1}, {z, 3051}, {turn_code, 3}, {other.u8(0x5E), 3}};
     const Values bit_08_case = {{side, 1}, {mover.u8(0x46), 198}};
     play(
-        meeting(0x8010BA18),
+        reaction(0x8010BA18),
         {
             {"gate byte set",
              {object_gate_byte, 1},
@@ -109,7 +109,7 @@ TEST(ClassReaction, WithPairing) {
 
 TEST(ClassReaction, WithWordPlacement) {
     const Values pushed_out_flags = {{flag_60, 1}, {turn_code, 3}};
-    play(meeting(0x8010BC80),
+    play(reaction(0x8010BC80),
          {
              {"bit 0x0200", {status, 0x200}, {}, {}, only()},
              {"bit 0x8000", {{status, 0x8000}, {other.u8(0), 5}}, {}, {{resident_8001F830, mover, other}}, only()},

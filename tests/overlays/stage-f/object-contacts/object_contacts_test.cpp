@@ -26,7 +26,7 @@ TEST(ObjectDispatch, TheFirstWalkByKindThenTheSecondByClass) {
                {barrier_contact, object, fourth},
                {resident_800241FC, object, extra}},
               {object_pass_cursor, 0}},
-             {"kinds that meet nothing",
+             {"kinds that pick no contact routine",
               {{first.u8(2), 13}, {second.u8(2), 16}, {third.u8(2), 75}, {fourth.u8(2), 77}, {extra.u8(2), 51}},
               {},
               {}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), object_0 = record(1), object_1 = record(2), list = record(9);
-constexpr Address meet_kind_five_objects = 0x80111FB4, resident_isqrt = 0x80084080, resident_800517F8 = 0x800517F8,
+constexpr Address kind_five_contact_pass = 0x80111FB4, resident_isqrt = 0x80084080, resident_800517F8 = 0x800517F8,
                   resident_8004ED94 = 0x8004ED94;
 constexpr Place object_pass_cursor = mem.u8(0x1F800182), count = mem.u8(0x1F80015E), touch_mark = self.u8(0x29);
 
@@ -23,7 +23,7 @@ const Values object_0_touch{{object_0.u8(0x2B), 1}, {object_0.u8(8), 2}};
 const Values object_1_touch{{object_1.u8(0x2B), 1}, {object_1.u8(8), 2}};
 
 TEST(StageGKindFiveContactPass, MarksTouchesAndTheFirstTouchOfEachObject) {
-    play({"stage-g-01 stage-g-08", meet_kind_five_objects, {self}, {setting, kind_five(object_0), kind_five(object_1)}},
+    play({"stage-g-01 stage-g-08", kind_five_contact_pass, {self}, {setting, kind_five(object_0), kind_five(object_1)}},
          {
              {"an empty list", {count, 0}, {}, {}, only({object_pass_cursor, 0})},
              {"both touched for the first time",

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), new_record = record(1);
-// stage G calls meet_kind_five_objects "the contact scan" and grid_ground_probe "the contact probe".
+// stage G calls kind_five_contact_pass "the contact scan" and grid_ground_probe "the contact probe".
 constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC, resident_rand = 0x8009A450,
-                  resident_8003116C = 0x8003116C, meet_kind_five_objects = 0x80111FB4, grid_ground_probe = 0x8010A868,
+                  resident_8003116C = 0x8003116C, kind_five_contact_pass = 0x80111FB4, grid_ground_probe = 0x8010A868,
                   resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place lifecycle = self.u8(4), variant = self.u8(3), phase = self.u8(5), countdown = self.u16(0x40),
                 z_step = self.u16(0x42), vertical_speed = self.u16(0x44), latch = self.u8(0x29), x = self.u16(0x2E),
@@ -103,14 +103,14 @@ TEST(PieceEmitter, PieceSlidesFallsAndShrinks) {
               {{phase, 1}, {z_step, 3}, {z, 1000}, {vertical_speed, 100}, {fine_y, 0x00C80000}, {size_y, 4095}},
               {},
               {{resident_80077B5C, self},
-               {meet_kind_five_objects, self},
+               {kind_five_contact_pass, self},
                {grid_ground_probe, self},
                {resident_8007778C, self}},
               only({{z_step, 2}, {z, 997}, {vertical_speed, 868}, {fine_y, 0x00C80000 + (868 << 8)}, {size_y, 4197}})},
              {"vertical speed held at its top, no z step, the y factor no longer grows",
               {{phase, 1}, {z, 1000}, {vertical_speed, 11521}, {fine_y, 0}, {size_y, 6144}},
               {},
-              {resident_80077B5C, meet_kind_five_objects, grid_ground_probe, resident_8007778C},
+              {resident_80077B5C, kind_five_contact_pass, grid_ground_probe, resident_8007778C},
               only({{vertical_speed, 12288}, {fine_y, 12288 << 8}})},
              {.name = "the top itself stands",
               .given = {{phase, 1}, {vertical_speed, 11520}, {fine_y, 0}, {size_y, 6144}},
@@ -118,7 +118,7 @@ TEST(PieceEmitter, PieceSlidesFallsAndShrinks) {
              {"a contact leaves the ring and starts shrinking",
               {{phase, 1}, {fine_y, 0x00C80000 - (768 << 8)}, {size_y, 6144}},
               {grid_ground_probe, 1},
-              Calls{resident_80077B5C, meet_kind_five_objects, grid_ground_probe} + ring + Calls{resident_8007778C},
+              Calls{resident_80077B5C, kind_five_contact_pass, grid_ground_probe} + ring + Calls{resident_8007778C},
               only({{vertical_speed, 768}, {fine_y, 0x00C80000}, {heading, 4096}, {countdown, 8}, {phase, 2}})},
              {"shrinks",
               {{phase, 2}, {countdown, 2}, {size_y, 5000}},

@@ -52,7 +52,7 @@ TEST(StageOChainFirstListPass, TypesPickTheirReactions) {
               {{type_02, 103}, {listed.u8(0xBF), 1}},
               {},
               {resident_80022F04, resident_8001DC9C}},
-             {"other types meet nothing", {type_02, 65}, {}, {}, only({cursor, 0})},
+             {"other types call nothing", {type_02, 65}, {}, {}, only({cursor, 0})},
          });
 }
 

@@ -16,33 +16,38 @@ const Values one_listed{
     {primary_object_ptr, chain}, {chain.u8(0), 1}, {listed.u32(0xC0), link}};
 
 TEST(StageOChainSecondListPass, TypesPickTheirContacts) {
-    play(
-        {"stage-o-02", 0x8010B36C, {}, one_listed},
-        {
-            {"type 17", {type_02, 17}, {}, {{resident_80021150, chain, listed, link, 0x200}}, only({cursor, 0})},
-            {"type 18 is handed on, then met as type 17",
-             {type_02, 18},
-             {},
-             {{resident_800216B4, chain, listed, 0}, {resident_80021150, chain, listed, link, 0x200}}},
-            {"type 8 meets the slab", {type_02, 8}, {}, {{chain_meets_tilted_slab, chain, listed, link}}},
-            {"type 1", {type_02, 1}, {}, {{resident_80020F7C, chain, listed, link, 0x1200}}},
-            {"type 71 is put against the listed record",
-             {type_02, 71},
-             {},
-             {{put_against_listed_record, chain, listed, link}}},
-            {"types between meet nothing", {type_02, 9}, {}, {}, only({cursor, 0})},
-            {"nor do 0, 19 and 72", {type_02, 72}, {}, {}, only({cursor, 0})},
-            {"the record at the main actor's +0x158 is passed over",
-             {{type_02, 1}, {held, listed}, {chain.u8(2), 5}},
-             {},
-             {}},
-            {"for type 71 too", {{type_02, 71}, {held, listed}, {chain.u8(2), 5}}, {}, {}},
-            {"but a chain record of type 0 meets it", {{type_02, 71}, {held, listed}}, {}, {put_against_listed_record}},
-            {"and a chain record of a nonzero type meets other records",
-             {{type_02, 1}, {held, other}, {chain.u8(2), 5}},
-             {},
-             {resident_80020F7C}},
-        });
+    play({"stage-o-02", 0x8010B36C, {}, one_listed},
+         {
+             {"type 17", {type_02, 17}, {}, {{resident_80021150, chain, listed, link, 0x200}}, only({cursor, 0})},
+             {"type 18 is handed on, then given the type-17 call",
+              {type_02, 18},
+              {},
+              {{resident_800216B4, chain, listed, 0}, {resident_80021150, chain, listed, link, 0x200}}},
+             {"type 8 goes to the tilted-slab contact",
+              {type_02, 8},
+              {},
+              {{chain_meets_tilted_slab, chain, listed, link}}},
+             {"type 1", {type_02, 1}, {}, {{resident_80020F7C, chain, listed, link, 0x1200}}},
+             {"type 71 is put against the listed record",
+              {type_02, 71},
+              {},
+              {{put_against_listed_record, chain, listed, link}}},
+             {"types between call nothing", {type_02, 9}, {}, {}, only({cursor, 0})},
+             {"nor do 0, 19 and 72", {type_02, 72}, {}, {}, only({cursor, 0})},
+             {"the record at the main actor's +0x158 is passed over",
+              {{type_02, 1}, {held, listed}, {chain.u8(2), 5}},
+              {},
+              {}},
+             {"for type 71 too", {{type_02, 71}, {held, listed}, {chain.u8(2), 5}}, {}, {}},
+             {"but a chain record of type 0 still contacts it",
+              {{type_02, 71}, {held, listed}},
+              {},
+              {put_against_listed_record}},
+             {"and a chain record of a nonzero type contacts other records",
+              {{type_02, 1}, {held, other}, {chain.u8(2), 5}},
+              {},
+              {resident_80020F7C}},
+         });
 }
 
 TEST(StageOChainSecondListPass, WalksEveryChainRecordOverTheList) {
@@ -55,7 +60,7 @@ TEST(StageOChainSecondListPass, WalksEveryChainRecordOverTheList) {
                       {second_chain.u8(0), 1}};
     play({"stage-o-02", 0x8010B36C, {}, one_listed + more},
          {
-             {"each chain record meets each record",
+             {"each chain record contacts each record",
               {},
               {},
               {{resident_80021150, chain, listed},
@@ -84,7 +89,8 @@ TEST(StageOChainSecondListPass, WalksEveryChainRecordOverTheList) {
          });
 }
 
-// An entry of another module at the tree's last way out goes on to the list loop's test: the next record is met.
+// An entry of another module at the tree's last way out goes on to the list loop's test: the next record gets its
+// contact.
 TEST(StageOChainSecondListPass, TheEntryAfterTheTypeTreeGoesOnWithTheWalk) {
     const Values walking{{s1, chain}, {s2, list + 4},   {s3, 0x1F800000},  {s4, main_actor},       {sp, stack},
                          {cursor, 1}, {other.u8(0), 1}, {other.u8(2), 17}, {other.u32(0xC0), link}};
