@@ -16,6 +16,9 @@ using namespace psx;
 //   36 0x800ECFE8   37 0x800ECFEC   38 0x800ECFF0   39 0x800ECFF4   40 0x800ECFF8   41 0x800ECFFC
 //   42 0x800ED000   43 0x800ED004   44 0x800ED008   45 0x800ED00C   46 0x800ED010   47 0x800ED014
 inline constexpr Table<u32> resource_ptr_table{0x800ECF58};
+/// Slot 0, 0x800ECF58: the word that the glyph calls of stages I and K pass on unchanged; the resource of stage D's
+/// four-variant actor in variant 2; the word that two kinds of stage Z's attached objects copy into +0x3C.
+inline constexpr Cell<u32> resource_ptr_table_0 = resource_ptr_table[0];
 /// Slot 10, which set-ups copy into an actor's +0x3C.
 inline constexpr Cell<u32> resource_800ECF80 = resource_ptr_table[10];
 inline constexpr Cell<u8> resident_800ED061{0x800ED061};  // stage Z's phased flag object sets and clears bit 0x02
