@@ -63,8 +63,8 @@ inline constexpr Address resident_800A3D70{0x800A3D70};
 inline constexpr Address motion_800A3D70{0x800A3D70};  // stage Z's two-run-mode object: a motion descriptor
 // Resident data that resident_80040D68 starts and resident_object_set_state_table takes as a2. Stage A's first
 // handler group calls it the trigger sequence, its sequenced object the sequence table that the sub-state 0 worker
-// starts, its block-starting object the fixed parameter block (below); stage B's fixed-placement actor calls it a
-// sequence descriptor; stage A's variant handlers give it no role.
+// starts, its block-starting object the parameter block that sub-state 0 starts, the fixed block of each cycle
+// (below); stage B's fixed-placement actor calls it a sequence descriptor; stage A's variant handlers give it no role.
 inline constexpr Address resident_800A3D90{0x800A3D90};
 inline constexpr Address fixed_parameter_block{0x800A3D90};  // stage A's block-starting object: its fixed block
 inline constexpr Address resident_800A3E28{0x800A3E28};      // stage E's lookup object, in its forms 2 and 3
