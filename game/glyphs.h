@@ -37,5 +37,3 @@ struct ProjectedPoint : Record {
 inline constexpr s32 centring_step = 8;
 /// What resident_8009A1F0 answers for a text of one character, plus this, is the glyph number: its word in glyph_table.
 inline constexpr s32 glyph_number_offset = 105;
-/// The first `resource_ptr_table` word, 0x800ECF58, which the glyph calls pass on unchanged.
-inline constexpr Cell<u32> resource_ptr_table_0 = resource_ptr_table[0];

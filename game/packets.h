@@ -124,10 +124,11 @@ struct VertexPacket : Packet {
     static constexpr u32 size = first + count * Vertex::size;
     ARRAY(Vertex, vertex, first)
 };
-// The `triangle_packet` and `quad_packet`: shaded, textured polygons.
-using TrianglePacket = VertexPacket<TexturedVertex, 3>;                 // 40 bytes
-using QuadPacket = VertexPacket<TexturedVertex, 4>;                     // 52
-using TriPacket = TrianglePacket;                                       // the stages that say `tri_packet`
+// The `triangle_packet` and `quad_packet`: shaded, textured polygons. Stage L's renderers call them the
+// `textured_tri_packet` and `textured_quad_packet`, stage S's the `gpu_triangle_packet` and `gpu_quad_packet`.
+using TrianglePacket = VertexPacket<TexturedVertex, 3>;  // 40 bytes
+using QuadPacket = VertexPacket<TexturedVertex, 4>;      // 52
+using TriPacket = TrianglePacket;  // the `tri_packet` of stage A's 3D effect and of stages B, E, G, H and Z
 using ShadedQuadPacket = VertexPacket<ShadedVertex, 4>;                 // 36
 using FlatTexturedQuadPacket = VertexPacket<FlatTexturedVertex, 4, 8>;  // 40
 using LinePacket = VertexPacket<ShadedVertex, 2>;                       // 20

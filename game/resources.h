@@ -16,6 +16,9 @@ using namespace psx;
 //   36 0x800ECFE8   37 0x800ECFEC   38 0x800ECFF0   39 0x800ECFF4   40 0x800ECFF8   41 0x800ECFFC
 //   42 0x800ED000   43 0x800ED004   44 0x800ED008   45 0x800ED00C   46 0x800ED010   47 0x800ED014
 inline constexpr Table<u32> resource_ptr_table{0x800ECF58};
+/// Slot 0, 0x800ECF58: the word that the glyph calls of stages I and K pass on unchanged; the resource of stage D's
+/// four-variant actor in variant 2; the word that two kinds of stage Z's attached objects copy into +0x3C.
+inline constexpr Cell<u32> resource_ptr_table_0 = resource_ptr_table[0];
 /// Slot 10, which set-ups copy into an actor's +0x3C.
 inline constexpr Cell<u32> resource_800ECF80 = resource_ptr_table[10];
 inline constexpr Cell<u8> resident_800ED061{0x800ED061};  // stage Z's phased flag object sets and clears bit 0x02
@@ -60,8 +63,8 @@ inline constexpr Address resident_800A3D70{0x800A3D70};
 inline constexpr Address motion_800A3D70{0x800A3D70};  // stage Z's two-run-mode object: a motion descriptor
 // Resident data that resident_80040D68 starts and resident_object_set_state_table takes as a2. Stage A's first
 // handler group calls it the trigger sequence, its sequenced object the sequence table that the sub-state 0 worker
-// starts, its block-starting object the fixed parameter block (below); stage B's fixed-placement actor calls it a
-// sequence descriptor; stage A's variant handlers give it no role.
+// starts, its block-starting object the parameter block that sub-state 0 starts, the fixed block of each cycle
+// (below); stage B's fixed-placement actor calls it a sequence descriptor; stage A's variant handlers give it no role.
 inline constexpr Address resident_800A3D90{0x800A3D90};
 inline constexpr Address fixed_parameter_block{0x800A3D90};  // stage A's block-starting object: its fixed block
 inline constexpr Address resident_800A3E28{0x800A3E28};      // stage E's lookup object, in its forms 2 and 3

@@ -15,7 +15,7 @@ enum StreamRequest {
     palette_anim_reset = reset_streams,       // stage H's palette animation: a0 = 0
     palette_anim_step = step_streams,         // and a0 nonzero
     palette_animation_reset = reset_streams,  // stage B's palette animation: a0 = 0
-    palette_animation_step = step_streams,    // and a0 = 1
+    palette_animation_step = step_streams,    // and a0 = 1, where any value but 0 steps
     colour_rows_reset = reset_streams,        // stage J's colour rows: a0 = 0 (reset)
     colour_rows_advance = step_streams,       // and a0 non-zero (advance)
     rectangle_reset = reset_streams,          // stage Q's rectangle animation: a0 = 0 (reset)
@@ -30,7 +30,8 @@ inline constexpr int row_halfwords = 16, row_bytes = 2 * row_halfwords;
 inline constexpr int rectangle_width = row_halfwords, item_bytes = row_bytes;
 
 /// A step of a stream: the index of a block and how many calls it stays. A jump's second byte is the number of bytes
-/// by which the stream moves back to the step that it uses instead.
+/// by which the stream moves back to the step that it uses instead. Stage B's palette animation: a step of a channel's
+/// step script, its palette number and its duration, and the loop mark.
 struct StreamStep : Record {
     static constexpr u32 size = 2;
     static constexpr u8 jump_mark = 0xFF;

@@ -9,8 +9,6 @@
 namespace four_variant_actor {
 namespace {
 
-constexpr Cell<u32> variant_2_resource = resource_ptr_table[0];
-
 constexpr int variant_0_finish_a0 = 5, variant_2_finish_a0 = 78;
 constexpr int variant_0_a0 = 36, variant_1_a0 = 69, variant_2_a0 = 120, variant_3_a0 = 83;
 constexpr u8 variant_1_finish_bit = 0x20, variant_3_finish_bit = 0x02;
@@ -69,7 +67,7 @@ Answer set_up() {
             self->half_54() = 0;
             self->half_5C() = 0;
             self->byte_0D() = 0;
-            v0 = variant_2_resource;
+            v0 = resource_ptr_table_0;  // variant 2's resource
             self->resource() = v0;
             CALL(resident_80077B38(self, resident_80017334.address, 2), 0x801183D0, 9);
             self->half_80() = 30;

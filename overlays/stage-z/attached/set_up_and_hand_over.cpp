@@ -83,8 +83,6 @@ constexpr Ref<SetUpDescriptor> descriptor{s1};
 constexpr Ref<Actor> parent{s2};
 constexpr Int kind{s4};
 
-constexpr Cell<u32> resource_800ECF58 = resource_ptr_table[0];
-
 /// The descriptor's words are read in the order of the arguments that they become.
 Call set_up_from_descriptor() {
     const u32 word_0 = descriptor->word_0();
@@ -199,7 +197,7 @@ Answer set_up() {
             goto shared_placement;
         }
         CASE(0x801342EC, 8) {
-            take_resource(resource_800ECF58);
+            take_resource(resource_ptr_table_0);
             CALL(resident_80077B38(self, resident_80017334.address, 0), 0x8013430C, 15);
             write_0D_0B_5A();
             copy_parent_place();
@@ -214,7 +212,7 @@ Answer set_up() {
             goto finish;
         }
         CASE(0x801343CC, 6) {
-            take_resource(resource_800ECF58);
+            take_resource(resource_ptr_table_0);
             a2 = 189;
             a1 = resident_80017334.address;
             goto call_80077B38;
