@@ -131,7 +131,8 @@ inline constexpr psx::Cell<u16> phase_source{0x1F80017C};      // stage G's glow
 inline constexpr psx::Cell<u16> scratchpad_counter{0x1F80017C};  // stage A's reach zone and multi-actor lift,
                                                                  // stage B's event, spin and placed actors, stage D's
                                                                  // paced effects and actors, stage E's set-H child,
-                                                                 // stage F's drift actor, stage H's shell
+                                                                 // stage F's drift actor, stage H's shell,
+                                                                 // stage G's wobble
 inline constexpr psx::Cell<u16> time_base{0x1F80017C};           // stage Q's point clouds and sprite chain
 /// The low byte of 0x1F80017C, which stage E's row spawner reads as the row's base value.
 inline constexpr psx::Cell<u8> row_base_value{0x1F80017C};

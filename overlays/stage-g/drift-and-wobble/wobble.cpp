@@ -1,4 +1,4 @@
-// The wobble: an object whose three angles are pushed each call by cosines of the half at 0x1F80017C taken three ways,
+// The wobble: an object whose three angles are pushed each call by cosines of the scratchpad counter taken three ways,
 // and which, once other code has moved it on, shrinks one of its words and grows the other for seventeen calls before
 // it is handed over to resident_8007A624.
 #include "game/mode.h"
@@ -80,18 +80,18 @@ Answer wobble() {
     has_data:
         JOIN(0x80126F40, 4);
         s0 = scratchpad;
-        CALL(resident_cos(u32(scratch_1F80017C) >> 7), 0x80126F50, 7);
-        // Each angle is stored in the delay slot of the next call, once the counter at 0x1F80017C has been read for
+        CALL(resident_cos(u32(scratchpad_counter) >> 7), 0x80126F50, 7);
+        // Each angle is stored in the delay slot of the next call, once the scratchpad counter has been read for
         // that call.
         {
             const u16 first = self->first_wobble_angle();
-            a0 = u32(scratch_1F80017C) >> 4;
+            a0 = u32(scratchpad_counter) >> 4;
             self->first_wobble_angle() = first + (s32(v0) >> 5);
         }
         CALL(resident_cos(a0), 0x80126F6C, 7);
         {
             const u16 second = self->second_wobble_angle();
-            a0 = u32(scratch_1F80017C) << 1;
+            a0 = u32(scratchpad_counter) << 1;
             self->second_wobble_angle() = second + (s32(v0) >> 7);
         }
         CALL(resident_cos(a0), 0x80126F88, 7);

@@ -139,7 +139,7 @@ Answer driver_body() {
         goto variant_0_calls;
     await_sequence:
         BLOCK(0x80122938, 4);
-        if (self->sequence_status() != Marker::awaited) goto variant_0_calls;
+        if (self->sequence_status() != SequenceStatus::awaited) goto variant_0_calls;
         BLOCK(0x80122948, 2);
         self->variant() = u8(state);
         self->state() = 0;

@@ -168,7 +168,7 @@ Answer variant_2_handler_body() {
         self->run_mark() = 1;
         CALL(resident_80077E7C(self), 0x80122678, 2);
         CALL(resident_80041098(self), 0x80122680, 4);
-        if (self->sequence_status() != Marker::awaited) goto tail;
+        if (self->sequence_status() != SequenceStatus::awaited) goto tail;
         BLOCK(0x80122690, 4);
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x801226A0, 5);
