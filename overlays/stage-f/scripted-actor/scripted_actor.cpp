@@ -89,7 +89,7 @@ Answer behaviour() {
             self->main_state() = v0 = v0 + 1;
             goto finish;
         }
-        WHEN(Life::state_3) {
+        WHEN(Life::per_actor_step) {
             BLOCK(0x801178CC, 2);
             CALL(resident_8007A624(self), 0x801178D4);
         }

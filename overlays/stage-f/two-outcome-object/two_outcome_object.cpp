@@ -20,7 +20,7 @@ struct TwoOutcomeObject : Actor {
 enum OutcomeSubState : u8 { waiting, choosing, second_under_way, first_under_way };
 
 constexpr u8 awaited_event = 3;
-constexpr u8 table_installed = 1, table_ended = 0xFF;           // of byte +0x70
+constexpr u8 table_installed = 1, table_ended = 0xFF;           // of the status byte +0x70
 constexpr u8 first_outcome_value = 2, after_first_outcome = 3;  // of both bytes, and of 0x800BFA4E after it
 constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 3;
 
@@ -65,12 +65,12 @@ Answer behaviour() {
         self->half_BC() = 2048;
         self->heading() = 2048;
         self->kind_active_byte() = 9;
-        self->size_value_80() = 100;
-        self->size_value_82() = 200;
-        self->size_value_84() = 80;
+        self->extents(0) = 100;
+        self->extents(1) = 200;
+        self->extents(2) = 80;
         self->half_54() = 0;
         self->half_58() = 0;
-        self->size_value_86() = 144;
+        self->extents(3) = 144;
         self->event() = 0;
         self->main_state() = self->main_state() + 1;
         CALL(resident_80051B04(self->link_word()[linked_EC], linked_a1, linked_EC_a2), 0x8011D820, 4);
@@ -96,7 +96,7 @@ Answer behaviour() {
         WHEN(second_under_way) {
             BLOCK(0x8011D928, 3);
             CALL(resident_80041098(self), 0x8011D934, 4);
-            if (self->byte_70() != table_ended) goto call_800518FC;
+            if (self->status_byte_70() != table_ended) goto call_800518FC;
             BLOCK(0x8011D944, 2);
             self->outcome_sub_state() = waiting;
             goto call_80042310;
@@ -104,7 +104,7 @@ Answer behaviour() {
         WHEN(first_under_way) {
             BLOCK(0x8011D94C, 2);
             CALL(resident_80041098(self), 0x8011D954, 4);
-            if (self->byte_70() != table_ended) goto call_800518FC;
+            if (self->status_byte_70() != table_ended) goto call_800518FC;
             BLOCK(0x8011D964, 1);
             self->main_state() = sub_state;
             goto call_80042310;
@@ -128,7 +128,7 @@ Answer behaviour() {
         self->outcome_sub_state() = sub_state + 1;
     table_installed:
         JOIN(0x8011D918, 4);
-        self->byte_70() = table_installed;
+        self->status_byte_70() = table_installed;
         goto call_800518FC;
 
     call_80042310:

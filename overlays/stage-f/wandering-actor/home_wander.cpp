@@ -19,7 +19,7 @@ struct Stop {
 };
 
 constexpr Table<u32> walk_codes{
-    0x80109808};  // by Actor::set_up_code - 1: the code for resident_80041768 as a walk starts
+    0x80109808};  // by the code byte (Actor::set_up_code) - 1: the code for resident_80041768 as a walk starts
 constexpr u32 walk_code_count = 50;
 constexpr int walk_speed = 3072, turn_a2 = 256, third_argument = 8;
 constexpr int default_walk_code = 4;

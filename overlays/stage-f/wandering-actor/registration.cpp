@@ -1,6 +1,7 @@
 // How a wandering actor is registered and kept so: the registration through resident_800519E0 with the table that
-// its spawn parameter and bit 0x80 of progress_800BFE56 choose, the starting values that other set-ups share, and the
-// upkeep that registers it and hands it to resident_8007ADDC in step with its request byte.
+// its spawn parameter and bit 0x80 of progress_800BFE56 choose, the starting values of its set-up, which
+// func_80120004 gives the record of func_8012A018's set-up too, and the upkeep that registers it and hands it to
+// resident_8007ADDC in step with its request byte.
 #include "overlays/stage-f/wandering-actor/wandering_actor.h"
 
 namespace stage_f::wandering {
@@ -56,7 +57,7 @@ Answer register_actor_body() {
     }
 }
 
-/// The starting values of a wandering actor, for a set-up that goes on in its own way.
+/// The starting values that a wandering actor's set-up writes, for a set-up that goes on in its own way.
 Answer give_starting_values_body() {
     constexpr Ref<WanderingActor> self{a0};
 

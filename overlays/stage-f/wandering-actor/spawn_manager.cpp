@@ -7,7 +7,7 @@ namespace stage_f::wandering {
 namespace {
 
 struct SpawnManager : Actor {
-    TABLE(u32, words_0C, 0x0C)  // sixteen, cleared before the first list
+    TABLE(u32, words_0C, 0x0C)  // sixteen, cleared in state 0 before the set is created
 };
 
 /// Values of the manager's state byte +4.

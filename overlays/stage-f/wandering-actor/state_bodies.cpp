@@ -22,7 +22,7 @@ Answer await_trigger(Ref<WanderingActor> self, Int one) {
         BLOCK(0x24, 5);
         if (event_number != self->trigger()) return done();
         BLOCK(0x38, 3);
-        CALL(search_ground_height(self), 0x44, 4);
+        CALL(search_ground_height(self), 0x44, 4);  // settles the actor on the ground
         self->behaviour_state() = self->behaviour_state() + 1;
         return done();
     }
@@ -81,7 +81,7 @@ Answer standing_body() {
         BLOCK(0x8011F7A0, 4);
         if (self->event() != interaction_event) goto leave;
         BLOCK(0x8011F7B0, 2);
-        CALL(wide_choice(one), 0x8011F7B8, 5);
+        CALL(wide_choice(one), 0x8011F7B8, 5);  // the gate query
         self->interaction_step() = 0;
         self->behaviour_state() = self->behaviour_state() + 1;
         goto leave;
@@ -140,7 +140,7 @@ Answer wandering_body() {
         JOIN(0x8011F91C, 4);
         if (self->event() != interaction_event) goto leave;
         BLOCK(0x8011F92C, 3);
-        CALL(wide_choice(one), 0x8011F938, 4);
+        CALL(wide_choice(one), 0x8011F938, 4);  // the gate query
         self->interaction_step() = 0;
         self->behaviour_state() = interacting;
         goto leave;

@@ -91,9 +91,10 @@ struct SpawnParameter {
     };
 };
 
-/// Byte 0, the four dimensions and the cleared halves +0x54 and +0x58 that every actor of this kind starts with; the
-/// caller goes on to clear the event bytes. Its top runs in the caller's block of 11 instructions: RUN(first, first +
-/// 0x2C, ...), first being 0x2C past that block, and the caller's next block lies at first + 0x54.
+/// The starting values that the set-up of this kind writes: byte 0, the cleared halves +0x54 and +0x58, +0x0B, +0x3C
+/// and the four body dimensions; the caller goes on to clear the event bytes. Its top runs in the caller's block of 11
+/// instructions: RUN(first, first + 0x2C, ...), first being 0x2C past that block, and the caller's next block lies at
+/// first + 0x54.
 inline Answer give_starting_values(Ref<WanderingActor> self) {
     SECTION(0x00) {
         v0 = table_word_90;

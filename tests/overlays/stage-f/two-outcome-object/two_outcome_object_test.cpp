@@ -9,7 +9,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4), sub_state = self.u8(6), event = self.u8(0x2B), byte_70 = self.u8(0x70);
+constexpr Place state = self.u8(4), sub_state = self.u8(6), event = self.u8(0x2B), status_byte = self.u8(0x70);
 constexpr Place progress_800BFA4E = mem.u8(0x800BFA4E), progress_800BFA48 = mem.u8(0x800BFA48);
 
 TEST(TwoOutcomeObject, SetsUpOnceResident800519E0AnswersZero) {
@@ -61,19 +61,19 @@ TEST(TwoOutcomeObject, ChoosesItsTableByTwoProgressBytes) {
               {{sub_state, 1}, {progress_800BFA4E, 2}, {progress_800BFA48, 2}},
               {},
               {before, {resident_object_set_state_table, self, 0x8001B4DC, 0x801332EC}, {resident_800518FC, self}},
-              only({{progress_800BFA4E, 3}, {sub_state, 3}, {byte_70, 1}, {event, 0}})},
+              only({{progress_800BFA4E, 3}, {sub_state, 3}, {status_byte, 1}, {event, 0}})},
              {"only one at 2: the second outcome's table",
               {{sub_state, 1}, {progress_800BFA4E, 2}, {progress_800BFA48, 1}},
               {},
               {before, {resident_object_set_state_table, self, 0x8001B4DC, 0x8013339C}, {resident_800518FC, self}},
-              only({{sub_state, 2}, {byte_70, 1}, {event, 0}})},
+              only({{sub_state, 2}, {status_byte, 1}, {event, 0}})},
              {"after a first outcome, always the second",
               {{sub_state, 1}, {progress_800BFA4E, 3}, {progress_800BFA48, 2}},
               {},
               {before, {resident_object_set_state_table, self, 0x8001B4DC, 0x8013339C}, {resident_800518FC, self}},
-              only({{sub_state, 2}, {byte_70, 1}, {event, 0}})},
+              only({{sub_state, 2}, {status_byte, 1}, {event, 0}})},
          });
-    play({"stage-f-01", behaviour, {self}, {{state, 1}, {event, 3}, {byte_70, 1}}},
+    play({"stage-f-01", behaviour, {self}, {{state, 1}, {event, 3}, {status_byte, 1}}},
          {
              {"the second outcome under way",
               {sub_state, 2},
@@ -82,14 +82,14 @@ TEST(TwoOutcomeObject, ChoosesItsTableByTwoProgressBytes) {
               only({{event, 0}})},
              {"the second outcome's table ends: wait again",
               {sub_state, 2},
-              {resident_80041098, [](Machine& m) { m.set(byte_70, 0xFF); }},
+              {resident_80041098, [](Machine& m) { m.set(status_byte, 0xFF); }},
               {before, resident_80041098, resident_80042310, {resident_800518FC, self}},
-              only({{byte_70, 0xFF}, {sub_state, 0}, {event, 0}})},
+              only({{status_byte, 0xFF}, {sub_state, 0}, {event, 0}})},
              {"the first outcome's table ends: state 3 for the next frame",
               {sub_state, 3},
-              {resident_80041098, [](Machine& m) { m.set(byte_70, 0xFF); }},
+              {resident_80041098, [](Machine& m) { m.set(status_byte, 0xFF); }},
               {before, resident_80041098, {resident_80042310, with({{state, 3}})}, {resident_800518FC, self}},
-              only({{byte_70, 0xFF}, {state, 3}, {event, 0}})},
+              only({{status_byte, 0xFF}, {state, 3}, {event, 0}})},
              {"other sub-states: services only",
               {sub_state, 4},
               {},

@@ -24,7 +24,8 @@ const Values starting_values{
 const Values given_start = fill(self, 0x100, 0xEE) + Values{{mem.u32(0x800ECF90), 0x80180000}};
 
 TEST(WanderingActor, StartingValues) {
-    // The same values come from the set-up state of the behaviour and from the routine that other set-ups call.
+    // The same values come from the set-up state of the behaviour and from the routine that func_8012A018's set-up
+    // calls.
     const Rows rows{
         {"bit 0x80 of 0x800BFE56 clear, whatever the parameter",
          {spawn_parameter, 0x40},

@@ -7,7 +7,7 @@ constexpr Record manager = record(0), actor_0 = record(1), actor_1 = record(2), 
 constexpr Address manage = 0x8011FC50, resident_actor_alloc_alt = 0x8007A980, resident_8007ADD0 = 0x8007ADD0;
 constexpr Address list = 0x80190000;
 constexpr Place state = manager.u8(4), progress_800BF873 = mem.u8(0x800BF873), progress_800BF9D7 = mem.u8(0x800BF9D7),
-                recreation_countdown = mem.u8(0x800BF9D9), progress_800BF816 = mem.u8(0x800BF816),
+                recreation_countdown = mem.u8(0x800BF9D9), event_active = mem.u8(0x800BF816),
                 progress_800BFE56 = mem.u16(0x800BFE56);
 
 /// Spawn set 2 is a list of three entries and its end; set 1 is empty.
@@ -86,11 +86,7 @@ TEST(SpawnManager, CountsDownAndCreatesTheListAgain) {
           three + Values{{state, 1}},
           {{resident_actor_alloc_alt, {actor_0, actor_1, actor_2}}}},
          {
-             {"waiting while byte 0x800BF816 is set",
-              {{recreation_countdown, 1}, {progress_800BF816, 1}},
-              {},
-              {},
-              only()},
+             {"waiting while byte 0x800BF816 is set", {{recreation_countdown, 1}, {event_active, 1}}, {}, {}, only()},
              {"byte 0x800BF816 clear: 2", {recreation_countdown, 1}, {}, {}, only({recreation_countdown, 2})},
              {"then 3", {recreation_countdown, 2}, {}, {}, only({recreation_countdown, 3})},
              {"the countdown at 0", {recreation_countdown, 0}, {}, {}, only()},

@@ -13,8 +13,8 @@ constexpr Address search_ground_height = 0x80130BA4, resident_8007778C = 0x80077
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
 constexpr Place kind_active_byte = self.u8(0), request_byte = self.u8(1), behaviour_state = self.u8(5),
                 step = self.u8(6), event = self.u8(0x2B), trigger = self.u8(0xBF), countdown = self.u16(0x40),
-                sequence_status = self.u8(0x70), progress_800BF816 = mem.u8(0x800BF816),
-                progress_800BF817 = mem.u8(0x800BF817), object_gate_byte = mem.u8(0x1F800137);
+                sequence_status = self.u8(0x70), event_active = mem.u8(0x800BF816), event_number = mem.u8(0x800BF817),
+                object_gate_byte = mem.u8(0x1F800137);
 
 // Both variants wait and arm alike.
 const Rows waiting_and_armed{
@@ -25,12 +25,12 @@ const Rows waiting_and_armed{
      {},
      only({behaviour_state, 1})},
     {"the trigger holds by 0x800BF816 and 0x800BF817: search_ground_height, one state on",
-     {{behaviour_state, 0}, {trigger, 7}, {progress_800BF816, 1}, {progress_800BF817, 7}},
+     {{behaviour_state, 0}, {trigger, 7}, {event_active, 1}, {event_number, 7}},
      {},
      {{search_ground_height, self}},
      only({behaviour_state, 1})},
     {"both at once",
-     {{behaviour_state, 0}, {trigger, 0xFF}, {progress_800BF816, 1}, {progress_800BF817, 0xFF}},
+     {{behaviour_state, 0}, {trigger, 0xFF}, {event_active, 1}, {event_number, 0xFF}},
      {},
      {search_ground_height},
      only({behaviour_state, 2})},
@@ -40,7 +40,7 @@ const Rows waiting_and_armed{
      {{resident_8007778C, self}},
      only()},
     {"armed, byte 0x800BF816 clear: the trigger fails",
-     {{behaviour_state, 1}, {trigger, 7}, {event, 3}, {progress_800BF817, 7}},
+     {{behaviour_state, 1}, {trigger, 7}, {event, 3}, {event_number, 7}},
      {{resident_8007778C, 1}},
      {},
      only()},
@@ -50,7 +50,7 @@ const Rows waiting_and_armed{
      {resident_8007778C, {resident_80076D68, self}},
      only()},
     {"event code 3",
-     {{behaviour_state, 1}, {trigger, 7}, {progress_800BF816, 1}, {progress_800BF817, 7}, {event, 3}, {step, 9}},
+     {{behaviour_state, 1}, {trigger, 7}, {event_active, 1}, {event_number, 7}, {event, 3}, {step, 9}},
      {{resident_8007778C, 1}},
      {resident_8007778C, resident_80076D68, {wide_choice, 1}},
      only({{behaviour_state, 2}, {step, 0}})},
