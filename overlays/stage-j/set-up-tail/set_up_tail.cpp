@@ -1,6 +1,6 @@
-// The two routines at the end of the overlay's code that hand its data to resident set-ups: a range of guest memory
-// measured in 32-byte units from the span base pointer, picked by a selector and an entry of that selector's span
-// table; and a fixed table with a halfword of resident data.
+// The two routines at the end of the overlay's code that hand a span of guest memory and a table to the resident
+// program: a range of guest memory measured in 32-byte units from the span base pointer, picked by a selector and an
+// entry of that selector's span table; and a fixed table of the overlay's data with a halfword of resident data.
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), bound = record(1);
 constexpr Address attached_actor_step = 0x8010B0FC;
 
-TEST(Kind22Wrapper, RunsTheBoundStepOnlyForAnObjectOfKind22With4At0C) {
+TEST(Kind22Wrapper, RunsTheStepOfItsKindOnlyForAnObjectOfKind22With4At0C) {
     const Values given{{self.u32(0x158), bound}, {bound.u8(0xC), 4}, {bound.u8(2), 22}};
     play({"stage-j-01", 0x8010B42C, {self, 9, 0x55}, given},
          {

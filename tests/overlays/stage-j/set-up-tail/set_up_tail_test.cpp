@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address set_up_unit_span = 0x80118D40, register_table = 0x80118E28;
 constexpr Address resident_overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448;
-constexpr Place span_base = mem.u32(0x1F80021C);
+constexpr Place span_base_ptr = mem.u32(0x1F80021C);
 constexpr u32 base = 0x80140000;
 
 /// An entry of a selector's span table: its first unit, then the count of units minus one.
@@ -14,7 +14,7 @@ Values span_entry(Address table, s32 index, u16 first, u16 count_minus_one) {
 }
 
 TEST(SpanSetUp, EachSelectorHandsItsSpanToTheResidentSetUp) {
-    play({"stage-j-01 stage-j-04", set_up_unit_span, {}, {span_base, base}, {resident_overlay_setup, 0x55}},
+    play({"stage-j-01 stage-j-04", set_up_unit_span, {}, {span_base_ptr, base}, {resident_overlay_setup, 0x55}},
          {
              {"selector 0, entry (0, 0): one unit",
               span_entry(0x801277DC, 0, 0, 0) + Values{{a0, 0}, {a1, 0}},
@@ -36,7 +36,7 @@ TEST(SpanSetUp, EachSelectorHandsItsSpanToTheResidentSetUp) {
               {},
               {{resident_overlay_setup, 31, base + 32 * 461, base + 32 * 464, 0}}},
              {"units past the end of memory wrap",
-              span_entry(0x801277DC, 0, 0xFFFF, 0) + Values{{a0, 0}, {a1, 0}, {span_base, 0xFFFFFFF0}},
+              span_entry(0x801277DC, 0, 0xFFFF, 0) + Values{{a0, 0}, {a1, 0}, {span_base_ptr, 0xFFFFFFF0}},
               {},
               {{resident_overlay_setup, 3, 0xFFFFFFF0 + 32 * 0xFFFF, 0xFFFFFFF0 + 32 * 0x10000, 0}}},
          });
@@ -45,7 +45,7 @@ TEST(SpanSetUp, EachSelectorHandsItsSpanToTheResidentSetUp) {
 TEST(SpanSetUp, SelectorsOutsideTheFourCallNothing) {
     for (const s32 selector : {4, 0x7FFF, -1, 0xFFFF, -32768}) {
         SCOPED_TRACE(selector);
-        play({"stage-j-01 stage-j-04", set_up_unit_span, {}, {{a0, u32(selector)}, {a1, 0}, {span_base, base}}},
+        play({"stage-j-01 stage-j-04", set_up_unit_span, {}, {{a0, u32(selector)}, {a1, 0}, {span_base_ptr, base}}},
              {{"no call", {}, {}, {}, only()}});
     }
 }
