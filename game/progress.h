@@ -819,8 +819,7 @@ inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> progress_800BFA0E{0x800BFA0E};  // added to the drifting-item count for its limit
 /// Bits 0 and 1. Stage E's strip-end actor sets bit 0 when the companion of its variant 4 reaches state 2, bit 1 for
 /// its variant 6.
-inline constexpr Cell<u8> strip_companion_bits{0x800BFA0F};  // stage E's strip-end actor
-inline constexpr Cell<u8> progress_800BFA0F{0x800BFA0F};     // where its role is not known
+inline constexpr Cell<u8> progress_800BFA0F{0x800BFA0F};
 /// 1 once the first variant of stage Z's scripted objects has started its sequence; the emitters' phase waits
 /// for 2 and leaves 3, and the second emitter waits for 4.
 inline constexpr Cell<u8> progress_800BFA11{0x800BFA11};

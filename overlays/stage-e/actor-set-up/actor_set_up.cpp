@@ -9,7 +9,7 @@ namespace {
 /// The actor that the set-up is handed in a0. Its fields reach +0x16B, as far as the main actor's layout does.
 using SetUpActor = MainActor;
 
-constexpr int path_a_variant = 2, state_number = 2;
+constexpr int path_a_value = 2, state_number = 2;
 constexpr int level_4C = 3, level_4E = 1, value_16B = 8, value_140 = 0x400;
 constexpr int first_gated = 7, gated_span = 7;  // 7 to 13, and 15 to 21
 constexpr int second_gated = 15;
@@ -18,7 +18,7 @@ constexpr u8 flag_main_state = 4, flag_state = 0x21, gate_value = 2;
 Answer set_up() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<SetUpActor> self{s0};
-    constexpr Int flags{s1}, variant{s2}, after_area{v0};
+    constexpr Int flags{s1}, byte_817{s2}, after_area{v0};
     constexpr Ref<ModeRecord> mode{v0};
 
     ROUTINE(0x80109F7C, 7) {
@@ -29,20 +29,20 @@ Answer set_up() {
         flags = progress_flags;
         if (progress_800BF816) {
             BLOCK(0x80109FB8, 4);
-            variant = variant_number;
-            if (variant == path_a_variant) {
+            byte_817 = progress_800BF817;
+            if (byte_817 == path_a_value) {
                 BLOCK(0x80109FC8, 3);
                 CALL(resident_80042354(1, 1), 0x80109FD4, 19);
                 scratch_1F800184 = 0;
                 self->byte_16B() = value_16B;
                 scratch_1F800210 = value_140;
-                self->heading_140() = value_140;
+                self->half_140() = value_140;
                 mode = mode_record_ptr;
                 self->half_142() = 0;
                 self->half_58() = 0;
                 mode->mode_level_4C() = level_4C;
                 mode->mode_level_4E() = level_4E;
-                progress_800BF818 = variant;
+                progress_800BF818 = byte_817;
                 CALL(resident_80054198(self), 0x8010A020, 2);
                 CALL(resident_80055284(self), 0x8010A028, 4);
                 CALL(resident_object_change_state(self, state_number, 0), 0x8010A038, 2);

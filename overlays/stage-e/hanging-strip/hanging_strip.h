@@ -1,4 +1,4 @@
-// A vertical strip of textured quads that hangs from its anchor record, and the actor near its end.
+// A vertical strip of textured quads that hangs from another record, and the actor near its end.
 #pragma once
 
 #include "game/game.h"

@@ -402,13 +402,13 @@ Answer strip_end_behaviour() {
             BLOCK(0x80128604, 2);
             if (variant != 6) goto call_80040B48;
             BLOCK(0x8012860C, 5);
-            strip_companion_bits |= 2;
+            progress_800BFA0F |= 2;
             goto call_80040B48;
         variant_4_flag:
             BLOCK(0x80128620, 4);
-            flag_value = strip_companion_bits | 1;
+            flag_value = progress_800BFA0F | 1;
             JOIN(0x80128630, 1);
-            strip_companion_bits = u8(flag_value);
+            progress_800BFA0F = u8(flag_value);
         call_80040B48:
             JOIN(0x80128634, 2);
             CALL(resident_80040B48(a0_80040B48), 0x8012863C, 1);

@@ -16,7 +16,7 @@ const Values variant_1_preset{{self.u16(0x80), {200, 400, 644, 1288}},
                               {self.u32(0x2C), {0x30400000, 0xED9C0000, 0x3F160000}}};
 const Values cleared{{self.u8(8), {0, 0}}, {self.u8(0), 1}, {self.u8(0xB), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
 
-TEST(TwoPresetObject, SetsUpOneOfItsPlaces) {
+TEST(TwoPresetObject, SetsUpOneOfItsPlacements) {
     play({"stage-e-20", 0x8012B464, {self}, {fill(self, 0x90, 0xEE), {main_state, 0}}},
          {
              {"variant 0",
@@ -29,7 +29,7 @@ TEST(TwoPresetObject, SetsUpOneOfItsPlaces) {
               {},
               {{resident_800517F8, self}},
               only({variant_1_preset, cleared, {main_state, 1}, {variant, 2}, {kept_variant, 1}, {self.u8(0x61), 0}})},
-             {"another variant keeps its place",
+             {"another variant gets no preset",
               {variant, 5},
               {},
               {{resident_800517F8, self}},
