@@ -174,8 +174,8 @@ inline s32 wedge_move(s32 factor, Cell<s32> word_3F90) { return mul(factor, word
 inline constexpr LocalRecord<WedgeCorner> corner_0{16}, corner_1{24}, corner_2{32};
 /// Stages B, G, K, L, N and V: the apex, at the view position or pulled back behind it (stages G and H: P0).
 inline constexpr LocalRecord<WedgeCorner> apex{16};
-inline constexpr LocalRecord<WedgeCorner> first_far_corner{24};   // stages B and V: the first far corner
-inline constexpr LocalRecord<WedgeCorner> second_far_corner{32};  // stages B and V: the second far corner
+inline constexpr LocalRecord<WedgeCorner> first_far_corner{24};   // stages B, G (P1) and V: the first far corner
+inline constexpr LocalRecord<WedgeCorner> second_far_corner{32};  // stages B, G (P2) and V: the second far corner
 inline constexpr LocalRecord<WedgeCorner> first_far_point{24};    // stage K's view sector: the first far point
 inline constexpr LocalRecord<WedgeCorner> second_far_point{32};   // stage K's view sector: the second far point
 inline constexpr LocalRecord<WedgeCorner> corner_a{16};           // stage I's view wedge: A, the view position

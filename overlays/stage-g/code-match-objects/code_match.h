@@ -22,9 +22,15 @@ enum TurnDirection : u8 { offset_rises, offset_falls };
 /// Values of Actor::state in the routines that run the machines: the machine whose phase the object is in.
 enum Phase : u8 { timed_release_phase, flag_sequence_phase };
 
+/// The linked record: the record that resident_8007E038 hands out for a code. The machines only write its byte +4,
+/// with 2, on release.
+struct MatchLinkRecord : Record {
+    FIELD(u8, byte_04, 0x04)
+};
+
 struct CodeMatchObject : Actor {
-    FIELD(u8, expected_code, 0x03)  // the variant byte: the code that it answers to
-    FIELD(Ptr<Actor>, link, 0x14)   // the linked record; 0 = no link
+    FIELD(u8, expected_code, 0x03)           // the variant byte: the code that it answers to
+    FIELD(Ptr<MatchLinkRecord>, link, 0x14)  // the linked record; 0 = no link
     FIELD(s16, release_countdown, 0x40)
     FIELD(u8, turn_direction, 0x46)
     FIELD(u16, heading_offset, 0x50)  // tested as signed after each step

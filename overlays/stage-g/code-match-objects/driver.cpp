@@ -280,7 +280,7 @@ Answer sub_state_machine_driver() {
             object->flag_29() = 0;
             goto leave;
         }
-        WHEN(Life::state_3) {
+        WHEN(Life::final) {
             BLOCK(0x801175B4, 2);
             CALL(resident_8007A624(object), 0x801175BC);
         }

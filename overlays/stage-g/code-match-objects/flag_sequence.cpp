@@ -29,7 +29,7 @@ Answer flag_sequence_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<CodeMatchObject> object{s0};
     constexpr Ref<MainActor> main{s1};
-    constexpr Ref<Actor> linked{v1};
+    constexpr Ref<MatchLinkRecord> linked{v1};
     constexpr Int sub_state{v1}, low{a0}, index{v1}, index_copy{a1}, bits{a0}, code{v1}, id{a0}, clamped{a0};
     constexpr Address first_code_zero = 0x80116DC8, second_code_zero = 0x80116FF0;
 

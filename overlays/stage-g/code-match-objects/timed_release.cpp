@@ -14,7 +14,7 @@ Answer timed_release_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<CodeMatchObject> object{s0};
     constexpr Ref<MainActor> main{a1};
-    constexpr Ref<Actor> linked{v1};
+    constexpr Ref<MatchLinkRecord> linked{v1};
     constexpr Int sub_state{v1}, index{v1}, code{v1}, low{a0}, bits{a0}, id{a0}, left{v0}, left_bits{v1};
     constexpr Address code_zero = 0x80116B54;
 

@@ -69,8 +69,9 @@ Answer half_60_equals(s32 wanted) {
     }
 }
 
-/// a0: the record. 3 for variant 3 with +0x60 at 123, whatever +0x62 holds, else 2. Its failing tests
-/// leave at the return body's head, which sets the answer 2; the passing one enters it after that.
+/// a0: the record. 3 for variant 3 with +0x60 at 123, whatever +0x62 holds, else 2. Another variant leaves at the
+/// return body's head, which sets the answer 2, and another value returns from its own block; the pass enters the
+/// return body after its head.
 Answer variant_3_with_123() {
     constexpr Int half_60{a0};
 

@@ -1,5 +1,5 @@
 // Draws the listed cells with the view's rotation and translation alone: each cell's triangles, then its quads.
-// The same routine stands in seven other stages, each with its own pair of face drawers.
+// The same routine stands in seven other stages, each with its own triangle and quad list drawers.
 #include "game/cell_list.h"
 #include "game/draw.h"
 

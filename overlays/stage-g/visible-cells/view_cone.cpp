@@ -33,25 +33,25 @@ Answer list_cells_in_view() {
             const s16 z = view_scratch->z();
             angle = (direction - half_angle) & angle_mask;
             const s16 x = view_scratch->x();
-            corner_0->z() = z;
-            corner_0->x() = x;
+            apex->z() = z;
+            apex->x() = x;
         }
         CALL(resident_sin(angle), 0x80123E8C, 10);
-        corner_1->x() = corner_0->x() + fixed_mul(sine, view_cone_range);
+        first_far_corner->x() = apex->x() + fixed_mul(sine, view_cone_range);
         CALL(resident_cos(angle), 0x80123EB4, 15);
-        corner_1->z() = corner_0->z() + fixed_mul(cosine, view_cone_range);
+        first_far_corner->z() = apex->z() + fixed_mul(cosine, view_cone_range);
         {
             const s32 stored_half_angle = view_cone_half_angle;
             angle = (stored_half_angle + view_direction(view_heading)) & angle_mask;
         }
         CALL(resident_sin(angle), 0x80123EF0, 10);
-        corner_2->x() = corner_0->x() + fixed_mul(sine, view_cone_range);
+        second_far_corner->x() = apex->x() + fixed_mul(sine, view_cone_range);
         CALL(resident_cos(angle), 0x80123F18, 12);
-        corner_2->z() = corner_0->z() + fixed_mul(cosine, view_cone_range);
+        second_far_corner->z() = apex->z() + fixed_mul(cosine, view_cone_range);
         CALL(resident_sin(view_direction(view_heading)), 0x80123F48, 12);
-        corner_0->x() -= sine * apex_behind_view >> 12;
+        apex->x() -= sine * apex_behind_view >> 12;
         CALL(resident_cos(view_direction(view_heading)), 0x80123F78, 11);
-        corner_0->z() -= cosine * apex_behind_view >> 12;
+        apex->z() -= cosine * apex_behind_view >> 12;
 
         CALL(resident_sin(tilt_angle), 0x80123FA4, 3);
         tilt_sine = sine;
@@ -65,7 +65,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(view_direction(view_heading)), 0x80123FD8, 80);
         finish_wedge(pull_back_x, fixed_mul(cosine, tilt_sine), view_cone_range);
         list->count() = 0;
-        CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80124118, 8);
+        CALL(cover_triangle(list, apex, first_far_corner, second_far_corner), 0x80124118, 8);
         return frame.ret();
     }
 }

@@ -87,7 +87,7 @@ TEST(StageGCodeMatchDriver, Run) {
               {},
               {{flag_sequence, object}, {resident_8007778C, object}},
               only({object.u8(0x29), 0})},
-             {"the timed-release machine without 0x800BF8BE at 0xFF",
+             {"the timed-release machine, 0x800BF8BE not read",
               {{variant, 4}, {progress_800BF8BE, 0xFF}},
               {},
               {{timed_release, object}, {resident_8007778C, object}},
