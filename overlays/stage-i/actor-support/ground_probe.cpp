@@ -13,7 +13,8 @@ void set_probe_offsets(Ref<ShortVector> offsets, Ref<SteeredActor> self, s32 x, 
     offsets->z() = z;
 }
 
-constexpr s32 query_a2 = 1;
+/// The ground query's flag: with it set, a query that finds a surface leaves its attribute at 0x1F8001A6.
+constexpr s32 query_flag = 1;
 
 Answer probe_ground() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
@@ -39,7 +40,7 @@ Answer probe_ground() {
         position = word(self->position());
         offsets = probe_vector;
         set_probe_offsets(offsets, self, 0, 0);
-        CALL(stage_i_ground_query(position, offsets, query_a2), 0x8010C558, 4);
+        CALL(stage_i_ground_query(position, offsets, query_flag), 0x8010C558, 4);
         self->ground_contact() = u8(found);
         if (u8(found) != 0) goto on_ground;
 
@@ -49,13 +50,13 @@ Answer probe_ground() {
         CALL(resident_cos(self->heading()), 0x8010C590, 11);
         ahead_x = mul(v0, distance) >> 12;
         set_probe_offsets(offsets, self, ahead_x, ahead_z);
-        CALL(stage_i_ground_query(position, offsets, query_a2), 0x8010C5BC, 4);
+        CALL(stage_i_ground_query(position, offsets, query_flag), 0x8010C5BC, 4);
         self->ground_contact() = u8(found);
         if (u8(found) != 0) goto on_ground;
 
         BLOCK(0x8010C5CC, 10);
         set_probe_offsets(offsets, self, -ahead_x, -ahead_z);
-        CALL(stage_i_ground_query(position, offsets, query_a2), 0x8010C5F4, 4);
+        CALL(stage_i_ground_query(position, offsets, query_flag), 0x8010C5F4, 4);
         self->ground_contact() = u8(found);
         if (u8(found) != 0) goto on_ground;
         BLOCK(0x8010C604, 4);

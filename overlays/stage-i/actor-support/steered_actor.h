@@ -1,4 +1,4 @@
-// Stage I's steered actor as its support and state routines see it, with the constants that they share.
+// Stage I's steered actor as its support and state routines see it.
 #pragma once
 
 #include "game/actor_set.h"

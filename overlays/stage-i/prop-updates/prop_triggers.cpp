@@ -1,7 +1,7 @@
 // Trigger routines of stage I's props that stand alone, each doing what one trigger entry of the props' update does:
-// three of them call resident_8007E038 on their first runs for a linked record and, once one has come, clear
-// 0x800BF841 and make their calls, and one calls resident_80074590 at once; two of them set the linked record's +4 to
-// 3 once the byte 0x800BF80F is nonzero.
+// three of them call resident_8007E038 on each run of state 0 until it gives a record (two keep it as the linked
+// record) and then clear 0x800BF841 and make their calls, and one calls resident_80074590 at once; the two that keep
+// the linked record set its +4 to 3 once the byte 0x800BF80F is nonzero.
 // Every run ends with resident_800517F8 on the prop and sets +1.
 #include "game/progress.h"
 #include "game/services.h"

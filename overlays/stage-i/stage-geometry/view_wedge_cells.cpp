@@ -1,5 +1,5 @@
 // Lists the cells under a wedge that opens from the view position in the view direction, moved back by an amount that
-// grows with the view pitch. Until the progress byte 0x800BF871 reaches 4 the list stays empty.
+// grows with the view pitch. While the progress byte 0x800BF871 is below 4 the list is left empty.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"

@@ -30,7 +30,7 @@ TEST(StageIProps, SetUpByType) {
          {
              {"no such type", {type, 9}, {}, {}, only({life, 1})},
              {"parts", {type, 0}, {}, {{set_up_listed_parts, self}}, only({life, 1})},
-             {"type 1 before 0x800BF871 reaches 4", {{type, 1}, {progress_800BF871, 3}}, {}, {}, only({life, 3})},
+             {"type 1 while 0x800BF871 is below 4", {{type, 1}, {progress_800BF871, 3}}, {}, {}, only({life, 3})},
              {"type 1",
               {{type, 1}, {progress_800BF871, 4}, {self.u16(0x56), 300}, {vertical_acceleration, 77}},
               {},
