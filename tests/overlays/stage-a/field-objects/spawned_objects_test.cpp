@@ -64,18 +64,21 @@ TEST(TableSpawner, ItsHandlerRunsItsStatesAndItsCommonTest) {
              {"main state 2, selector 2", {main_state, {2, 2}}, {}, {0x8003FED8, resident_8007778C}},
              {"main state 2, selector 3", {main_state, {2, 3}}, {}, {resident_8007778C}},
          });
-    const Values inside{{mem.u8(0x800BF816), {1, 200}}, {self.s16(0x6A), 200}}, bit_80_of_28{self.u8(0x28), 0x80};
+    const Values matched{{mem.u8(0x800BF816), {1, 200}}, {self.s16(0x6A), 200}}, bit_80_of_28{self.u8(0x28), 0x80};
     for (const int state : {1, 2}) {
         play({"stage-a", 0x8012B97C, {self}, {main_state, {state, 5}}, {resident_8007778C, 1}},
              {
-                 {"outside the common test", {}, {}, {resident_8007778C, resident_800517F8}},
-                 {"common test, bit 0x80 of +0x28 clear", inside, {}, {}},
-                 {"common test, +0x6A matches",
-                  {inside, bit_80_of_28},
+                 {"common test not matched, bit 0x80 of +0x28 clear", {}, {}, {resident_8007778C, resident_800517F8}},
+                 {"common test matched, bit 0x80 of +0x28 clear", matched, {}, {}},
+                 {"common test matched, bit 0x80 of +0x28 set",
+                  {matched, bit_80_of_28},
                   {},
                   {0x80077E7C, resident_800517F8},
                   {byte_01, 1}},
-                 {"common test, +0x6A differs", {inside, bit_80_of_28, {self.s16(0x6A), -56}}, {}, {}},
+                 {"common test not matched, bit 0x80 of +0x28 set",
+                  {matched, bit_80_of_28, {self.s16(0x6A), -56}},
+                  {},
+                  {}},
              });
     }
 }
