@@ -1,4 +1,4 @@
-#include "tests/overlays/stage-a/field-objects/common.h"
+#include "tests/overlays/stage-a/object-kinds/common.h"
 
 namespace test::objects {
 namespace {
@@ -6,7 +6,7 @@ namespace {
 constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8;
 
-TEST(FieldObjects, InState3AreHandedOverToResident8007A624) {
+TEST(ObjectKinds, InState3AreHandedOverToResident8007A624) {
     for (const Address start : {0x8012B97C, 0x8012D3D4, 0x8012D610, 0x8012DA44, 0x8012E274, 0x8012EA68}) {
         play({"stage-a", start, {self}},
              {

@@ -1,4 +1,4 @@
-#include "tests/overlays/stage-a/field-objects/common.h"
+#include "tests/overlays/stage-a/object-kinds/common.h"
 
 namespace test::objects {
 namespace {

@@ -2,13 +2,13 @@
 // mark, and the first three variants finish one after the other, as the sequence byte 0x800BFA42 calls them.
 #include "game/contact.h"
 #include "game/stage-a/routines.h"
-#include "overlays/stage-a/field-objects/field_object.h"
+#include "overlays/stage-a/object-kinds/object_record.h"
 
 namespace {
 
 using namespace stage_a_objects;
 
-struct SequenceGatedObject : FieldObject {
+struct SequenceGatedObject : ObjectRecord {
     FIELD(u8, sub_state_05, 0x05)            // of states 1 and 2
     FIELD(u8, proximity_sub_state, 0x07)     // of the proximity step
     FIELD(s8, signed_contact_mark_29, 0x29)  // the contact mark read as s8
