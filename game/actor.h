@@ -19,8 +19,8 @@ struct Life {
         finish = 2,   // where state 2 is the finish
         ending,  // where state 3 is the ending or the ending state (not where a text only says that resident_8007A624
                  // runs)
-        // stage K's kind objects: resident_8007A624 does each frame's work; stage A's field objects: the state in which
-        // they retire
+        // stage K's kind objects: resident_8007A624 does each frame's work; stage A's settling, bursting and swaying
+        // objects: the state in which they retire
         retiring = 3,
         state_3 = 3,  // where state 3 has no name of its own
         // stage R's four-variant actor, stage K's section objects and hover-and-launch object, stage I's props, stage
@@ -147,7 +147,7 @@ struct Actor : Record {
     // stage L's type-208 actor, stage E's reactive prop
     FIELD(u8, activity, 0x00)
     // The run gate, as stage H's swinging object calls it: while it is 0 its run frame stops early; it only reads it.
-    // Stage A's stage objects, field objects, drifters, variant handlers and third-group support, and the followers
+    // Stage A's stage objects, object kinds, drifters, variant handlers and third-group support, and the followers
     // of its effects, use +0x01 so without a name of their own: their running frames set it, or copy it from the
     // record that they follow, and their later steps test it (in most, the closing resident calls run only while it
     // is nonzero).

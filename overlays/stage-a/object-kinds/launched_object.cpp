@@ -1,12 +1,12 @@
 // The launched object: variant 0 moves along its heading at a fixed speed, the variants from 1 also along a vertical
 // arc.
-#include "overlays/stage-a/field-objects/field_object.h"
+#include "overlays/stage-a/object-kinds/object_record.h"
 
 namespace {
 
 using namespace stage_a_objects;
 
-struct LaunchedObject : FieldObject {
+struct LaunchedObject : ObjectRecord {
     FIELD(u8, delay, 0x2B)
     FIELD(s16, x_step_factor, 0x48)
     FIELD(s16, z_step_factor, 0x4C)

@@ -1,13 +1,13 @@
 // A settling and bobbing object and its spawner: the object steps to the ground height and bobs there, and is made
 // only until it has been taken once. Three other stages share the spawner.
 #include "game/stage-a/routines.h"
-#include "overlays/stage-a/field-objects/field_object.h"
+#include "overlays/stage-a/object-kinds/object_record.h"
 
 namespace {
 
 using namespace stage_a_objects;
 
-struct SettlingObject : FieldObject {
+struct SettlingObject : ObjectRecord {
     FIELD(u8, motion_sub_state, 0x05)
     FIELD(s16, bob_phase, 0x4A)
     FIELD(s16, retire_watch, 0x60)

@@ -1,7 +1,7 @@
-// The bursting object: once its main state is set to 2 it bursts at once, or first spins and adds 32 to its y each run
-// until the resident tests let it burst; a burst spawns a child and counts it.
+// The bursting object: once its main state is set to 2, sub-state 2 makes it burst at once and sub-state 3 first spins
+// it and adds 32 to its y each run until the resident tests let it burst; a burst spawns a child and counts it.
 #include "game/stage-a/routines.h"
-#include "overlays/stage-a/field-objects/field_object.h"
+#include "overlays/stage-a/object-kinds/object_record.h"
 
 namespace {
 

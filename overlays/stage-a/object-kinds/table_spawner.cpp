@@ -1,7 +1,7 @@
 // An actor spawned from a table entry, with the behaviour routine that its spawner installs. Its states 2 and 3 and
 // the selector +0x05 are set by other code.
 #include "game/stage_objects.h"
-#include "overlays/stage-a/field-objects/field_object.h"
+#include "overlays/stage-a/object-kinds/object_record.h"
 
 namespace {
 

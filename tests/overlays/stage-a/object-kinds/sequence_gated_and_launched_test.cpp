@@ -1,9 +1,9 @@
-#include "tests/overlays/stage-a/field-objects/common.h"
+#include "tests/overlays/stage-a/object-kinds/common.h"
 
 namespace test::objects {
 namespace {
 
-constexpr Place gate = mem.u8(0x1F800137), contact_mark = self.u8(0x29), gravity = self.s16(0x50),
+constexpr Place object_gate_byte = mem.u8(0x1F800137), contact_mark = self.u8(0x29), gravity = self.s16(0x50),
                 half_58 = self.s16(0x58);
 
 TEST(LaunchedObject, IsSpawnedAndSetUp) {
@@ -31,7 +31,7 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
     play({"stage-a",
           0x8012E274,
           {self},
-          {{gate, 1}, {self.u32(0xC0), record_2}, {mem.u32(0x800ECFB0), 12}},
+          {{object_gate_byte, 1}, {self.u32(0xC0), record_2}, {mem.u32(0x800ECFB0), 12}},
           {{math::cos, 160}, {math::sin, 33}},
           {math::cos, math::sin}},
          {
@@ -86,7 +86,7 @@ TEST(LaunchedObject, FliesUntilAResidentTestEndsIt) {
           {{main_state, 1}, {variant, 1}, {speed, 4096}, {halves_48_to_4C, {32, -228, -48}}, {gravity, 16}},
           {resident_8007778C, 1}},
          {
-             {"object gate set", {{gate, 1}, {delay, 3}}, {}, {resident_8007778C}, only()},
+             {"object gate set", {{object_gate_byte, 1}, {delay, 3}}, {}, {resident_8007778C}, only()},
              {"delayed", {delay, 3}, {}, {resident_8007778C}, only({delay, 2})},
              {"arc variant",
               {counter_60, 160},
@@ -121,7 +121,7 @@ TEST(LaunchedObject, FliesUntilAResidentTestEndsIt) {
 
 constexpr Address proximity_step = 0x8012E82C, animation_step = 0x8012E6CC;
 constexpr Place sequence_byte = mem.u8(0x800BFA42), activity_selector = self.u8(0x2A), current_height = self.s16(0x64),
-                target = self.s16(0x66), scratch_1F80017C = mem.u16(0x1F80017C);
+                target_height = self.s16(0x66), scratch_1F80017C = mem.u16(0x1F80017C);
 
 TEST(SequenceGatedObject, TakesItsTurnInTheSequence) {
     constexpr Address call_8007778C_if_active = 0x8012E168;
@@ -202,22 +202,22 @@ TEST(SequenceGatedObject, TestsForContactWithTheMainActor) {
              {"y one more", {main_actor_y, 421}, {}, {etc}, only(), 0},
              {"too far", beyond_radius, {}, {etc}, only(), 0},
          });
-    play({"stage-a", proximity_step, {self}, {within_radius, {target, 1}}},
+    play({"stage-a", proximity_step, {self}, {within_radius, {target_height, 1}}},
          {
              {"contact, variant below 3",
               {variant, 2},
               {},
               {etc},
-              only({{contact_mark, 128}, {countdown, 30}, {proximity_sub_state, 1}, {target, 600}})},
-             {"contact, variant 3 or more", {variant, 3}, {}, {etc}, {target, 700}},
-             {"mark 1", {beyond_radius, {contact_mark, 1}}, {}, {etc}, {target, 300}},
-             {"mark 2", {beyond_radius, {contact_mark, 2}}, {}, {etc}, {target, 0}},
-             {"no mark, height 200", {beyond_radius, {scratch_1F80017C, 15}}, {}, {etc}, only({target, 200})},
+              only({{contact_mark, 128}, {countdown, 30}, {proximity_sub_state, 1}, {target_height, 600}})},
+             {"contact, variant 3 or more", {variant, 3}, {}, {etc}, {target_height, 700}},
+             {"mark 1", {beyond_radius, {contact_mark, 1}}, {}, {etc}, {target_height, 300}},
+             {"mark 2", {beyond_radius, {contact_mark, 2}}, {}, {etc}, {target_height, 0}},
+             {"no mark, height 200", {beyond_radius, {scratch_1F80017C, 15}}, {}, {etc}, only({target_height, 200})},
              {"no mark, height 150",
               {beyond_radius, {scratch_1F80017C, 12}, {variant, 1}},
               {},
               {etc},
-              only({target, 150})},
+              only({target_height, 150})},
              {"hold ends",
               {{proximity_sub_state, 1}, {contact_mark, 128}, {countdown, 1}},
               {},
@@ -227,7 +227,7 @@ TEST(SequenceGatedObject, TestsForContactWithTheMainActor) {
               {{proximity_sub_state, 1}, {contact_mark, 2}},
               {},
               {},
-              only({{target, 0}, {countdown, 40}, {proximity_sub_state, 2}})},
+              only({{target_height, 0}, {countdown, 40}, {proximity_sub_state, 2}})},
              {"cool-down ends",
               {{proximity_sub_state, 2}, {contact_mark, 2}, {countdown, 1}},
               {},
@@ -254,7 +254,7 @@ TEST(SequenceGatedObject, StepsItsCountersAndEasesItsHeight) {
               {},
               {{counters, {0, 128, 5, 8}}, {current_height, 250}}},
              {"wraps",
-              {{counters, {128, 128, 5, 8}}, {scratch_1F80017C, 1}, {contact_mark, 2}, {target, 199}},
+              {{counters, {128, 128, 5, 8}}, {scratch_1F80017C, 1}, {contact_mark, 2}, {target_height, 199}},
               {},
               {},
               {{counters, {0, 0, 0, 0}}, {current_height, 199}}},

@@ -1,11 +1,11 @@
 // The swaying object: it sways to and fro along a fixed direction and pauses at each end, until it is taken.
-#include "overlays/stage-a/field-objects/field_object.h"
+#include "overlays/stage-a/object-kinds/object_record.h"
 
 namespace {
 
 using namespace stage_a_objects;
 
-struct SwayingObject : FieldObject {
+struct SwayingObject : ObjectRecord {
     FIELD(u8, sway_sub_state, 0x05)
     FIELD(s16, direction_x, 0x48)  // the sway direction: the x, y and z factors of the speed
     FIELD(s16, direction_y, 0x4A)

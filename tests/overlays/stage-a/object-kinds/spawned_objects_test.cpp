@@ -1,4 +1,4 @@
-#include "tests/overlays/stage-a/field-objects/common.h"
+#include "tests/overlays/stage-a/object-kinds/common.h"
 
 namespace test::objects {
 namespace {
@@ -6,7 +6,7 @@ namespace {
 constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8;
 
-TEST(FieldObjects, InState3AreHandedOverToResident8007A624) {
+TEST(ObjectKinds, InState3AreHandedOverToResident8007A624) {
     for (const Address start : {0x8012B97C, 0x8012D3D4, 0x8012D610, 0x8012DA44, 0x8012E274, 0x8012EA68}) {
         play({"stage-a", start, {self}},
              {
@@ -64,18 +64,21 @@ TEST(TableSpawner, ItsHandlerRunsItsStatesAndItsCommonTest) {
              {"main state 2, selector 2", {main_state, {2, 2}}, {}, {0x8003FED8, resident_8007778C}},
              {"main state 2, selector 3", {main_state, {2, 3}}, {}, {resident_8007778C}},
          });
-    const Values inside{{mem.u8(0x800BF816), {1, 200}}, {self.s16(0x6A), 200}}, bit_80_of_28{self.u8(0x28), 0x80};
+    const Values matched{{mem.u8(0x800BF816), {1, 200}}, {self.s16(0x6A), 200}}, bit_80_of_28{self.u8(0x28), 0x80};
     for (const int state : {1, 2}) {
         play({"stage-a", 0x8012B97C, {self}, {main_state, {state, 5}}, {resident_8007778C, 1}},
              {
-                 {"outside the common test", {}, {}, {resident_8007778C, resident_800517F8}},
-                 {"common test, bit 0x80 of +0x28 clear", inside, {}, {}},
-                 {"common test, +0x6A matches",
-                  {inside, bit_80_of_28},
+                 {"common test not matched, bit 0x80 of +0x28 clear", {}, {}, {resident_8007778C, resident_800517F8}},
+                 {"common test matched, bit 0x80 of +0x28 clear", matched, {}, {}},
+                 {"common test matched, bit 0x80 of +0x28 set",
+                  {matched, bit_80_of_28},
                   {},
                   {0x80077E7C, resident_800517F8},
                   {byte_01, 1}},
-                 {"common test, +0x6A differs", {inside, bit_80_of_28, {self.s16(0x6A), -56}}, {}, {}},
+                 {"common test not matched, bit 0x80 of +0x28 set",
+                  {matched, bit_80_of_28, {self.s16(0x6A), -56}},
+                  {},
+                  {}},
              });
     }
 }
@@ -132,55 +135,54 @@ TEST(BurstingObject, BurstsOrSpinsFirst) {
 
 TEST(SwayingObject, SwaysPausesAndIsTaken) {
     constexpr Place phase = self.s16(0x4E), byte_47 = self.u8(0x47);
-    play(
-        {"stage-a",
-         0x8012D610,
-         {self},
-         {{main_state, 1}, {halves_48_to_4C, {64, 128, -192}}, {mem.u32(0x800ECF80), 12}},
-         {resident_8007778C, 1}},
-        {
-            {"set up",
-             {main_state, 0},
-             {},
-             {{resident_80077B38, self, 0x801486EC, 10}, resident_8004766C, 0x80049674},
-             only({{main_state, 1},
-                   {kind_active_byte, 1},
-                   {byte_0B, 16},
-                   {self.u32(0x3C), 12},
-                   {halves_80_to_86, {32, 64, 48, 112}}})},
-            {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {resident_8007778C}, only()},
-            {"starts",
-             {{phase, 500}, {self.s16(0x84), {48, 112}}},
-             {math::cos, -4096},
-             {resident_8007778C,
-              {math::cos, 32},
-              resident_8004766C,
-              {resident_80049250, self, 0, 64},
-              resident_80077B5C},
-             only({{sub_state, 1}, {phase, 32}, {speed, -3072}, {x, -3}, {y, 14}, {z, 9}})},
-            {.name = "takes all three steps before it moves",
-             .given = {sub_state, 1},
-             .answers = {math::cos, -4096},
-             .accesses = {etc, load(self.s16(0x48)), load(self.s16(0x4A)), load(self.s16(0x4C)), load(self.u32(0x30)),
-                          store(self.u32(0x30)), etc}},
-            {"at the end", {sub_state, 1}, {math::cos, 1}, {etc}, {{sub_state, 2}, {countdown, 30}}},
-            {"pauses",
-             {{sub_state, 2}, {countdown, 1}},
-             {},
-             {resident_8007778C, resident_80077B5C},
-             only({countdown, 0})},
-            {"the pause ends",
-             {sub_state, 2},
-             {},
-             {resident_8007778C, resident_80077B5C},
-             only({{countdown, -1}, {sub_state, 1}, {byte_47, 1}})},
-            {"main state 2 before the pause", {main_state, {2, 1}}, {}, {resident_8007778C, resident_80077B5C}, only()},
-            {"taken",
-             {main_state, {2, 3}},
-             {resident_8007778C, 0},
-             {resident_8007778C, {resident_8004D4C4, 60, 1}, {resident_8004B0D8, self}},
-             only({{main_state, 3}, {mem.u8(0x800BFA49), 4}})},
-        });
+    play({"stage-a",
+          0x8012D610,
+          {self},
+          {{main_state, 1}, {halves_48_to_4C, {64, 128, -192}}, {mem.u32(0x800ECF80), 12}},
+          {resident_8007778C, 1}},
+         {
+             {"set up",
+              {main_state, 0},
+              {},
+              {{resident_80077B38, self, 0x801486EC, 10}, resident_8004766C, 0x80049674},
+              only({{main_state, 1},
+                    {kind_active_byte, 1},
+                    {byte_0B, 16},
+                    {self.u32(0x3C), 12},
+                    {halves_80_to_86, {32, 64, 48, 112}}})},
+             {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {resident_8007778C}, only()},
+             {"starts",
+              {{phase, 500}, {self.s16(0x84), {48, 112}}},
+              {math::cos, -4096},
+              {resident_8007778C,
+               {math::cos, 32},
+               resident_8004766C,
+               {resident_80049250, self, 0, 64},
+               resident_80077B5C},
+              only({{sub_state, 1}, {phase, 32}, {speed, -3072}, {x, -3}, {y, 14}, {z, 9}})},
+             {.name = "takes all three steps before it moves",
+              .given = {sub_state, 1},
+              .answers = {math::cos, -4096},
+              .accesses = {etc, load(self.s16(0x48)), load(self.s16(0x4A)), load(self.s16(0x4C)), load(self.u32(0x30)),
+                           store(self.u32(0x30)), etc}},
+             {"at the end", {sub_state, 1}, {math::cos, 1}, {etc}, {{sub_state, 2}, {countdown, 30}}},
+             {"pauses",
+              {{sub_state, 2}, {countdown, 1}},
+              {},
+              {resident_8007778C, resident_80077B5C},
+              only({countdown, 0})},
+             {"the pause ends",
+              {sub_state, 2},
+              {},
+              {resident_8007778C, resident_80077B5C},
+              only({{countdown, -1}, {sub_state, 1}, {byte_47, 1}})},
+             {"main state 2 while swaying", {main_state, {2, 1}}, {}, {resident_8007778C, resident_80077B5C}, only()},
+             {"taken",
+              {main_state, {2, 3}},
+              {resident_8007778C, 0},
+              {resident_8007778C, {resident_8004D4C4, 60, 1}, {resident_8004B0D8, self}},
+              only({{main_state, 3}, {mem.u8(0x800BFA49), 4}})},
+         });
 }
 
 constexpr Place taken = mem.u8(0x800BF936), latch = mem.u8(0x800BF9D4);

@@ -2,13 +2,13 @@
 // mark, and the first three variants finish one after the other, as the sequence byte 0x800BFA42 calls them.
 #include "game/contact.h"
 #include "game/stage-a/routines.h"
-#include "overlays/stage-a/field-objects/field_object.h"
+#include "overlays/stage-a/object-kinds/object_record.h"
 
 namespace {
 
 using namespace stage_a_objects;
 
-struct SequenceGatedObject : FieldObject {
+struct SequenceGatedObject : ObjectRecord {
     FIELD(u8, sub_state_05, 0x05)            // of states 1 and 2
     FIELD(u8, proximity_sub_state, 0x07)     // of the proximity step
     FIELD(s8, signed_contact_mark_29, 0x29)  // the contact mark read as s8
@@ -30,7 +30,7 @@ struct GatedState {
 };
 
 enum ActiveSubState { before_sequence, awaiting_turn };
-enum FinishingSubState { growing, handing_on, closing_sequence };
+enum FinishingSubState { growing, handing_on, completing_sequence };
 enum ProximitySubState { testing, holding, cooling_down };
 enum ContactMark { mark_1 = 1, mark_2 = 2, mark_128 = 0x80 };
 
@@ -39,7 +39,7 @@ constexpr int set_up_height = 200;  // the current and the target height at set-
 constexpr int no_mark_height_200 = 200, no_mark_height_150 = 150, mark_1_height = 300;
 constexpr int contact_height_below_3 = 600, contact_height_from_3 = 700;  // by the variant
 constexpr int lower_extent_offset = 64, upper_extent_offset = 464, contact_band = 600;
-constexpr int hold_time = 30, cool_down_time = 40, half_68_step = 409, countdown_passes = 20;
+constexpr int hold_time = 30, cool_down_time = 40, half_68_step = 409, half_68_limit = 4096, countdown_passes = 20;
 constexpr int counter_step = 64, counter_limit = 192, counter_62_limit = 6, counter_63_limit = 9;
 
 constexpr Table<u8> activity_selectors{0x80146208};
@@ -335,7 +335,7 @@ Answer run() {
         }
         BLOCK(0x8012EC1C, 2);
         CALL(animation_step(self), 0x8012EC24, 2);
-        CALL(call_8007778C_if_active(self), 0x8012EC2C, 2);
+        CALL(call_8007778C_if_active(self), 0x8012EC2C, 2);  // the activity test
         return done();
     }
 }
@@ -347,7 +347,7 @@ Answer finish() {
         RUN(0x8012EC44, 0x8012EC64, section::pass_short_tree_of_three(sub_state));
         SELECT(sub_state)
         WHEN(growing) {
-            IF (AT(0x8012EC6C, 9, (self->half_68() += half_68_step) >= fixed_one)) {
+            IF (AT(0x8012EC6C, 9, (self->half_68() += half_68_step) >= half_68_limit)) {
                 BLOCK(0x8012EC90, 2);
                 goto start_countdown;
             }
@@ -363,7 +363,7 @@ Answer finish() {
                 ++self->sub_state_05();
             }
         }
-        WHEN(closing_sequence) {
+        WHEN(completing_sequence) {
             IF (AT(0x8012ECF0, 7, --self->countdown() == 0)) {
                 BLOCK(0x8012ED0C, 3);
                 ordered_sequence_byte = sequence_complete;

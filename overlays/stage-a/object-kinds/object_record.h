@@ -15,7 +15,7 @@ inline constexpr int shared_resource_word = 10;
 
 inline constexpr int byte_0B_value = 32;  // what the launched and sequence-gated objects store into +0x0B
 
-struct FieldObject : Actor {
+struct ObjectRecord : Actor {
     FIELD(u8, byte_47, 0x47)  // 0 at set-up; the swaying object flips it (1 - itself) at the end of each pause
     FIELD(s16, half_5A, 0x5A)
     FIELD(s16, half_5C, 0x5C)
