@@ -1,6 +1,7 @@
 // A stage's map is a grid of cells. Those that lie in a triangle opening from the view position are listed anew at
-// each run. Stages A, B, E, H, I, J and L call the triangle the view wedge, stage G the view cone, stages N, V and Z
-// the view triangle, stage K the view sector, stage M the sector triangle, stage F the view footprint.
+// each run. Stages A, B, E, H, I, J and L call the triangle the view wedge, stage G the view cone, stages N and V the
+// view triangle, stage K the view sector, stage M the sector triangle, stage F the view footprint; stage Z gives it no
+// other word.
 #pragma once
 
 #include "game/camera.h"
