@@ -1,6 +1,7 @@
-// A stage's map is a grid of cells. Those that lie in a wedge opening from the view position are listed anew at
-// each run. The wedge is the word of stages A, B, E, H, I, J and L; stage G calls it the view cone, stages N, V and Z
-// the view triangle, stages K and M the view sector, stage F the view footprint.
+// A stage's map is a grid of cells. Those that lie in a triangle opening from the view position are listed anew at
+// each run. Stages A, B, E, H, I, J and L call the triangle the view wedge, stage G the view cone, stages N and V the
+// view triangle, stage K the view sector, stage M the sector triangle, stage F the view footprint; stage Z gives it no
+// other word.
 #pragma once
 
 #include "game/camera.h"
@@ -30,7 +31,7 @@ struct CellList : Record {
     static constexpr int capacity = 254;
     FIELD(u8, count, 6)
     FIELD(u8, cell_count, 6)  // stage I
-    FIELD(u8, cleared_07, 7)  // the set-ups clear it; not read here
+    FIELD(u8, byte_07, 7)     // the set-ups clear it; not read here
     FIELD(u16, columns, 8)
     FIELD(u16, rows, 10)
     FIELD(Ptr<CellGrid>, grid, 12)
@@ -66,14 +67,14 @@ struct FaceDrawers {
     Routine triangles, quads;
 };
 
-/// A corner of the wedge (stage V: one of the view triangle's three points), in world units at first, and in cells
-/// once the wedge is complete.
-struct WedgeCorner : Record {
+/// A corner of the triangle (stage V: one of the view triangle's three points), in world units at first, and in cells
+/// once the triangle is complete.
+struct Corner : Record {
     FIELD(s32, x, 0)
     FIELD(s32, z, 4)
 };
 
-/// The same corner in two halfwords: as stages J and R keep their wedge's points in their frames, and as the cell
+/// The same corner in two halfwords: as stages J and R keep their triangle's points in their frames, and as the cell
 /// cover's halfword form (its twins in stages J, R, S, T and U) reads them.
 struct NarrowCorner : Record {
     FIELD(s16, x, 0)
@@ -86,8 +87,8 @@ struct TriangleCorner {
 };
 
 inline void load_corner(TriangleCorner corner, Int address) {
-    corner.x = address.as<WedgeCorner>()->x();
-    corner.row = address.as<WedgeCorner>()->z();
+    corner.x = address.as<Corner>()->x();
+    corner.row = address.as<Corner>()->z();
 }
 
 /// Swaps the two corners when the lower one lies in an earlier row. One block of 5: RUN(first, first, ...)
@@ -161,38 +162,38 @@ Answer start_edges(TriangleCorner top, TriangleCorner middle, TriangleCorner bot
     }
 }
 
-/// The direction that a wedge opens in (stage V: the view triangle's axis, which points along the negated heading):
-/// minus the view's heading, which each caller names as its stage does.
+/// The direction that the triangle opens in (stage V: the view triangle's axis, which points along the negated
+/// heading): minus the view's heading, which each caller names as its stage does.
 inline s32 view_direction(Cell<s16> heading) { return -heading; }
 
-/// How far the wedge's corners are moved (stage V: the apex pull-back, which all three points take): (factor x the word
-/// at 0x800A3F90 x 5) >> 16, with the factor and the word that each stage's wedge set-up passes under its own names.
+/// The pull-back that the triangle's corners take (stage V: the apex pull-back, which all three points take): (factor x
+/// the word at 0x800A3F90 x 5) >> 16, with the factor and the word that each stage's set-up passes under its own names.
 /// One timed multiply.
-inline s32 wedge_move(s32 factor, Cell<s32> word_3F90) { return mul(factor, word_3F90) * 5 >> 16; }
+inline s32 pull_back_offset(s32 factor, Cell<s32> word_3F90) { return mul(factor, word_3F90) * 5 >> 16; }
 
-/// Where the routines that list the cells in view keep the wedge's corners in their frames.
-inline constexpr LocalRecord<WedgeCorner> corner_0{16}, corner_1{24}, corner_2{32};
+/// Where the routines that list the cells in view keep the triangle's corners in their frames.
+inline constexpr LocalRecord<Corner> corner_0{16}, corner_1{24}, corner_2{32};
 /// Stages B, G, K, L, N and V: the apex, at the view position or pulled back behind it (stages G and H: P0).
-inline constexpr LocalRecord<WedgeCorner> apex{16};
-inline constexpr LocalRecord<WedgeCorner> first_far_corner{24};   // stages B, G (P1) and V: the first far corner
-inline constexpr LocalRecord<WedgeCorner> second_far_corner{32};  // stages B, G (P2) and V: the second far corner
-inline constexpr LocalRecord<WedgeCorner> first_far_point{24};    // stage K's view sector: the first far point
-inline constexpr LocalRecord<WedgeCorner> second_far_point{32};   // stage K's view sector: the second far point
-inline constexpr LocalRecord<WedgeCorner> corner_a{16};           // stage I's view wedge: A, the view position
-inline constexpr LocalRecord<WedgeCorner> corner_b{24};           // stage I's view wedge: B
-inline constexpr LocalRecord<WedgeCorner> corner_c{32};           // stage I's view wedge: C
-inline constexpr LocalRecord<WedgeCorner> footprint_point_c{16};  // stage F's view footprint: C, behind the view
-inline constexpr LocalRecord<WedgeCorner> footprint_point_a{24};  // stage F's view footprint: A
-inline constexpr LocalRecord<WedgeCorner> footprint_point_b{32};  // stage F's view footprint: B
-inline constexpr LocalRecord<WedgeCorner> apex_p0{16};            // stage E's view wedge: the apex P0
-inline constexpr LocalRecord<WedgeCorner> corner_p1{24};          // stage E's view wedge: the corner P1
-inline constexpr LocalRecord<WedgeCorner> corner_p2{32};          // stage E's view wedge: the corner P2
+inline constexpr LocalRecord<Corner> apex{16};
+inline constexpr LocalRecord<Corner> first_far_corner{24};   // stages B, G (P1) and V: the first far corner
+inline constexpr LocalRecord<Corner> second_far_corner{32};  // stages B, G (P2) and V: the second far corner
+inline constexpr LocalRecord<Corner> first_far_point{24};    // stage K's view sector: the first far point
+inline constexpr LocalRecord<Corner> second_far_point{32};   // stage K's view sector: the second far point
+inline constexpr LocalRecord<Corner> corner_a{16};           // stage I's view wedge: A, the view position
+inline constexpr LocalRecord<Corner> corner_b{24};           // stage I's view wedge: B
+inline constexpr LocalRecord<Corner> corner_c{32};           // stage I's view wedge: C
+inline constexpr LocalRecord<Corner> footprint_point_c{16};  // stage F's view footprint: C, behind the view
+inline constexpr LocalRecord<Corner> footprint_point_a{24};  // stage F's view footprint: A
+inline constexpr LocalRecord<Corner> footprint_point_b{32};  // stage F's view footprint: B
+inline constexpr LocalRecord<Corner> apex_p0{16};            // stage E's view wedge: the apex P0
+inline constexpr LocalRecord<Corner> corner_p1{24};          // stage E's view wedge: the corner P1
+inline constexpr LocalRecord<Corner> corner_p2{32};          // stage E's view wedge: the corner P2
 
-/// Moves the wedge, and turns its corners into cells: the move is taken off each corner's x and z in turn, then
-/// each corner's x and z are divided in turn.
-inline void finish_wedge(s32 factor_x, s32 factor_z, Cell<s32> word_3F90) {
-    const s32 dx = wedge_move(factor_x, word_3F90), dz = wedge_move(factor_z, word_3F90);
-    const Ptr<WedgeCorner> corners[] = {corner_0, corner_1, corner_2};
+/// Pulls the triangle back, and turns its corners into cells: the pull-back is taken off each corner's x and z in
+/// turn, then each corner's x and z are divided in turn.
+inline void finish_corners(s32 factor_x, s32 factor_z, Cell<s32> word_3F90) {
+    const s32 dx = pull_back_offset(factor_x, word_3F90), dz = pull_back_offset(factor_z, word_3F90);
+    const Ptr<Corner> corners[] = {corner_0, corner_1, corner_2};
     for (const auto& corner : corners) {
         corner->x() -= dx;
         corner->z() -= dz;
@@ -203,11 +204,11 @@ inline void finish_wedge(s32 factor_x, s32 factor_z, Cell<s32> word_3F90) {
     }
 }
 
-/// Moves the wedge, and turns its corners into cells corner by corner (stage V: turns the three points into cells):
-/// each corner's x is moved and divided, then its z.
-inline void finish_wedge_by_corner(s32 factor_x, s32 factor_z, Cell<s32> word_3F90) {
-    const s32 dx = wedge_move(factor_x, word_3F90), dz = wedge_move(factor_z, word_3F90);
-    const Ptr<WedgeCorner> corners[] = {corner_0, corner_1, corner_2};
+/// Pulls the triangle back, and turns its corners into cells corner by corner (stage V: turns the three points into
+/// cells): each corner's x is pulled back and divided, then its z.
+inline void finish_corner_by_corner(s32 factor_x, s32 factor_z, Cell<s32> word_3F90) {
+    const s32 dx = pull_back_offset(factor_x, word_3F90), dz = pull_back_offset(factor_z, word_3F90);
+    const Ptr<Corner> corners[] = {corner_0, corner_1, corner_2};
     for (const auto& corner : corners) {
         corner->x() = divide_by<cell_size>(corner->x() - dx);
         corner->z() = divide_by<cell_size>(corner->z() - dz);

@@ -1,4 +1,4 @@
-// A backdrop of 16 by 16 tiles that wraps at all four edges, scrolled by the halves at 0x1F8000F2 and 0x1F8000F0.
+// A backdrop of 16 by 16-pixel tiles that wraps at all four edges, scrolled by the halves at 0x1F8000F2 and 0x1F8000F0.
 // Several stages hold the record and the scroll step's pieces.
 #pragma once
 
@@ -60,7 +60,7 @@ struct Backdrop : Record {
     FIELD(s8, scroll_countdown, 0x38)  // stage Z
     FIELD(s8, delay, 0x38)             // stage J's layer: the delay byte
 };
-using BackdropRecord = Backdrop;      // stage K's `backdrop_record`
+using BackdropRecord = Backdrop;      // stages B and K's `backdrop_record`
 using TileBackdropRecord = Backdrop;  // stage H's name
 using ScrollRecord = Backdrop;        // stage Z's name
 using LayerRecord = Backdrop;         // stage J's `layer_record`

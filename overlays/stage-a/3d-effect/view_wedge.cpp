@@ -15,7 +15,7 @@ constexpr Cell<u32> cell_grid = resource_ptr_table[8];
 constexpr Routine cover_triangle{0x8012AEC0};
 
 constexpr Ref<CellList> list{s4};
-constexpr LocalRecord<WedgeCorner> p1{16}, p2{24}, p3{32};
+constexpr LocalRecord<Corner> p1{16}, p2{24}, p3{32};
 constexpr Int progress_byte{v1};  // progress_800BF871, read among the frame's saves
 
 /// Classes progress_800BF871 (below 9, 9 to 17, 18 and above); every class goes on to take the grid. The entry has

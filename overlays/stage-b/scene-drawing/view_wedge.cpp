@@ -98,7 +98,7 @@ Answer list_cells_in_view() {
         CALL(resident_sin(view_direction(view_heading)), 0x80116F2C, 7);
         u = fixed_mul(sine, q);
         CALL(resident_cos(view_direction(view_heading)), 0x80116F48, 80);
-        finish_wedge_by_corner(u, fixed_mul(cosine, q), wedge_range_word);
+        finish_corner_by_corner(u, fixed_mul(cosine, q), wedge_range_word);
         list->count() = 0;
         CALL(cover_triangle(list, apex, first_far_corner, second_far_corner), 0x80117088, 8);
         return frame.ret();
@@ -118,7 +118,7 @@ Answer set_up_cell_list() {
         record->model_block() = block;
         record->columns() = columns = block->columns();
         rows = block->rows();
-        record->cleared_07() = 0;
+        record->byte_07() = 0;
         record->rows() = rows;
         return ret();
     }

@@ -27,7 +27,7 @@ Answer set_up_cell_list() {
         table = first_cell_table;
         list->cell_table() = table;
         list->columns() = table->columns();
-        list->cleared_07() = 0;
+        list->byte_07() = 0;
         list->rows() = table->rows();
         cell_visibility_grid_ptr = visibility_grid;
         return ret();
@@ -90,7 +90,7 @@ Answer list_cells_in_view() {
         CALL(resident_sin(view_direction(view_heading)), 0x8012F00C, 7);
         tilt_shift_x = fixed_mul(sine, tilt);
         CALL(resident_cos(view_direction(view_heading)), 0x8012F028, 80);
-        finish_wedge(tilt_shift_x, fixed_mul(cosine, tilt), view_far_distance);
+        finish_corners(tilt_shift_x, fixed_mul(cosine, tilt), view_far_distance);
         list->count() = 0;
         CALL(cover_triangle(list, apex_p0, corner_p1, corner_p2), 0x8012F168, 8);
         return frame.ret();

@@ -54,7 +54,7 @@ Answer list_cells_in_view() {
         CALL(resident_sin(view_direction(view_yaw)), 0x8012E494, 7);
         u = fixed_mul(sine, p);
         CALL(resident_cos(view_direction(view_yaw)), 0x8012E4B0, 80);
-        finish_wedge_by_corner(u, fixed_mul(cosine, p), view_far_distance);
+        finish_corner_by_corner(u, fixed_mul(cosine, p), view_far_distance);
         record->count() = 0;
         CALL(cover_triangle(record, footprint_point_c, footprint_point_a, footprint_point_b), 0x8012E5F0, 8);
         return frame.ret();

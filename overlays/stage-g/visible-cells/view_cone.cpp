@@ -63,7 +63,7 @@ Answer list_cells_in_view() {
         CALL(resident_sin(view_direction(view_heading)), 0x80123FBC, 7);
         pull_back_x = fixed_mul(sine, tilt_sine);
         CALL(resident_cos(view_direction(view_heading)), 0x80123FD8, 80);
-        finish_wedge(pull_back_x, fixed_mul(cosine, tilt_sine), view_cone_range);
+        finish_corners(pull_back_x, fixed_mul(cosine, tilt_sine), view_cone_range);
         list->count() = 0;
         CALL(cover_triangle(list, apex, first_far_corner, second_far_corner), 0x80124118, 8);
         return frame.ret();

@@ -64,7 +64,7 @@ Answer list_cells_in_view() {
             corner_2->z() = from + fixed_mul(cosine, stored_radius);
         }
         // Corner by corner, x before z.
-        for (const Ptr<WedgeCorner> corner : {corner_0, corner_1, corner_2}) {
+        for (const Ptr<Corner> corner : {corner_0, corner_1, corner_2}) {
             corner->x() = divide_by<cell_size>(corner->x());
             corner->z() = divide_by<cell_size>(corner->z());
         }

@@ -80,7 +80,7 @@ Answer list_cells_in_view() {
         CALL(resident_sin(view_direction(view_heading)), 0x80116CEC, 7);
         t_x = fixed_mul(sine, q);
         CALL(resident_cos(view_direction(view_heading)), 0x80116D08, 80);
-        finish_wedge(t_x, fixed_mul(cosine, q), view_range);
+        finish_corners(t_x, fixed_mul(cosine, q), view_range);
         list->cell_count() = 0;
         CALL(cover_triangle(list, corner_a, corner_b, corner_c), 0x80116E48);
     finish:

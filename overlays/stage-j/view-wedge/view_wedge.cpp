@@ -28,7 +28,7 @@ void far_coordinate(Cell<s16> target, s32 along, Cell<s16> from) {
 /// Each of the six values less its shift (dx or dz) is stored, then read back signed and divided by 640: the x of the
 /// three points first, then their z.
 void shift_and_scale_to_cells(s32 ps, s32 pc) {
-    const s32 dx = wedge_move(ps, view_wedge_length), dz = wedge_move(pc, view_wedge_length);
+    const s32 dx = pull_back_offset(ps, view_wedge_length), dz = pull_back_offset(pc, view_wedge_length);
     const Ptr<NarrowCorner> points[] = {point_0, left_point, right_point};
     for (const auto& point : points) point->x() = point->x() - dx;
     for (const auto& point : points) point->z() = point->z() - dz;

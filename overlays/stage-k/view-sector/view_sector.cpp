@@ -69,7 +69,7 @@ Answer list_cells_in_sector() {
         x_factor = fixed_mul(sine, pitch_sine);
         CALL(resident_cos(-heading), 0x8010B36C, 80);
         // the pull-back of the view sector, and its corners turned into cells
-        finish_wedge_by_corner(x_factor, fixed_mul(cosine, pitch_sine), view_sector_radius);
+        finish_corner_by_corner(x_factor, fixed_mul(cosine, pitch_sine), view_sector_radius);
         list->count() = 0;
         section = area_section;
         if (section == 0) goto finish;

@@ -82,7 +82,7 @@ Answer list_cells_in_view() {
         CALL(resident_sin(angle), 0x80114BB4, 7);
         backward_x = fixed_mul(sine, pitch_sine);
         CALL(resident_cos(angle), 0x80114BD0, 80);
-        finish_wedge_by_corner(backward_x, fixed_mul(cosine, pitch_sine), wedge_reach);
+        finish_corner_by_corner(backward_x, fixed_mul(cosine, pitch_sine), wedge_reach);
         stage_map_view->count() = 0;
         CALL(cover_triangle(stage_map_view, apex, corner_1, corner_2), 0x80114D10, 8);
         return frame.ret();

@@ -59,7 +59,7 @@ Answer list_cells_in_sector() {
         CALL(resident_sin(-direction), 0x801138AC, 7);
         pull_back_x = fixed_mul(sine, pull_back);
         CALL(resident_cos(-direction), 0x801138C8, 80);
-        finish_wedge_by_corner(pull_back_x, fixed_mul(cosine, pull_back), triangle_length);
+        finish_corner_by_corner(pull_back_x, fixed_mul(cosine, pull_back), triangle_length);
         list->count() = 0;
         CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80113A08, 8);
         return frame.ret();

@@ -23,7 +23,7 @@ Answer set_up_header() {
         columns = cell_table->columns();
         list->columns() = columns;
         rows = cell_table->rows();
-        list->cleared_07() = 0;
+        list->byte_07() = 0;
         list->rows() = rows;
         return ret();
     }

@@ -77,7 +77,7 @@ Answer list_cells_in_view() {
         CALL(resident_sin(-s32(heading)), 0x80114610, 7);
         ox = fixed_mul(sine, pitch_sine);
         CALL(resident_cos(view_direction(view_heading)), 0x8011462C, 80);
-        finish_wedge_by_corner(ox, fixed_mul(cosine, pitch_sine), view_range);
+        finish_corner_by_corner(ox, fixed_mul(cosine, pitch_sine), view_range);
         list->count() = 0;
         CALL(cover_triangle(list, apex, first_far_corner, second_far_corner), 0x8011476C, 8);
         return frame.ret();

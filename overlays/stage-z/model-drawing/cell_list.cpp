@@ -71,7 +71,7 @@ Answer list_cells_in_view() {
         CALL(resident_sin(-y_angle), 0x8013660C, 7);
         scaled_sine = fixed_mul(sine, tilt_factor);
         CALL(resident_cos(-y_angle), 0x80136628, 80);
-        finish_wedge(scaled_sine, fixed_mul(cosine, tilt_factor), triangle_reach);
+        finish_corners(scaled_sine, fixed_mul(cosine, tilt_factor), triangle_reach);
         list->count() = 0;
         CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x80136768, 8);
         return frame.ret();
