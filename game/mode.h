@@ -106,8 +106,10 @@ inline constexpr psx::Cell<u16> top_pass_count{0x1F800198};
 inline constexpr psx::Cell<u16> run_pass_count{0x1F80017C};
 inline constexpr psx::Cell<u16> scratch_1F80017C{0x1F80017C};  // by its address alone
 inline constexpr psx::Cell<u16> tick_counter{0x1F80017C};      // stage A's objects from 80121C2C to 801268D8
-inline constexpr psx::Cell<u16> frame_tick{0x1F80017C};        // stage B's actors from 80136F24, stage L's own code
-                                                               // and stage K's walk, which calls it the tick
+inline constexpr psx::Cell<u16> frame_tick{0x1F80017C};        // stage B's actors from 80136F24, stage L's own code,
+                                                               // stage E's behaviour sets E and F, stage Z's
+                                                               // main-actor layout states and stage K's
+                                                               // code ("a frame tick"; its walk calls it the tick)
 inline constexpr psx::Cell<u16> frame_counter{0x1F80017C};     // stage B's late routines from 8013B7A0, stage I's code,
                                                                // stage Z's from 801223FC to 80127C9C
                                                                // and from 8013115C to 80136CB0, stage A's particles
