@@ -106,8 +106,10 @@ inline constexpr psx::Cell<u16> top_pass_count{0x1F800198};
 inline constexpr psx::Cell<u16> run_pass_count{0x1F80017C};
 inline constexpr psx::Cell<u16> scratch_1F80017C{0x1F80017C};  // by its address alone
 inline constexpr psx::Cell<u16> tick_counter{0x1F80017C};      // stage A's objects from 80121C2C to 801268D8
-inline constexpr psx::Cell<u16> frame_tick{0x1F80017C};        // stage B's actors from 80136F24, stage L's own code
-                                                               // and stage K's walk, which calls it the tick
+inline constexpr psx::Cell<u16> frame_tick{0x1F80017C};        // stage B's actors from 80136F24, stage L's own code,
+                                                               // stage E's behaviour sets E and F, stage Z's
+                                                               // main-actor layout states and stage K's
+                                                               // code ("a frame tick"; its walk calls it the tick)
 inline constexpr psx::Cell<u16> frame_counter{0x1F80017C};     // stage B's late routines from 8013B7A0, stage I's code,
                                                                // stage Z's from 801223FC to 80127C9C
                                                                // and from 8013115C to 80136CB0, stage A's particles
@@ -116,13 +118,11 @@ inline constexpr psx::Cell<u16> tick_half{0x1F80017C};         // stage B's code
 inline constexpr psx::Cell<u16> pacing_counter{0x1F80017C};    // stage G's type handlers from 8010A6E8 to 80111184,
                                                                // stage A's springy, multi-part and kind-table objects,
                                                                // stage D's leap and attached actors
-inline constexpr psx::Cell<u16> running_counter{0x1F80017C};   // stage Z's carriers, stage F's actor set ("a running
-                                                               // counter": its state dispatchers and walk-and-jump
-                                                               // state), stage G's five-variant
-                                                               // object,
-                                                               // stage A's main actor and groups, stage B's rides,
-                                                               // variant, typed and shrink-out actors, stage Q's effect
-                                                               // lifecycle
+inline constexpr psx::Cell<u16> running_counter{0x1F80017C};   // "a running counter": stage F's actor set (its state
+                                                               // dispatchers and walk-and-jump state), stage A's main
+                                                               // actor and second group, stage B's lift rides, stage
+                                                               // Q's object lifecycle; "a running count": the second
+                                                               // and third worker sets of stage G's five-variant object
 inline constexpr psx::Cell<u16> scratch_tick{0x1F80017C};      // stage H's linked object
 inline constexpr psx::Cell<u16> frame_pacing{0x1F80017C};      // the frame pacing halfword of stage F's kinds from
                                                                // 801182E8 to 8011D9B4 (its route, triggered and swing
@@ -132,7 +132,7 @@ inline constexpr psx::Cell<u16> scratchpad_counter{0x1F80017C};  // stage A's re
                                                                  // stage B's event, spin and placed actors, stage D's
                                                                  // paced effects and actors, stage E's set-H child,
                                                                  // stage F's drift actor, stage H's shell,
-                                                                 // stage G's wobble
+                                                                 // stage G's wobble, stage Z's carriers
 inline constexpr psx::Cell<u16> time_base{0x1F80017C};           // stage Q's point clouds and sprite chain
 /// The low byte of 0x1F80017C, which stage E's row spawner reads as the row's base value.
 inline constexpr psx::Cell<u8> row_base_value{0x1F80017C};

@@ -741,7 +741,8 @@ inline constexpr Cell<u8> progress_800BF9F2{0x800BF9F2};  // by its address alon
 /// Spawners read it a nibble at a time, and actors set bits in it as they pair; an actor takes bit 0x04, or 0x40 when
 /// its +3 is nonzero, as the flag of its set-up.
 inline constexpr Cell<u8> progress_800BF9F3{0x800BF9F3};
-// Stage E's numbered slots, one bit each: set as a facing object is recorded, cleared as its marker hands over.
+// Stage E's numbered slots, one bit each: the slot set step sets the bit of an actor's slot as an object is recorded
+// (the facing object's progress phases run that step inline), and the marker's hand-over step clears it.
 inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
 inline constexpr Cell<u8> point_enable_bits{0x800BF9F4};  // stage E's level controller: bit k - 2 enables point k
 inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};    // stage E's slots: how many

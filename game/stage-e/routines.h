@@ -90,12 +90,13 @@ inline constexpr Routine zone_check{0x80117188};
 /// (subtype, parent, position triple, velocity triple): one short-lived moving child actor of kind 33, or 0.
 inline constexpr Routine spawn_emitted_child{0x80133CAC};
 
-/// The windowed actor's sub-record at +0x60, as the routines that keep that address in a register see it.
-struct WindowedSubRecord : Record {
+/// The windowed actor's halves from +0x60 on, as the routines that keep actor + 0x60 in a register reach them (no
+/// record of its own lies there): +0x64 and +0x66 of the actor.
+struct WindowedActorFrom60 : Record {
     FIELD(u16, target_heading, 0x04)
     FIELD(u16, flag_half, 0x06)
 };
-inline constexpr s32 windowed_sub_record_offset = 0x60;
+inline constexpr s32 windowed_from_60_offset = 0x60;
 /// The direction bit of flag_half: travel against the target heading.
 inline constexpr u16 direction_bit = 1;
 

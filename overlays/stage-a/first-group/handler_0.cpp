@@ -252,7 +252,7 @@ Answer effect_step() {
     constexpr Ref<EffectActor> effect{v0};
 
     SECTION(0x80131608) {
-        IF (running_counter % low_five_bits_modulus != 0, OR(0x80131608, 4, !record->effect_enable())) return done();
+        IF (scratch_1F80017C % low_five_bits_modulus != 0, OR(0x80131608, 4, !record->effect_enable())) return done();
         BLOCK(0x80131618, 5);
         d = offset_from_state_6;
         if (record->state() <= state_5) {

@@ -33,7 +33,7 @@ Call emit_start_effect(s32 offset) {
 constexpr Int m{v0};
 
 u32 read_m() {
-    m = running_counter;
+    m = scratch_1F80017C;
     return m;
 }
 

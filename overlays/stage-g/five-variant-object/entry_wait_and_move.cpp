@@ -53,7 +53,7 @@ struct MoveStep {
 };
 
 constexpr s16 acceleration = 128, top_speed = 0x800;
-constexpr u32 low_3_bits = 7;  // of running_counter: resident_80074590 is called when they are 0
+constexpr u32 low_3_bits = 7;  // of scratch_1F80017C: resident_80074590 is called when they are 0
 constexpr s32 call_80074590_a0 = 132;
 
 constexpr Ref<Actor> handled{s0};
@@ -117,7 +117,7 @@ Answer move_handled_object_body() {
         JOIN(0x801197C0, 1);
     step:
         JOIN(0x801197C4, 5);
-        if (running_counter & low_3_bits) goto advance;
+        if (scratch_1F80017C & low_3_bits) goto advance;
         BLOCK(0x801197D8, 3);
         CALL(resident_80074590(call_80074590_a0, 0, 0), 0x801197E4);
     advance:

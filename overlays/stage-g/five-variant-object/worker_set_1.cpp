@@ -122,7 +122,7 @@ constexpr s32 byte_tested_ids[] = {0x60, 0x5C};
 constexpr Address parameters_80129DD0 = 0x80129DD0, parameters_80129DDC = 0x80129DDC;
 constexpr s32 call_8006CC1C_a2 = 30;
 constexpr u16 counted_answers = 6;
-constexpr u32 low_3_bits = 7;  // of running_counter
+constexpr u32 low_3_bits = 7;  // of scratch_1F80017C
 constexpr s32 call_80074590_a0 = 133, call_8003116C_a0 = 8, made_x_offset = 180, made_y_offset = 50;
 
 constexpr Ref<Record800E8008> sequence{s3};
@@ -283,7 +283,7 @@ Answer replace_object_body() {
 
     test_low_3_bits:
         BLOCK(0x80118EF8, 6);
-        if (running_counter & low_3_bits) goto call_80076D68;
+        if (scratch_1F80017C & low_3_bits) goto call_80076D68;
         BLOCK(0x80118F10, 3);
         CALL(resident_80074590(call_80074590_a0, 0, 0), 0x80118F1C, 2);
         CALL(resident_rand(), 0x80118F24, 3);

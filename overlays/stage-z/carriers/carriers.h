@@ -28,7 +28,7 @@ inline constexpr int value_6C_1750 = 1750, value_6E_64 = 64, value_70_3072 = 307
 /// scratchpad counter at 0x1F80017C is a multiple of 10.
 inline bool counter_tick_is_due() {
     constexpr u32 period = 10;
-    const u32 q = running_counter;
+    const u32 q = scratchpad_counter;
     return u16(q - divide_unsigned_by<period>(q) * period) == 0;
 }
 
