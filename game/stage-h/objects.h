@@ -75,7 +75,8 @@ inline constexpr Cell<Ptr<Actor>> path_effect_ptr{0x1F800254};
 inline constexpr Cell<Ptr<Actor>> machine_child_ptr{0x1F800254};
 /// The last code that the state actor passed to `resident_80051B04`; 9 after set-up.
 inline constexpr Cell<s16> state_actor_code{0x1F800264};
-/// The aiming pose 0, 2, 4 or 6 of the state actor, which its spawns take, with its side, in their flag byte.
+/// The pose index 0, 2, 4 or 6 of the state actor's aiming pose, as its pose choice stores it; its spawns take it, ORed
+/// with its side, in their +0x46.
 inline constexpr Cell<s16> aiming_pose_index{0x1F800268};
 
 /// The s16 at 0x800EE898, which the swinging and wobbling objects' set-ups read: below a kind's least value the object
