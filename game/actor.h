@@ -355,9 +355,9 @@ struct Actor : Record {
     // the trigger flag: stage L's squash actor (set from outside), stage E's set A launcher
     FIELD(u8, trigger_flag_29, 0x29)
     FIELD(u8, rider_flag, 0x29)  // stage E's attached strip object: set when it attaches main_actor
-    // one of the record's two flag bytes (+0x29 and +0x2B), where a routine knows no other role for it: set by other
-    // code or a contact and read and cleared by the record's own routines, or marked by a placement or a hit.
-    // Stages A, B, D, E, F, G, H, I, J, K, L, M, O, Q, R, T, V and Z, on their own records and the main actor's.
+    // one of the record's two flag bytes (+0x29 and +0x2B), where a stage gives it no other role; each routine that
+    // uses it sets, tests or clears it as its own stage tells. Stages A, B, D, E, F, G, H, J, L, M, O, Q, R, T, U, V
+    // and Z, on their own records and the main actor's.
     FIELD(u8, flag_29, 0x29)
     // stage G: the progress-counter object's start flag, the last classes' `contact latch` (1 on a reported
     // contact), the flow control's touch mark
@@ -548,7 +548,8 @@ struct Actor : Record {
     FIELD(u8, gate_5E, 0x5E)          // stage E's pair reactions and record selection: a gate that nonzero shuts
     FIELD(u8, entry_number, 0x5E)     // stage Z: the entry or spawn number that callers hand its entry-table routines
     FIELD(u8, mark_5E, 0x5E)          // stage L's contact and boundary reactions: a mark
-    // stages A, B, D, E and M's contact tests: the turn direction plus 2 (stage D calls it the turn code)
+    // stages A, B, D, E and M's contact tests: the turn direction plus 2, resident_turn_direction's answer plus 2
+    // (stage D calls it the turn code)
     FIELD(u8, turn_code, 0x5F)
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact routines call it
     FIELD(u8, direction_code_5F, 0x5F)    // the same, as stage H's object reaction and its twins call it
@@ -670,9 +671,9 @@ struct Actor : Record {
     FIELD(s16, horizontal_offset, 0x80)
     // the four extents, +0x80 to +0x86, where a stage calls them the record's extents (among them stage D's
     // composite set-up, stage Z's four-state and phased flag objects, stage K's objects, stage A's two-height
-    // object and stage Q's objects); stage A's handler groups name +0x84 and +0x86 as their two further contact
-    // extents, stage G's object class of 80123BB8 and stage H's state actor +0x82 as one of their contact or
-    // detection extents
+    // object, stage Q's objects and stage F's actor group from 801182E8 to 8011D9B4, which writes them at set-up);
+    // stage A's handler groups name +0x84 and +0x86 as their two further contact extents, stage G's object class of
+    // 80123BB8 and stage H's state actor +0x82 as one of their contact or detection extents
     TABLE(s16, extents, 0x80)
     // stage F's dispatcher kinds with step routines: the four body dimensions, +0x80 to +0x86, written at set-up
     TABLE(s16, body_dimensions, 0x80)
@@ -737,7 +738,7 @@ struct Actor : Record {
     // the vertical size, where a stage calls +0x86 so (stage E's attached companion and kind 26, stage F's stage-object
     // contacts among them)
     FIELD(s16, vertical_size, 0x86)
-    FIELD(s16, height_span, 0x86)  // stage E's height corrections: the height span
+    FIELD(s16, height_span, 0x86)  // stage E's height corrections and pair reactions: the height span
     // stage M's machine actor: the upper vertical extent
     FIELD(s16, upper_vertical_extent, 0x86)
     // stage M's plank support test, stage H's state actor, stage D's contact handlers, stage E's chain pass

@@ -25,8 +25,10 @@ struct ChainRecord : Actor {
     // the anchor point uses it plus half a turn
     FIELD(s16, direction_angle, 0x68)
     FIELD(s16, push_out_angle, 0x68)  // stage H's swing-point contact
-    FIELD(s16, angle_68, 0x68)        // where its role is not known
-    FIELD(s16, ring_heading, 0x68)    // stage D's face and two-part contacts: the heading that the ring placement uses
+    // stage A's placement contacts, stage B's chain walk over the second list and its ring placement, stage O's
+    // chain passes: the angle, 4096 a turn; the placement on the circle uses it plus half a turn
+    FIELD(s16, angle_68, 0x68)
+    FIELD(s16, ring_heading, 0x68)  // stage D's face and two-part contacts: the heading that the ring placement uses
 };
 
 /// Both records go to main state 2, and the second takes the first as its parent: the first's +0, +4 and +5 take 2,

@@ -299,8 +299,10 @@ struct MainActor : Actor {
     // 0x800E7FEA  the landing side code: 2 or 3 by resident_turn_direction's answer on a landing (stages B and E) or
     // a low-y placement (stage D); stage B's walker cases also compare and set it as a contact code
     FIELD(u8, code_16A, 0x16A)
-    FIELD(u8, byte_16A, 0x16A)      // where its role is not known
-    FIELD(u8, mark, 0x16A)          // stage B's large records and follow step
+    FIELD(u8, byte_16A, 0x16A)  // where its role is not known
+    // stage B's mark: its five-state record routine writes 6 there, the state routines clear it as the record leaves
+    // their sequence and the speed routines as its motion ends, and its follow step compares it with 6
+    FIELD(u8, mark, 0x16A)
     FIELD(u8, landing_side, 0x16A)  // stage O's upright cylinder
     // 0x800E7FEB  where its role is not known: 8: start_point_y bears it; nonzero skips a resident call; sloped
     // objects take it as their mode: bit 0 the band clamp, 3 the wide band

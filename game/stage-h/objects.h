@@ -70,11 +70,13 @@ inline constexpr Table<u8> variant_byte76_table{0x8011A9E4};
 // What the state actor tells its companions and effects.
 /// The object made for the state actor's path walk.
 inline constexpr Cell<Ptr<Actor>> path_effect_ptr{0x1F800254};
-/// The child that the machine actor's set-up makes (the cell that stage H calls `path_effect_ptr`).
-inline constexpr Cell<Ptr<Actor>> machine_child_ptr{0x1F800254};  // stage M's machine actor
+/// Stage M's machine actor: the child that its set-up makes, the measured rolling object that stage M's rolling object
+/// spawner answers (the cell that stage H calls `path_effect_ptr`).
+inline constexpr Cell<Ptr<Actor>> machine_child_ptr{0x1F800254};
 /// The last code that the state actor passed to `resident_80051B04`; 9 after set-up.
 inline constexpr Cell<s16> state_actor_code{0x1F800264};
-/// The aiming pose 0, 2, 4 or 6 of the state actor, which its spawns take, with its side, in their flag byte.
+/// The pose index 0, 2, 4 or 6 of the state actor's aiming pose, as its pose choice stores it; its spawns take it, ORed
+/// with its side, in their +0x46.
 inline constexpr Cell<s16> aiming_pose_index{0x1F800268};
 
 /// The s16 at 0x800EE898, which the swinging and wobbling objects' set-ups read: below a kind's least value the object

@@ -191,7 +191,8 @@ Answer link_on_code_2() {
 /// around it. Answers whether the test accepted.
 Answer ring_placement() {
     constexpr Frame frame{40, 16, s1, s2, s3, s0, ra};
-    // the moved record: ChainRecord is the declaration that reaches its +0x5F and +0x68
+    // the moved record, an actor record; ChainRecord declares the +0x5F and +0x68 that it reads, as the chain walks
+    // read them
     constexpr Ref<ChainRecord> first{s1};
     constexpr Ref<Actor> second{s2};
     constexpr Ref<ReferenceRecord> reference{s3};

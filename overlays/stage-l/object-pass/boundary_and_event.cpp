@@ -32,7 +32,7 @@ constexpr u8 reaction_main_state = Life::state_1;
 constexpr u16 bit_8_of_17E = 0x0100;
 /// Codes 1 and 2 are taken only while the record's main state is below this.
 constexpr u8 reaction_main_state_limit = Life::state_2;
-/// The value of byte +0x146 with which scratchpad byte 0x1F80027B, when nonzero, stops the reaction.
+/// The value of byte +0x146 with which scratchpad byte 0x1F80027B, when nonzero, stops the reaction to codes 1 and 2.
 constexpr u8 byte_146_letting_27B_stop = 4;
 constexpr u8 contact_on = 1;
 

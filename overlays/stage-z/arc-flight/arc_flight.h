@@ -6,6 +6,7 @@
 
 namespace arc_flight {
 
+/// An actor record of the effect layout: a whole-unit position at +0x2C (`short_position`).
 struct ArcFlight : EffectActor {
     FIELD(u8, arc_hold, 0x03)  // nonzero: the flight stays at its end
     NESTED(ShortVector, arc_start, 0x50)

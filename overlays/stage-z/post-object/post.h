@@ -28,9 +28,11 @@ struct PostObject : Actor {
     FIELD(u8, carry_step, 0x05)     // of the carried and launched phase
     FIELD(u8, follow_step, 0x06)    // of the follow phase
     FIELD(Ptr<Actor>, replaced_head,
-          0x10)                 // the parent until the join step stores the head of the list that it replaced
-    FIELD(u8, byte_1B, 0x1B)    // set to 3 at the set-up; read by the action choice
-    FIELD(u8, zone_kind, 0x2A)  // of its post
+          0x10)               // the parent until the join step stores the head of the list that it replaced
+    FIELD(u8, byte_1B, 0x1B)  // set to 3 at the set-up; read by the action choice
+    // the zone kind of its post, from the start-post table at the set-up; the follow phase's release sets it from the
+    // scratchpad byte 0x1F800207
+    FIELD(u8, zone_kind, 0x2A)
     FIELD(Ptr<Record38>, record_38, 0x38)
     FIELD(s16, hand_over_counter, 0x40)  // the frame counter of the part hand-over
     FIELD(u8, part_index, 0x47)          // the part index of the part hand-over: 4 down to 0, then -1
