@@ -23,7 +23,7 @@ inline constexpr Routine set_a_behaviour{0x801156A4};
 /// (mover, listed record, anchor record): the contact of the main actor's passes and the object contacts, measured
 /// from the point of the anchor record, the listed record's link word +0xC0.
 namespace stage_e {
-inline constexpr Routine meet_at_placement{0x8010C008};
+inline constexpr Routine range_and_angle_contact_at_placement{0x8010C008};
 }
 /// The table in overlay data (a record in overlay data, as some of its users call it) that several kinds hand to
 /// resident_80077B38: the kind-switched, attached and bobbing objects and behaviour set A's type 9.

@@ -23,7 +23,7 @@ inline constexpr Routine spawn_stage_object{0x8010DD30};
 
 // The flow control's passes and the contact steps that they hand list records to.
 /// (actor, listed record, its reference record): stage B's contact of the two, measured from the reference record.
-inline constexpr Routine meet_at_placement{0x80109808};
+inline constexpr Routine range_and_angle_contact_at_placement{0x80109808};
 /// (actor, kind-7 record, its reference record): the contact at the record's swing point.
 inline constexpr Routine meet_swing_point{0x80109ED8};
 /// (record, object record of kind 106): the reaction of one record to an object record; stages J, L, M and O hold

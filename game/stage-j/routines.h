@@ -9,7 +9,7 @@ namespace stage_j {
 
 // The flow control's passes and the contact steps that they hand list records to.
 /// (record, object, its reference record): stage B's contact and push-out, measured from the reference record.
-inline constexpr Routine meet_at_placement{0x801097FC};
+inline constexpr Routine range_and_angle_contact_at_placement{0x801097FC};
 
 /// (record, reference actor, angle offset): stage H's follow point routine, which moves `view_position`, the
 /// scratchpad point at 0x1F8000D0, toward a point at a distance from the reference actor.

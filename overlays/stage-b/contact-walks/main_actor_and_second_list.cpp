@@ -18,8 +18,9 @@ constexpr int sub_kind_8 = 8, sub_kind_6 = 6;  // sub-kinds that decide the sign
 
 constexpr Table<u32> contact_cases{0x80109608};
 
-constexpr Routine ring_hold_or_progress_trigger{0x8010A514}, meet_at_placement_with_states{0x8010B45C},
-    meet_at_own_position{0x8010C03C}, face_push_contact{0x8010CBFC}, board_contact{0x8010CDB4};
+constexpr Routine ring_hold_or_progress_trigger{0x8010A514},
+    range_and_angle_contact_at_placement_with_states{0x8010B45C}, range_and_angle_contact_at_own_position{0x8010C03C},
+    face_push_contact{0x8010CBFC}, board_contact{0x8010CDB4};
 
 constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<PlacedListRecord> walked{s0};
@@ -171,7 +172,9 @@ Answer meet_by_type() {
         BLOCK(0x8010F7E4, 7);
         JUMP(contact_cases[index])
         CASE(0x8010F800, 4)
-            CALL(meet_at_placement_with_states(main_actor_record, walked, walked->placement_record(0)), 0x8010F810, 2);
+            CALL(range_and_angle_contact_at_placement_with_states(main_actor_record, walked,
+                                                                  walked->placement_record(0)),
+                 0x8010F810, 2);
         CASE(0x8010F818, 4) RUN(0x8010F828, 0x8010F8F8, contact_with_take_hold());
         CASE(0x8010F900, 3) CALL(resident_8001FAE0(main_actor_record, walked), 0x8010F90C, 2);
         CASE(0x8010F914, 4) CALL(board_contact(main_actor_record, walked, walked->placement_record(0)), 0x8010F924, 2);
@@ -184,7 +187,7 @@ Answer meet_by_type() {
         CASE(0x8010FA2C, 3) RUN(0x8010FA38, 0x8010FAAC, height_and_reach_case());
         CASE(0x8010FABC, 3) CALL(resident_8002311C(main_actor_record, walked), 0x8010FAC8, 2);
         CASE(0x8010FAD0, 3) CALL(resident_8001F830(main_actor_record, walked), 0x8010FADC, 2);
-        CASE(0x8010FAE4, 3) CALL(meet_at_own_position(main_actor_record, walked), 0x8010FAF0, 2);
+        CASE(0x8010FAE4, 3) CALL(range_and_angle_contact_at_own_position(main_actor_record, walked), 0x8010FAF0, 2);
         CASE(0x8010FAF8, 3) CALL(resident_80023764(main_actor_record, walked), 0x8010FB04, 2);
         CASE(0x8010FB0C, 3) CALL(face_push_contact(main_actor_record, walked), 0x8010FB18, 2);
         CASE(0x8010FB20, 3) RUN(0x8010FB2C, 0x8010FB78, copy_turn_code_from_side_0());

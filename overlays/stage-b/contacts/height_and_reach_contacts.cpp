@@ -172,7 +172,7 @@ Answer resolve_at_placement_record() {
 }
 
 /// Answers a ContactResult.
-Answer meet_at_placement() {
+Answer range_and_angle_contact_at_placement() {
     constexpr Frame placement_frame{56, 16, s1, s2, s4, ra, fp, s7, s6, s5, s3, s0};
     ROUTINE(0x8010A9A8, 34) {
         placement_frame.open();
@@ -285,7 +285,7 @@ Answer place_vertically() {
 }
 
 /// Answers no_contact, beside or on_top; the last also from underneath.
-Answer meet_at_placement_with_states() {
+Answer range_and_angle_contact_at_placement_with_states() {
     constexpr Frame states_frame{56, 16, s1, s7, ra, fp, s6, s5, s4, s3, s2, s0};
     ROUTINE(0x8010B45C, 33) {
         states_frame.open();
@@ -353,7 +353,7 @@ Answer resolve_at_own_position() {
     }
 }
 
-Answer meet_at_own_position() {
+Answer range_and_angle_contact_at_own_position() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
 
     ROUTINE(0x8010C03C, 28) {
@@ -442,17 +442,17 @@ Answer vertical_height_and_reach_contact() {
 }  // namespace stage_b::contacts
 
 BODY(stage_b, func_8010C8B4, contacts::height_and_reach_contact());
-BODY(stage_b, func_8010B45C, contacts::meet_at_placement_with_states());
-BODY(stage_b, func_8010C03C, contacts::meet_at_own_position());
+BODY(stage_b, func_8010B45C, contacts::range_and_angle_contact_at_placement_with_states());
+BODY(stage_b, func_8010C03C, contacts::range_and_angle_contact_at_own_position());
 
-BODY(stage_b, func_8010A9A8, contacts::meet_at_placement());
+BODY(stage_b, func_8010A9A8, contacts::range_and_angle_contact_at_placement());
 // Stage E: measured from the point of an anchor record.
-BODY(stage_e, func_8010C008, stage_b::contacts::meet_at_placement());
+BODY(stage_e, func_8010C008, stage_b::contacts::range_and_angle_contact_at_placement());
 // Stages H and J: measured from the reference record.
-BODY(stage_h, func_80109808, stage_b::contacts::meet_at_placement());
-BODY(stage_j, func_801097FC, stage_b::contacts::meet_at_placement());
+BODY(stage_h, func_80109808, stage_b::contacts::range_and_angle_contact_at_placement());
+BODY(stage_j, func_801097FC, stage_b::contacts::range_and_angle_contact_at_placement());
 // Stage O: the cylinder contact, measured from the listed record's link record.
-BODY(stage_o, func_801097BC, stage_b::contacts::meet_at_placement());
+BODY(stage_o, func_801097BC, stage_b::contacts::range_and_angle_contact_at_placement());
 
 BODY(stage_b, func_8010A834, contacts::vertical_height_and_reach_contact());
 BODY(stage_e, func_8010BE94, stage_b::contacts::vertical_height_and_reach_contact());

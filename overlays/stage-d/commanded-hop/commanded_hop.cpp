@@ -16,7 +16,7 @@ struct HopRecord : Actor {
 enum Phase : u8 { phase_0, phase_1, phase_2, phase_3, phase_4, phase_count };
 enum Command : u8 { short_or_high_hop = 1, high_hop = 2 };
 
-constexpr Table<u32> phase_handlers{0x80109E8C};
+constexpr Table<u32> phase_table{0x80109E8C};
 constexpr s16 short_speed = 16, high_speed = 24, start_acceleration = -4;
 constexpr s16 short_reverse = -15, high_reverse = -23;  // a speed below these reverses the acceleration
 constexpr u8 byte_145_value = 1;  // the main actor's +0x145 that lets command 1 start the high hop
@@ -46,7 +46,7 @@ Answer hop() {
         phase = self->phase();
         if (u32(phase) >= phase_count) goto clear;
         BLOCK(0x80134810, 7);
-        JUMP(phase_handlers[phase])
+        JUMP(phase_table[phase])
         CASE(0x8013482C, 4) {  // waits for a command
             command = self->command();
             if (command != short_or_high_hop) goto other_command;

@@ -16,15 +16,15 @@ constexpr Routine sloped_surface_contact{0x8010CA24}, margined_cylinder_contact{
 constexpr Routine reference_point_contact{0x8010D188}, vertical_contact{0x8010D90C}, direction_by_table{0x8010E0C4},
     push_out_or_call_8001FF7C{0x8010E1E8}, push_out_and_turn{0x8010E338};
 
-// The y rule of one case: a mover that meet_at_placement has set on top of the entry, and whose y is not below
-// lowest_rule_y, gets y_rule_value in its +0x6A, unless progress_800BF80D is not 0 or bit y_rule_stop_bit of
-// progress_800BFE56 is set.
-constexpr int set_on_top = 2;  // what meet_at_placement answers when it has set the mover on top
+// The y rule of one case: a mover that range_and_angle_contact_at_placement has set on top of the entry, and whose y
+// is not below lowest_rule_y, gets y_rule_value in its +0x6A, unless progress_800BF80D is not 0 or bit
+// y_rule_stop_bit of progress_800BFE56 is set.
+constexpr int set_on_top = 2;  // what range_and_angle_contact_at_placement answers when it has set the mover on top
 constexpr s16 lowest_rule_y = -0x987;
 constexpr u16 y_rule_value = 0x8700;
 constexpr u16 y_rule_stop_bit = 0x02;
 
-constexpr u8 selects_meet_at_placement = 2;           // of the entry's +0x47
+constexpr u8 selects_range_and_angle_contact = 2;     // of the entry's +0x47
 constexpr u16 category_9_gate_bits = 0x8200;          // of the main actor's +0x17E: either keeps category 9 out
 constexpr int value_164_0C = 0x0C;                    // of byte +0x164: the result is passed on with a3 = 4
 constexpr int first_a3_2_value = 3, a3_2_values = 2;  // of the record's +3: 3 and 4 pass a3 = 2
@@ -63,9 +63,10 @@ Answer main_actor_against_second_list() {
                 goto next;
             }
             CASE(0x8010F740, 4) {
-                if (entry->byte_47() == selects_meet_at_placement) {
+                if (entry->byte_47() == selects_range_and_angle_contact) {
                     BLOCK(0x8010F750, 3);
-                    CALL(stage_e::meet_at_placement(mover, entry, entry->link_word(0)), 0x8010F75C, 2);
+                    CALL(stage_e::range_and_angle_contact_at_placement(mover, entry, entry->link_word(0)), 0x8010F75C,
+                         2);
                     goto next;
                 }
                 BLOCK(0x8010F764, 3);
@@ -77,7 +78,7 @@ Answer main_actor_against_second_list() {
                 goto next;
             }
             CASE(0x8010F788, 3) {  // the y rule
-                CALL(stage_e::meet_at_placement(mover, entry, entry->link_word(0)), 0x8010F794, 3);
+                CALL(stage_e::range_and_angle_contact_at_placement(mover, entry, entry->link_word(0)), 0x8010F794, 3);
                 if (answer != set_on_top) goto next;
                 BLOCK(0x8010F7A0, 4);
                 if (progress_800BF80D != 0) goto next;

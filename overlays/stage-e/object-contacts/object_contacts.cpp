@@ -35,7 +35,7 @@ Answer contact_then_store_6A() {
     ROUTINE(0x801103C0, 6) {
         frame.open();
         actor = a0;
-        CALL(stage_e::meet_at_placement(actor, object, object->anchor_record()), 0x801103D8, 3);
+        CALL(stage_e::range_and_angle_contact_at_placement(actor, object, object->anchor_record()), 0x801103D8, 3);
         {
             const bool on_top = answer == ContactResult::on_top;
             v0 = progress_page;  // as the game leaves it, on top or not
@@ -150,7 +150,7 @@ Answer contact_by_byte_47() {
         frame.open();
         if (object->byte_47() != value_47) goto byte_47_not_2;
         BLOCK(0x80110664, 3);
-        CALL(stage_e::meet_at_placement(actor, object, object->anchor_record()), 0x80110670, 2);
+        CALL(stage_e::range_and_angle_contact_at_placement(actor, object, object->anchor_record()), 0x80110670, 2);
         goto out;
     byte_47_not_2:
         BLOCK(0x80110678, 3);

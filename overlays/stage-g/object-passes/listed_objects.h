@@ -1,4 +1,4 @@
-// The objects that stage G's passes over the object lists meet, as those passes see them, and the contact routines of
+// The objects that stage G's passes over the object lists take, as those passes see them, and the contact routines of
 // the overlay that the passes hand them to.
 #pragma once
 
@@ -21,7 +21,7 @@ inline constexpr u8 byte_0C_value_9 = 9;
 
 /// An object of the lists, with the fields that the passes read beyond those of PartnerRecord.
 struct PassedObject : PartnerRecord {
-    static constexpr u8 short_path = 2;  // in byte_03: the object is met only through the resident routine
+    static constexpr u8 short_path = 2;  // in byte_03: the object gets only the resident call
 
     FIELD(u8, segment_count, 0x08)
     FIELD(u8, has_linked_point, 0x47)

@@ -1,6 +1,7 @@
-// One object of the third list, the subject, against the first two lists: the resident pair routines meet it with
-// the objects of the second list whose kinds the overlay's table names, with the first list's objects whose byte +0x0C
-// is 9, and with its objects of kind 8. The subject is not left out where it is listed itself.
+// One object of the third list, the subject, paired with objects of the first two lists, each pair that the rules
+// select handed to one of two resident pair routines: the objects of the second list whose kinds the overlay's table
+// names, the first list's objects whose byte +0x0C is 9, and its objects of kind 8. The subject is not left out where
+// it is listed itself.
 #include "overlays/stage-g/object-passes/listed_objects.h"
 
 namespace stage_g::object_passes {

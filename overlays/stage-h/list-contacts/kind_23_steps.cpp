@@ -76,7 +76,7 @@ Answer meet_unless_sub_kind_2() {
 }  // namespace
 }  // namespace stage_h::list_contacts
 
-BODY(stage_h, func_8010AE24, stage_h::list_contacts::meet_listed_object(meet_at_placement));
-BODY(stage_j, func_8010A788, stage_h::list_contacts::meet_listed_object(stage_j::meet_at_placement));
+BODY(stage_h, func_8010AE24, stage_h::list_contacts::meet_listed_object(range_and_angle_contact_at_placement));
+BODY(stage_j, func_8010A788, stage_h::list_contacts::meet_listed_object(stage_j::range_and_angle_contact_at_placement));
 BODY(stage_h, func_8010AE6C, stage_h::list_contacts::meet_unless_sub_kind_2());
 BODY(stage_j, func_8010A7D0, stage_h::list_contacts::meet_unless_sub_kind_2());

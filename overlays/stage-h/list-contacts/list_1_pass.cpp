@@ -62,7 +62,7 @@ Answer pass_over_list_1() {
             a2 = object->reference_record();
             if (kind != ListedObject::reference_contact) goto other_sub_kind;
             BLOCK(0x8010B148, 3);
-            CALL(meet_at_placement(record, object, a2), 0x8010B154, 2);
+            CALL(range_and_angle_contact_at_placement(record, object, a2), 0x8010B154, 2);
             v1 = scratchpad;
             goto next;
         other_sub_kind:

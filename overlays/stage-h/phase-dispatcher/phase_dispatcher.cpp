@@ -101,7 +101,7 @@ inline Answer meet_list_one_entry(Ptr<MainActor> actor) {
             a2 = record->reference_record();
             if (sub_kind != ListedObject::reference_contact) goto call_8001F650;
             BLOCK(0x94, 3);
-            CALL(meet_at_placement(actor, record, a2), 0xA0, 2);
+            CALL(range_and_angle_contact_at_placement(actor, record, a2), 0xA0, 2);
         }
         v1 = scratchpad;  // every way here is a jump that sets it in its delay slot
         goto next;

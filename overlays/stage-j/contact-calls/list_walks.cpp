@@ -50,7 +50,7 @@ Answer pass_objects_for_record() {
             a2 = object->reference_records(0);
             if (value_47 != ListedObject::selects_overlay_contact) goto call_8001F650;
             BLOCK(0x8010A928, 3);
-            CALL(meet_at_placement(record, object, a2), 0x8010A934, 2);
+            CALL(range_and_angle_contact_at_placement(record, object, a2), 0x8010A934, 2);
             v1 = scratchpad;
             goto next;
         call_8001F650:

@@ -47,7 +47,7 @@ inline Answer object_pass(Ptr<MainActor> actor) {
             a2 = record->reference_records(0);
             if (record->byte_47() != ListedObject::selects_overlay_contact) goto call_8001F650;
             BLOCK(0x6C, 3);
-            CALL(meet_at_placement(actor, record, a2), 0x78, 2);
+            CALL(range_and_angle_contact_at_placement(actor, record, a2), 0x78, 2);
             goto next;
         call_8001F650:
             BLOCK(0x80, 3);

@@ -75,7 +75,7 @@ inline Answer second_list_pass(Ptr<MainActor> actor) {
         type_71:
             BLOCK(0xE0, 3);
             a2 = listed->link_word(0);
-            CALL(meet_at_placement(actor, listed, a2), 0xEC, 1);
+            CALL(range_and_angle_contact_at_placement(actor, listed, a2), 0xEC, 1);
         next:
             JOIN(0xF0, 4);
         } while (object_pass_cursor != 0);

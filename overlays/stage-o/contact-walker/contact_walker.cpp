@@ -68,7 +68,7 @@ Answer walk_contacts() {
             goto next;
         type_71_entry:
             BLOCK(0x8010BF08, 3);
-            CALL(meet_at_placement(subject, listed, listed->link_word(0)), 0x8010BF14, 1);
+            CALL(range_and_angle_contact_at_placement(subject, listed, listed->link_word(0)), 0x8010BF14, 1);
             v1 = scratchpad;
         next:
             JOIN(0x8010BF18, 4);

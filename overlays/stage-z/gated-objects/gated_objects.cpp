@@ -50,12 +50,12 @@ Answer run_gated_object() {
             ++self->main_state();
             self->linked_record()->byte_3F() = value_16;
         }
-        WHEN(Life::state_1) {
+        WHEN(Life::running) {
             BLOCK(0x8013384C, 3);
             self->byte_01() = 1;
             CALL(resident_800517F8(self), 0x80133858, 2);
         }
-        WHEN(Life::state_3) {
+        WHEN(Life::release) {
             BLOCK(0x80133860, 2);
             CALL(resident_8007A624(self), 0x80133868);
         }
@@ -162,12 +162,12 @@ Answer run_drop_in_object() {
             ++self->main_state();
             RUN(0x801336A0, 0x801336A8, drop_set_up());
         }
-        WHEN(Life::state_1) {
+        WHEN(Life::running) {
             RUN(0x801336C8, 0x80133760, drop_step());
             BLOCK(0x80133790, 2);
             CALL(resident_800517F8(self), 0x80133798, 2);
         }
-        WHEN(Life::state_3) {
+        WHEN(Life::release) {
             BLOCK(0x801337A0, 2);
             CALL(resident_8007A624(self), 0x801337A8);
         }

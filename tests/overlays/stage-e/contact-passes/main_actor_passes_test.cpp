@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor{0x800E7E80};
 constexpr Address main_actor_against_first_list = 0x8010F40C, main_actor_against_second_list = 0x8010F690;
-constexpr Address meet_at_placement = 0x8010C008, margined_cylinder_contact = 0x8010DBEC,
+constexpr Address range_and_angle_contact_at_placement = 0x8010C008, margined_cylinder_contact = 0x8010DBEC,
                   resident_8001F650 = 0x8001F650, meet_unguarded_placement = 0x8010E4B0, resident_8001F40C = 0x8001F40C,
                   resident_8001FF7C = 0x8001FF7C, resident_8001F830 = 0x8001F830, resident_80058304 = 0x80058304,
                   resident_80022D08 = 0x80022D08, resident_80020364 = 0x80020364, resident_8001FAE0 = 0x8001FAE0;
@@ -27,25 +27,40 @@ TEST(MainActorPasses, TheYRuleStores0x8700InPlus6A) {
           main_actor_against_second_list,
           {actor},
           {second_case(0x20, 0x8010F788), {actor.s16(0x32), -0x987}},
-          {meet_at_placement, 2}},
+          {range_and_angle_contact_at_placement, 2}},
          {
              {"answer 2 at y -0x987",
               {},
               {},
-              {{meet_at_placement, actor, first, linked}},
+              {{range_and_angle_contact_at_placement, actor, first, linked}},
               {{half_6A, 0x8700}, {object_pass_cursor, 0}}},
-             {"one unit lower", {actor.s16(0x32), -0x988}, {}, {meet_at_placement}, {half_6A, 0}},
-             {"answer 1", {}, {meet_at_placement, 1}, {meet_at_placement}, {half_6A, 0}},
-             {"answer 3", {}, {meet_at_placement, 3}, {meet_at_placement}, {half_6A, 0}},
-             {"0x800BF80D set", {mem.s8(0x800BF80D), -1}, {}, {meet_at_placement}, {half_6A, 0}},
-             {"bit 0x02 of 0x800BFE56 set", {mem.u16(0x800BFE56), 2}, {}, {meet_at_placement}, {half_6A, 0}},
+             {"one unit lower", {actor.s16(0x32), -0x988}, {}, {range_and_angle_contact_at_placement}, {half_6A, 0}},
+             {"answer 1",
+              {},
+              {range_and_angle_contact_at_placement, 1},
+              {range_and_angle_contact_at_placement},
+              {half_6A, 0}},
+             {"answer 3",
+              {},
+              {range_and_angle_contact_at_placement, 3},
+              {range_and_angle_contact_at_placement},
+              {half_6A, 0}},
+             {"0x800BF80D set", {mem.s8(0x800BF80D), -1}, {}, {range_and_angle_contact_at_placement}, {half_6A, 0}},
+             {"bit 0x02 of 0x800BFE56 set",
+              {mem.u16(0x800BFE56), 2},
+              {},
+              {range_and_angle_contact_at_placement},
+              {half_6A, 0}},
          });
 }
 
 TEST(MainActorPasses, TheSecondListsCasesAndWalk) {
     play({"stage-e-01", main_actor_against_second_list, {actor}, second_case(0x10, 0x8010F740)},
          {
-             {"+0x47 = 2: func_8010C008", {first.u8(0x47), 2}, {}, {{meet_at_placement, actor, first, linked}}},
+             {"+0x47 = 2: func_8010C008",
+              {first.u8(0x47), 2},
+              {},
+              {{range_and_angle_contact_at_placement, actor, first, linked}}},
              {"other values of +0x47: resident_8001F650", {}, {}, {{resident_8001F650, actor, first, linked}}},
              {"the other link word",
               {mem.u32(0x801092F0 + 4 * 4), 0x8010F7E0},

@@ -7,21 +7,26 @@ constexpr Record actor = record(0), object = record(1), anchor = record(2);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address contact_then_store_6A = 0x801103C0, handle_object_by_byte_47 = 0x80110430,
                   react_within_window = 0x801105B8, contact_by_byte_47 = 0x8011064C;
-constexpr Address meet_at_placement = 0x8010C008, resident_80022E04 = 0x80022E04, resident_8001E860 = 0x8001E860,
-                  resident_80020F7C = 0x80020F7C, resident_80022F04 = 0x80022F04, resident_8001DC9C = 0x8001DC9C,
-                  resident_8001F650 = 0x8001F650;
+constexpr Address range_and_angle_contact_at_placement = 0x8010C008, resident_80022E04 = 0x80022E04,
+                  resident_8001E860 = 0x8001E860, resident_80020F7C = 0x80020F7C, resident_80022F04 = 0x80022F04,
+                  resident_8001DC9C = 0x8001DC9C, resident_8001F650 = 0x8001F650;
 constexpr Place object_pass_cursor = mem.u8(0x1F800182), progress_800BF80D = mem.u8(0x800BF80D),
                 progress_800BFE56 = mem.u16(0x800BFE56);
 
 TEST(StageEObjectContacts, SetOnTopStoresItsHalfword6A) {
     const Values given{{object.u32(0xC0), anchor}, {actor.s16(0x32), -0x987}};
-    play({"stage-e-05", contact_then_store_6A, {actor, object}, given, {meet_at_placement, 2}},
+    play({"stage-e-05", contact_then_store_6A, {actor, object}, given, {range_and_angle_contact_at_placement, 2}},
          {
              // v0 is left as the last test had it: the high half of the flags' address, bit 0x02, or the value stored.
-             {"on top", {}, {}, {{meet_at_placement, actor, object, anchor}}, only({actor.u16(0x6A), 0x8700}), -0x7900},
+             {"on top",
+              {},
+              {},
+              {{range_and_angle_contact_at_placement, actor, object, anchor}},
+              only({actor.u16(0x6A), 0x8700}),
+              -0x7900},
              {"a y less than -0x987", {actor.s16(0x32), -0x988}, {}, {etc}, only(), -0x7900},
-             {"beside", {}, {meet_at_placement, 1}, {etc}, only(), s32(0x800C0000)},
-             {"below", {}, {meet_at_placement, 3}, {etc}, only(), s32(0x800C0000)},
+             {"beside", {}, {range_and_angle_contact_at_placement, 1}, {etc}, only(), s32(0x800C0000)},
+             {"below", {}, {range_and_angle_contact_at_placement, 3}, {etc}, only(), s32(0x800C0000)},
              {"progress_800BF80D set", {progress_800BF80D, 0xFF}, {}, {etc}, only(), s32(0x800C0000)},
              {"bit 0x02 of 0x800BFE56 set", {progress_800BFE56, 0x02}, {}, {etc}, only(), 2},
              {"its other bits", {progress_800BFE56, 0xFFFD}, {}, {etc}, only({actor.u16(0x6A), 0x8700})},
@@ -108,8 +113,8 @@ TEST(StageEObjectContacts, TheContactByTheObjectsByte47) {
         {
             {"the stage's contact",
              {object.u8(0x47), 2},
-             {meet_at_placement, 3},
-             {{meet_at_placement, actor, object, anchor}},
+             {range_and_angle_contact_at_placement, 3},
+             {{range_and_angle_contact_at_placement, actor, object, anchor}},
              only(),
              3},
             {"the resident one", {}, {resident_8001F650, -1}, {{resident_8001F650, actor, object, anchor}}, only(), -1},

@@ -9,14 +9,14 @@ constexpr Place sub_kind = object.u8(0x47), main_actor_158 = mem.u32(0x800E7FD8)
 
 TEST(Kind23Steps, CallsByTheSubKindAndAnswersWhatTheContactAnswered) {
     // Stage J holds the same step, which calls its own copy of the contact measured from the reference record.
-    for (const auto& [module, entry, meet_at_placement] :
+    for (const auto& [module, entry, range_and_angle_contact_at_placement] :
          {std::tuple{"stage-h-01", 0x8010AE24u, 0x80109808u}, std::tuple{"stage-j-01", 0x8010A788u, 0x801097FCu}}) {
         play({module, entry, {record_a, object}, {{object.u32(0xC0), reference}, {a3, 0x77}}},
              {
                  {"sub-kind 2",
                   {sub_kind, 2},
-                  {meet_at_placement, -1},
-                  {{meet_at_placement, record_a, object, reference, 0x77}},
+                  {range_and_angle_contact_at_placement, -1},
+                  {{range_and_angle_contact_at_placement, record_a, object, reference, 0x77}},
                   only(),
                   -1},
                  {"sub-kind 0",

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record record_a = record(0), object = record(1), other = record(2), reference = record(3), list = record(9);
 constexpr Address resident_80022F04 = 0x80022F04, resident_80022D08 = 0x80022D08, react_to_object_record = 0x80109458,
-                  resident_8002311C = 0x8002311C, meet_swing_point = 0x80109ED8, meet_at_placement = 0x80109808,
-                  resident_8001F650 = 0x8001F650;
+                  resident_8002311C = 0x8002311C, meet_swing_point = 0x80109ED8,
+                  range_and_angle_contact_at_placement = 0x80109808, resident_8001F650 = 0x8001F650;
 constexpr Place object_pass_cursor = mem.u8(0x1F800182), kind = object.u8(2), heading_byte = record_a.u8(0x2B);
 
 TEST(StageHListZeroPass, KindsPickTheirReactions) {
@@ -65,7 +65,7 @@ TEST(StageHListOnePass, KindsPickTheirContacts) {
              {"kind 23 of sub-kind 2 meets from its reference record",
               {{kind, 23}, {object.u8(0x47), 2}},
               {},
-              {{meet_at_placement, record_a, object, reference}}},
+              {{range_and_angle_contact_at_placement, record_a, object, reference}}},
              {"other sub-kinds go to resident_8001F650",
               {kind, 23},
               {},

@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, zero = first, one = second, reference = record(6);
 constexpr Address dispatch_phase = 0x8010A7A8, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
-                  resident_8002311C = 0x8002311C, meet_swing_point = 0x80109ED8, meet_at_placement = 0x80109808,
-                  resident_8001F650 = 0x8001F650, resident_80022D08 = 0x80022D08, react_to_object_record = 0x80109458,
+                  resident_8002311C = 0x8002311C, meet_swing_point = 0x80109ED8,
+                  range_and_angle_contact_at_placement = 0x80109808, resident_8001F650 = 0x8001F650,
+                  resident_80022D08 = 0x80022D08, react_to_object_record = 0x80109458,
                   pair_chain_with_list_zero = 0x8010A47C, pair_chain_with_list_one = 0x8010A5F8,
                   pair_list_zero_with_list_one = 0x8010A2D4, foreign = 0x80115000;
 constexpr Place phase = actor.u8(0), record_158 = actor.u32(0x158), angle_140 = actor.u16(0x140),
@@ -43,7 +44,7 @@ TEST(StageHPhaseDispatcher, ListOneIsHandedToContactHandlersByKind) {
                                   {sub_kind_3.u8(0x47), 3}};
     const Calls met{{resident_8002311C, actor, one},
                     {meet_swing_point, actor, kind_7, reference},
-                    {meet_at_placement, actor, sub_kind_2, reference},
+                    {range_and_angle_contact_at_placement, actor, sub_kind_2, reference},
                     {resident_8001F650, actor, sub_kind_3, reference}};
     // The list-1 pass stands twice: alone, and after list 0 in the full pass.
     for (int case_phase : {0, 1}) {

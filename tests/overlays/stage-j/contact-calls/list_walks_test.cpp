@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record mover = record(0), first = record(1), second = record(2), third = record(3), reference_c0 = record(4),
                  reference_c4 = record(5), list = record(6), earlier = record(7);
-constexpr Address meet_at_placement = 0x801097FC, resident_8001F650 = 0x8001F650,
+constexpr Address range_and_angle_contact_at_placement = 0x801097FC, resident_8001F650 = 0x8001F650,
                   margined_cylinder_contact = 0x80109C00, resident_80024BD8 = 0x80024BD8;
 constexpr Place object_pass_cursor = mem.u8(0x1F800182), bind_candidate_ptr = mem.u32(0x1F800080);
 
@@ -24,7 +24,7 @@ TEST(ObjectPass, HandsEachActiveObjectOfTheContactKindsToItsContact) {
               {second.u8(0x47), 2},
               {},
               {{margined_cylinder_contact, mover, first, reference_c4},
-               {meet_at_placement, mover, second, reference_c0},
+               {range_and_angle_contact_at_placement, mover, second, reference_c0},
                {resident_8001F650, mover, third, reference_c0}},
               only({object_pass_cursor, 0})},
              {"inactive and other kinds pass",

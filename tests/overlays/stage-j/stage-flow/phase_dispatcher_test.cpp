@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, reference_C4 = record(6), reference_C0 = record(7);
 constexpr Address update_stage = 0x8010A554, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
-                  first_list_pass = 0x8010A0C8, margined_cylinder_contact = 0x80109C00, meet_at_placement = 0x801097FC,
-                  resident_8001F650 = 0x8001F650, chain_against_first_list = 0x8010A234,
-                  chain_against_second_list = 0x8010A3D8, first_list_against_second = 0x80109F08,
-                  take_state_request = 0x80109AE0, foreign = 0x80115000;
+                  first_list_pass = 0x8010A0C8, margined_cylinder_contact = 0x80109C00,
+                  range_and_angle_contact_at_placement = 0x801097FC, resident_8001F650 = 0x8001F650,
+                  chain_against_first_list = 0x8010A234, chain_against_second_list = 0x8010A3D8,
+                  first_list_against_second = 0x80109F08, take_state_request = 0x80109AE0, foreign = 0x80115000;
 constexpr Place stage_phase = actor.u8(0), bound_object_ptr = actor.u32(0x158);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010A5A8, 0x8010A678, 0x8010A750, foreign, 0x8010A5A8}}};
@@ -46,7 +46,7 @@ TEST(StageJPhaseDispatcher, TheObjectPassHandsTheSecondListToContactRoutinesByKi
                                   {byte_47_at_3.u32(0xC0), {reference_C0, reference_C4}},
                                   {byte_47_at_3.u8(0x47), 3}};
     const Calls handed{{margined_cylinder_contact, actor, first, reference_C4},
-                       {meet_at_placement, actor, byte_47_at_2, reference_C0},
+                       {range_and_angle_contact_at_placement, actor, byte_47_at_2, reference_C0},
                        {resident_8001F650, actor, byte_47_at_3, reference_C0}};
     // The pass stands twice: alone, and after the first list in the full sequence.
     for (int case_phase : {0, 1}) {

@@ -7,7 +7,7 @@ constexpr Record main_actor{0x800E7E80}, link = record(6);
 constexpr Address dispatch_contacts = 0x8010B558, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
                   subject_against_first_list = 0x8010AFF8, resident_8001F650 = 0x8001F650,
                   resident_8002311C = 0x8002311C, upright_cylinder_contact = 0x80109AA0,
-                  subject_tilted_slab_contact = 0x80109E04, meet_at_placement = 0x801097BC,
+                  subject_tilted_slab_contact = 0x80109E04, range_and_angle_contact_at_placement = 0x801097BC,
                   chain_against_first_list = 0x8010B174, chain_against_second_list = 0x8010B36C,
                   first_list_against_second = 0x8010AD5C, foreign = 0x80115000;
 constexpr Place state = main_actor.u8(0), held = main_actor.u32(0x158), request_word = main_actor.u16(0x6A),
@@ -54,7 +54,7 @@ TEST(StageOContactDispatcher, TheSecondListPassHandsEachTypeToItsContactRoutine)
                        {resident_8002311C, main_actor, second},
                        {subject_tilted_slab_contact, main_actor, type_8_record, link + 0x100},
                        {resident_8001F650, main_actor, type_1_record, link + 0x200},
-                       {meet_at_placement, main_actor, type_71_record, link + 0x300}};
+                       {range_and_angle_contact_at_placement, main_actor, type_71_record, link + 0x300}};
     // The pass stands twice: on the path of the second list alone, and after the first list on the full path.
     for (int path_state : {0, 1}) {
         const Calls before = path_state == 0 ? Calls{resident_8002288C}

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record subject = record(0), listed = record(1), other = record(2), link = record(3), list = record(9);
 constexpr Address resident_8001F650 = 0x8001F650, subject_tilted_slab_contact = 0x80109E04,
-                  upright_cylinder_contact = 0x80109AA0, resident_8002311C = 0x8002311C, meet_at_placement = 0x801097BC;
+                  upright_cylinder_contact = 0x80109AA0, resident_8002311C = 0x8002311C,
+                  range_and_angle_contact_at_placement = 0x801097BC;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), type_02 = listed.u8(2);
 const auto walked = only({{cursor, 0}, {v1, 0x1F800000}});
 
@@ -27,7 +28,11 @@ TEST(StageOContactWalker, TypeBytesPickTheContact) {
              {"type 1", {type_02, 1}, {}, {{resident_8001F650, subject, listed, link}}, only({cursor, 0}), 0},
              {"type 8", {type_02, 8}, {}, {{subject_tilted_slab_contact, subject, listed, link}}, only({cursor, 0})},
              {"type 17", {type_02, 17}, {}, {{upright_cylinder_contact, subject, listed, link}}, only({cursor, 0})},
-             {"type 71", {type_02, 71}, {}, {{meet_at_placement, subject, listed, link}}, only({cursor, 0})},
+             {"type 71",
+              {type_02, 71},
+              {},
+              {{range_and_angle_contact_at_placement, subject, listed, link}},
+              only({cursor, 0})},
              {"type 18 keeps the caller's a2",
               {{type_02, 18}, {a2, 0x1234}},
               {},
