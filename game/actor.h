@@ -479,7 +479,7 @@ struct Actor : Record {
     FIELD(s16, half_4A, 0x4A)               // where its role is not known
     FIELD(s16, y_step_factor, 0x4A)         // stage Z's table-reached moving object: the factor of the y step
     FIELD(s16, rate_4A, 0x4A)               // stage Z's accelerating motion object: the rate
-    FIELD(s16, vertical_velocity_4A, 0x4A)  // stage A's launched object: the vertical velocity
+    FIELD(s16, vertical_velocity_4A, 0x4A)  // stage A's and stage K's launched objects: the vertical velocity
     // stage D's turning segment: the y of the direction along the segment; stage A's second and third groups and stage
     // M's plank contacts: the y of the motion vector
     FIELD(s16, motion_y, 0x4A)

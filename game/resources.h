@@ -44,7 +44,7 @@ inline constexpr Address card_text_buffer{0x801003B8};  // the card file overlay
 /// Resident data that set-ups hand on with slot 5 of resource_ptr_table: the table that resident_800519E0 takes as a3,
 /// and the table that is handed to resident_object_set_state_table and kept at +0x7C, or to the animation start.
 inline constexpr Address resident_800A43E8 = 0x800A43E8, resident_8001B354 = 0x8001B354;
-/// The part table in resident data that stage K's hovering section kind hands to resident_800519E0.
+/// The table in resident data that stage K's hovering section kind hands to resident_800519E0 as a3.
 inline constexpr Address resident_800A4BC8{0x800A4BC8};
 
 // Resident data that set-ups hand to resident_object_set_state_table, and steps to the sequence start: state tables,

@@ -1,7 +1,7 @@
 // The orbit script: from key 5 of the camera key table it waits for the hold, two values of progress byte 0x800BFA57
 // and a timer, then swings camera_point around the record named by target_record_ptr while closing in, lowers
 // cam_height and moves camera_point's y on by 8, and sets camera_cue once both heights have reached their limits.
-#include "game/stage-h/objects.h"
+#include "game/scratchpad.h"
 #include "game/stage_objects.h"
 #include "game/transform.h"
 #include "overlays/stage-k/camera-scripts/camera_scripts.h"

@@ -65,7 +65,7 @@ constexpr SectionKind launch_kind{.accept_a1 = 15,
                                   .call_80041718_a1 = 9};
 
 constexpr s16 bob_step = 64, sinking_end_y = -2099, sink_step = 8;
-constexpr s16 launch_speed = 3072, launch_vertical_speed = -8192, launch_acceleration = 256, flight_end_y = -1200;
+constexpr s16 launch_speed = 3072, launch_vertical_velocity = -8192, launch_acceleration = 256, flight_end_y = -1200;
 constexpr s16 timed_flight_frames = 30, anchored_raise = 20;
 constexpr u8 kept_flag_bits = 0xC0, set_up_flag_bit = 0x80, clear_bits_6_and_7 = 0x3F;
 
@@ -86,7 +86,7 @@ Answer take_section_set_up(Ref<Object> self, Int base, const SectionKind& kind) 
     }
 }
 
-/// Sends the object off along its heading at a vertical speed of -8192 and an acceleration of 256. A timed launch
+/// Sends the object off along its heading at a vertical velocity of -8192 and an acceleration of 256. A timed launch
 /// starts the flight's count where an untimed one clears bits 6 and 7 of the flag byte. RUN(first, first + 0x10, ...),
 /// first being the cosine's return; `block` is the count of the last block, which runs on into the flight.
 Answer launch(Ref<LaunchObject> self, bool timed, int block) {
@@ -99,7 +99,7 @@ Answer launch(Ref<LaunchObject> self, bool timed, int block) {
         self->motion_x() = s16(v0);
         CALL(resident_sin(a0), 0x10, block);
         self->motion_z() = s16((0 - s32(v0)) >> 4);
-        self->vertical_speed() = launch_vertical_speed;
+        self->vertical_velocity_4A() = launch_vertical_velocity;
         self->vertical_acceleration() = launch_acceleration;
         if (timed) {
             self->flight_frames() = timed_flight_frames;
@@ -278,13 +278,13 @@ Answer launched() {
             JOIN(0x8010DD60, 27);
             {
                 const s16 speed = self->speed();
-                const s16 vertical = self->vertical_speed();
+                const s16 vertical = self->vertical_velocity_4A();
                 self->fine_y() = self->fine_y() + (s32(vertical) << 8);
                 const s16 velocity_x = self->motion_x();
                 const s32 moved_x = mul(velocity_x, speed);
                 self->fine_x() = self->fine_x() + moved_x;
                 const s16 acceleration = self->vertical_acceleration();
-                self->vertical_speed() = s16(vertical + acceleration);
+                self->vertical_velocity_4A() = s16(vertical + acceleration);
                 const s16 velocity_z = self->motion_z();
                 const s32 moved_z = mul(velocity_z, speed);
                 self->fine_z() = self->fine_z() + moved_z;
@@ -328,10 +328,10 @@ Answer launched() {
                 RUN(0x8010DE9C, 0x8010DEAC, launch(self, true, 41));
                 ENTRY(0x8010DEDC, 29);
                 {
-                    const s16 vertical = self->vertical_speed();
+                    const s16 vertical = self->vertical_velocity_4A();
                     self->fine_y() = self->fine_y() + (s32(vertical) << 8);
                     const s16 acceleration = self->vertical_acceleration();
-                    self->vertical_speed() = s16(vertical + acceleration);
+                    self->vertical_velocity_4A() = s16(vertical + acceleration);
                     const s16 velocity_x = self->motion_x();
                     const s16 speed = self->speed();
                     const s32 moved_x = mul(velocity_x, speed);

@@ -17,6 +17,8 @@ struct SectionController : Actor {
 
 /// What state_table_status reads after a step of the table once the table has ended.
 constexpr u8 table_ended = 255;
+/// What the set-up stores to state_table_status, whether or not its section has a table.
+constexpr u8 status_at_set_up = 2;
 
 enum MainState : u8 { set_up, running, idle, finishing };
 
@@ -106,7 +108,7 @@ Answer control_sections() {
             CALL(resident_object_set_state_table(a0, a1, a2), 0x8010D31C);
         set_up_done:
             BLOCK(0x8010D31C, 6);
-            self->state_table_status() = sequence_status_2;
+            self->state_table_status() = status_at_set_up;
             {
                 const u8 state = self->main_state();
                 self->main_state() = state + 1;
