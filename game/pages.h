@@ -13,5 +13,5 @@ inline constexpr Address progress_page = page_800C0000;
 /// The same, where a drawer reaches prim_buffer_ptr through it; one that stores the pointer last leaves it in the
 /// register it used.
 inline constexpr Address prim_buffer_page = page_800C0000;
-/// The same, where a table set-up reads setup_arg_half (0x800BED82) through it.
+/// The same, where a set-up routine reads the half at 0x800BED82 (setup_arg_half) through it.
 inline constexpr Address setup_arg_page = page_800C0000;

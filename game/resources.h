@@ -108,7 +108,7 @@ inline constexpr Address kind_1_set_up_parameters{0x800A2A74};
 
 /// A resident halfword that stage K's object sets read only: their one-shot call is made while it equals 11.
 inline constexpr Cell<s16> resident_800BED80{0x800BED80};
-/// The half that the overlays' table set-ups hand to resident_80075448 with each table.
+/// The half that stage Z's tail set-up hands to resident_80075448 as a3 with each of its two addresses in overlay data.
 inline constexpr Cell<s16> setup_arg_half{0x800BED82};
 inline constexpr Cell<s16> resident_800BED82{0x800BED82};  // where its role is not known
 /// The s16 that stage K's hand-over of its data blocks passes to resident_80075448 as a3, read anew before each call.

@@ -20,18 +20,18 @@ struct Lifecycle {
 Answer spawn_patrolling_object_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> parent{s0};
-    constexpr Int kind{s1};
+    constexpr Int kind_plus_50{s1};
     constexpr Ref<PatrollingObject> made{v0};
 
     ROUTINE(0x801335A0, 11) {
         frame.open();
         parent = a0;
-        kind = a1;
+        kind_plus_50 = a1;
         CALL(resident_actor_alloc(0, 3, 3, 16), 0x801335CC, 3);
         if (!made) goto finish;
         BLOCK(0x801335D8, 7);
         made->behaviour() = driver;
-        made->kind_byte() = kind;
+        made->kind_byte() = kind_plus_50;
         made->parent() = parent;
         made->flags_28() |= 0x80;
     finish:

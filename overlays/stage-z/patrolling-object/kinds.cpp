@@ -6,9 +6,10 @@
 namespace stage_z::patrolling_object {
 namespace {
 
-/// The bit of the main actor's u16 +0x17E that the shuttles test: while it is set they do not set off.
+/// The bit of the main actor's u16 +0x17E that the shuttles test: kind 3 waits for it clear before its first leg, kind
+/// 4 before each of its legs.
 constexpr u16 tested_bit_200 = 0x200;
-bool shuttles_may_go() { return !(main_actor->half_17E() & tested_bit_200); }
+bool main_actor_bit_clear() { return !(main_actor->half_17E() & tested_bit_200); }
 
 // ---- idling in place ----
 
@@ -41,7 +42,7 @@ Answer idle() {
                 BLOCK(0x80132CE8, 4);
                 CALL(call_80077C40(self, selector_4), 0x80132CF8, 2);
                 CALL(resident_rand(), 0x80132D00, 7);
-                self->count() = (random & 0x1F) + least_count;
+                self->frame_counter_40() = (random & 0x1F) + least_count;
                 ++self->state();
                 goto finish;
             }
@@ -67,7 +68,7 @@ Answer idle() {
         }
         WHEN(wait) {
             BLOCK(0x80132D1C, 7);
-            if (s16(--self->count()) < 0) {
+            if (s16(--self->frame_counter_40()) < 0) {
                 BLOCK(0x80132D38, 2);
                 self->state() = choose;
             }
@@ -134,7 +135,7 @@ Call heading_to_ref(Ptr<PatrollingObject> self) {
 Answer shuttle_kind_3() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<PatrollingObject> self{s1};
-    constexpr Int state{v1}, done_walking{v0}, next_state{v0};
+    constexpr Int state{v1}, move_done{v0}, next_state{v0};
     constexpr int out_of_band_frames = 90;
 
     ROUTINE(0x8013311C, 9) {
@@ -148,7 +149,7 @@ Answer shuttle_kind_3() {
             BLOCK(0x80133174, 6);
             if (!ref_in_band()) goto finish;
             BLOCK(0x8013318C, 5);
-            if (!shuttles_may_go()) goto finish;
+            if (!main_actor_bit_clear()) goto finish;
             BLOCK(0x801331A0, 2);
             self->sub_state() = 0;
             goto next;
@@ -156,9 +157,9 @@ Answer shuttle_kind_3() {
         WHEN(Kind3State::first_leg) {
             BLOCK(0x801331A8, 5);
             CALL(mover(self, 11213, 17945, Leg::arrive_at_or_below | Leg::along_z), 0x801331BC, 2);
-            if (!done_walking) goto finish;
+            if (!move_done) goto finish;
             BLOCK(0x801331C4, 3);
-            self->count() = 0;
+            self->frame_counter_40() = 0;
             goto next;
         }
         WHEN(Kind3State::watch) {
@@ -166,11 +167,11 @@ Answer shuttle_kind_3() {
             CALL(heading_to_ref(self), 0x801331F4, 4);
             CALL(resident_80041438(self, v0 & angle_mask, turn_step), 0x80133204, 6);
             if (ref_in_band()) {
-                self->count() = 0;
+                self->frame_counter_40() = 0;
                 goto finish;
             }
             JOIN(0x8013321C, 9);
-            if (s16(++self->count()) < out_of_band_frames) goto finish;
+            if (s16(++self->frame_counter_40()) < out_of_band_frames) goto finish;
             BLOCK(0x80133240, 2);
             self->sub_state() = 0;
             goto next;
@@ -186,7 +187,7 @@ Answer shuttle_kind_3() {
             }
             BLOCK(0x80133280, 4);
             CALL(mover(self, 11693, 18249, Leg::no_hop | Leg::along_z), 0x80133290, 2);
-            if (!done_walking) goto finish;
+            if (!move_done) goto finish;
             next_state = Kind3State::wait_for_reference;
             goto store_state;
         }
@@ -207,7 +208,7 @@ Answer shuttle_kind_3() {
 Answer shuttle_kind_4() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PatrollingObject> self{s0};
-    constexpr Int state{v1}, x{v1}, done_walking{v0}, next_state{v0};
+    constexpr Int state{v1}, x{v1}, move_done{v0}, next_state{v0};
 
     ROUTINE(0x801332B0, 8) {
         frame.open();
@@ -217,7 +218,7 @@ Answer shuttle_kind_4() {
         SELECT(state)
         WHEN(Kind4State::wait_for_band) {
             BLOCK(0x80133304, 5);
-            if (!shuttles_may_go()) goto finish;
+            if (!main_actor_bit_clear()) goto finish;
             BLOCK(0x80133318, 5);
             x = ref_position->x();
             if (x < 12400) {
@@ -233,14 +234,14 @@ Answer shuttle_kind_4() {
         WHEN(Kind4State::first_leg) {
             BLOCK(0x80133340, 5);
             CALL(mover(self, 12317, 18905, Leg::arrive_at_or_below), 0x80133354, 2);
-            if (!done_walking) goto finish;
+            if (!move_done) goto finish;
             BLOCK(0x8013335C, 3);
             next_state = self->state() + 1;
             goto store_state;
         }
         WHEN(Kind4State::wait_for_second_band) {
             BLOCK(0x80133368, 6);
-            if (!shuttles_may_go()) goto finish;
+            if (!main_actor_bit_clear()) goto finish;
             BLOCK(0x80133380, 5);
             x = ref_position->x();
             if (x < 11900) {
@@ -258,7 +259,7 @@ Answer shuttle_kind_4() {
             BLOCK(0x801333BC, 2);
             JOIN(0x801333C4, 4);
             CALL(mover(self, 12744, 18127, 0), 0x801333D4, 2);
-            if (!done_walking) goto finish;
+            if (!move_done) goto finish;
             next_state = Kind4State::wait_for_band;
             goto store_state;
         }

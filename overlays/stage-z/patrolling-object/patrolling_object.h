@@ -9,9 +9,9 @@
 namespace stage_z::patrolling_object {
 
 struct PatrollingObject : Actor {
-    FIELD(u8, kind_byte, 0x03)  // the kind plus 50 until the set-up
-    FIELD(u16, count, 0x40)     // a wait's countdown, or the frames spent out of the band
-    FIELD(u8, turn_goal, 0x46)  // in 1/256 turns
+    FIELD(u8, kind_byte, 0x03)          // the kind plus 50 until the set-up
+    FIELD(u16, frame_counter_40, 0x40)  // the frame counter: a wait's countdown, or the frames spent out of the band
+    FIELD(u8, turn_goal, 0x46)          // in 1/256 turns
     FIELD(u8, turn_step, 0x47)
     FIELD(u16, hop_acceleration, 0x50)  // added to vertical_speed each frame of a hop
     FIELD(s16, x_step, 0x48)            // per unit of speed
