@@ -170,7 +170,7 @@ inline constexpr Cell<u8> movie_status{0x1F80019C};  // stage K's movie player a
 // copy them into their records right after the call.
 /// A copy of the height at 0x1F8001A4 that the probes keep after a probe, which the objects read.
 inline constexpr Cell<s16> ground_level{0x1F80019E};           // stage A: the ground level
-inline constexpr Cell<s16> surface_level{0x1F80019E};          // stage D: its leap and its contact effects
+inline constexpr Cell<s16> surface_level{0x1F80019E};          // stage D: its leap, its contact effects and its y snap
 inline constexpr Cell<s16> level_height{0x1F80019E};           // stage L, whose level moves are stage D's and stage A's
 inline constexpr Cell<s16> best_hit_level{0x1F80019E};         // stage A's effect state machine: the best-hit level
 inline constexpr Cell<s16> reported_floor_height{0x1F80019E};  // stage G's ground probe: the floor height it reports

@@ -199,7 +199,7 @@ Answer run() {
             if (progress_800BFAF9 == 0) return continue_at(0x80118750);
             BLOCK(0x801185D0, 6);
             v0 = word(self->vector_60());
-            CALL(resident_8004BD64(self, 1, main_actor->record_DC(), 0, v0), 0x801185E8, 2);
+            CALL(resident_8004BD64(self, 1, main_actor->word_DC(), 0, v0), 0x801185E8, 2);
             CALL(resident_8007778C(self), 0x801185F0, 2);
             CALL(resident_80077B5C(self), 0x801185F8, 2);
             return done();

@@ -24,7 +24,7 @@ Answer check_frame_end() {
     ROUTINE(0x8010E904, 10) {
         frame.open();
         self = a0;
-        if (progress_800BF816 == 0) goto limits_off;
+        if (start_flag == 0) goto limits_off;
         BLOCK(0x8010E92C, 4);
         mode = progress_mode;
         limit_q = u16(y_limit_q);
@@ -60,7 +60,7 @@ Answer check_frame_end() {
     box_trigger:
         BLOCK(0x8010E9D4, 4);
         IF (self->byte_17B() == 0, AND(0x8010E9E4, 5, progress_800BF80D == 0),
-            AND(0x8010E9F8, 4, progress_800BF839 == 0), AND(0x8010EA08, 4, progress_800BF816 != 0),
+            AND(0x8010E9F8, 4, progress_800BF839 == 0), AND(0x8010EA08, 4, start_flag != 0),
             AND(0x8010EA18, 4, progress_mode == z_and_y_mode), AND(0x8010EA28, 5, self->y() < box_trigger_y),
             AND(0x8010EA3C, 5, self->z() < box_trigger_z)) {
             BLOCK(0x8010EA50, 8);

@@ -9,7 +9,7 @@ enum Phase : u8 { linked_on, released };
 enum Variant : u8 { straight, swinging };
 
 constexpr u8 release_value = 2;  // in the linked actor's byte_5E
-constexpr u8 gate_limit = 6;     // scratch_1F800207 below this lets variant 1 run its motion while linked
+constexpr u8 gate_limit = 6;     // scratch_1F800207 below this lets variant 1 run its motion in phase 0
 
 constexpr Routine set_up{0x80128308}, straight_motion{0x801281B8}, swing{0x801285EC};
 

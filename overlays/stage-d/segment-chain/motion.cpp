@@ -86,7 +86,7 @@ Answer anchor_step_body() {
     constexpr Ref<SegmentChain> self{s0};
     constexpr Ref<Actor> linked{s1};
     constexpr Ref<ChainPoint> point{s2};
-    constexpr Ref<Part> last{v1}, first{v0};
+    constexpr Ref<ActorSubrecord> last{v1}, first{v0};
 
     ROUTINE(0x801284AC, 26) {
         frame.open();

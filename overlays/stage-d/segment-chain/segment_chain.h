@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/stage-d/actor_subrecord.h"
 
 namespace stage_d::segment_chain {
 
@@ -31,7 +32,7 @@ struct SegmentChain : Actor {
     FIELD(s16, spring_acceleration, 0x7A)
     FIELD(s16, reference, 0x7C)  // a spring value above it is pulled back; the placed point's distance from the anchor
     FIELD(s16, half_7E, 0x7E)
-    TABLE(Ptr<Part>, subrecord, 0xC0)  // the thirteen actor_subrecords, read as parts
+    TABLE(Ptr<ActorSubrecord>, subrecord, 0xC0)  // the thirteen actor_subrecords
 };
 
 /// The same fields seen from the placed point, as the swing addresses them.

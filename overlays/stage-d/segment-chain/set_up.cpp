@@ -16,7 +16,7 @@ Answer set_up() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<SegmentChain> self{s3};
     constexpr Int index{s1}, reference{s0};
-    constexpr Ref<Part> subrecord{v0};
+    constexpr Ref<ActorSubrecord> subrecord{v0};
 
     ROUTINE(0x80128308, 13) {
         frame.open();

@@ -5,13 +5,13 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address serve_main_actor_requests = 0x8010E408, resident_80022C78 = 0x80022C78;
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_mode = mem.u8(0x800BF817),
-                limit_q = mem.u16(0x800BF812), object_gate_byte = mem.u8(0x1F800137),
-                progress_800BF839 = mem.u8(0x800BF839), progress_800BF80D = mem.u8(0x800BF80D);
+constexpr Place start_flag = mem.u8(0x800BF816), progress_mode = mem.u8(0x800BF817), limit_q = mem.u16(0x800BF812),
+                object_gate_byte = mem.u8(0x1F800137), progress_800BF839 = mem.u8(0x800BF839),
+                progress_800BF80D = mem.u8(0x800BF80D);
 constexpr Place y = self.s16(0x32), z = self.s16(0x36), limit_offset = self.s16(0x62), flags_145 = self.u8(0x145),
                 mode_byte_16B = main_actor.u8(0x16B), byte_17B = self.u8(0x17B);
 
-const Values in_mode_0 = {{progress_800BF816, 1}, {limit_q, 500}, {limit_offset, 100}};
+const Values in_mode_0 = {{start_flag, 1}, {limit_q, 500}, {limit_offset, 100}};
 
 TEST(FrameEnd, KeepsTheMainActorWithinTheModesLimits) {
     play({"stage-d", 0x8010E904, {self}, in_mode_0},
@@ -40,7 +40,7 @@ TEST(FrameEnd, ServesRequestsWhileTheLimitsAreOff) {
 }
 
 TEST(FrameEnd, SetsTheBoxTriggerValues) {
-    const Values in_the_box = {{progress_800BF816, 1}, {progress_mode, 2}, {y, -3701}, {z, 5200}, {limit_q, 0x7FFF}};
+    const Values in_the_box = {{start_flag, 1}, {progress_mode, 2}, {y, -3701}, {z, 5200}, {limit_q, 0x7FFF}};
     const Values box_trigger_writes = {{object_gate_byte, 2},
                                        {mem.u8(0x800BF80F), 2},
                                        {mem.u16(0x800BF83A), 0x100},
