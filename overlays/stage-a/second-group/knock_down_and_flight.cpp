@@ -1,4 +1,5 @@
-// The second group in its second mode: the knock-down and recovery, its one-shot step, and the knock-away flight.
+// The second group in its second mode: the knock-down and recovery, the one-shot step of the second mode, and the
+// knock-away flight.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/second-group/second_group.h"
 
@@ -67,7 +68,7 @@ Answer take_hit() {
         self->speed() = 0;
         self->suspend_countdown() = 0;
         hit = self->state();
-        RUN(0x8013417C, 0x801341C0, pass_state_triple(self, hit, hit_triples));
+        RUN(0x8013417C, 0x801341C0, pass_state_triple(self, hit, state_triples));
         JOIN(0x801341C4, 6);
         if (self->y() < self->floor_height()) return done(true);
         BLOCK(0x801341DC, 6);
@@ -292,7 +293,7 @@ Answer launch() {
         self->flags_1B() &= ~hit_call_made;
         CALL(pass_link(self, LinkArgument::value_15), 0x8013460C, 4);
         CALL(set_animation(self, Animation::animation_20, 0), 0x8013461C, 5);
-        RUN(0x80134630, 0x801346D8, launch_with_triple(self, hit_triples));
+        RUN(0x80134630, 0x801346D8, launch_with_triple(self, state_triples));
         BLOCK(0x801346E0, 4);
         if (self->effect_gate()) {
             BLOCK(0x801346F0, 3);

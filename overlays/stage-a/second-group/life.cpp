@@ -9,7 +9,7 @@ namespace {
 
 constexpr int set_up_a1 = 15, set_up_word = 25, resource_word = 26, action_count = 12;
 constexpr Address set_up_table = 0x801416E4;
-constexpr Table<u8> ground_codes{0x80146DDC};
+constexpr Table<u8> variant_table{0x80146DDC};  // the variant byte table: its byte becomes the ground code
 constexpr Table<u32> state_cases{0x8010A1D0}, action_cases{0x8010A200};
 
 constexpr Routine wait_for_band{0x80134E44}, wait_and_choose{0x80132BC8}, walk{0x80132DD4}, dive{0x80132F90},
@@ -36,7 +36,7 @@ void start_running() {
     self->half_58() = 0;
     self->half_74() = 0;
     self->half_78() = 0;
-    self->ground_code() = ground_codes[self->variant()];
+    self->ground_code() = variant_table[self->variant()];
 }
 
 /// Reads the floor height and the x and z halves once, x and z into the arguments of resident_80049674, before it

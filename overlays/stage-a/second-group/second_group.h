@@ -134,7 +134,7 @@ inline constexpr u16 ground_kind_bits = 0x0F00, ground_kind_1 = 0x0100, ground_k
 /// What prologue and place_height answer when the fall check has begun a fall.
 inline constexpr int fell = -1;
 inline constexpr int settling_time = 30;
-inline constexpr StateTriples hit_triples{.of_states_4_and_7 = {96, 96, 129}, .of_states_5_and_8 = {255, 64, 64}};
+inline constexpr StateTriples state_triples{.of_states_4_and_7 = {96, 96, 129}, .of_states_5_and_8 = {255, 64, 64}};
 
 // must_turn: the facing test, which answers 1 when the object must turn to face ref_position
 // probe_ground, which the driver, the fall check, the leap and the knock-down call: the group's "floor query"

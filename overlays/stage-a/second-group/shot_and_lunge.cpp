@@ -17,7 +17,7 @@ constexpr int dash_speed = 0x1E00, dash_time = 50, speed_step = 0x0100, held_sli
 
 constexpr Int fall_answer{v0};
 
-Answer start_effect(Ref<SecondGroupObject> self) {
+Answer aim_and_effect(Ref<SecondGroupObject> self) {
     constexpr LocalRecord<Position> effect_position{0x10};
     constexpr Ref<EffectActor> effect{v0};
     constexpr Int c{v0}, s{v0};
@@ -65,7 +65,12 @@ Answer shoot(Ref<SecondGroupObject> self) {
 }
 
 Answer shoot() {
-    enum Step { starting, choosing_pose, shooting, waiting_for_motion };  // nothing here leads to the last
+    enum Step {
+        aim_and_effect_step,
+        aim_pose_step,
+        shot_step,
+        wait_for_motion_step
+    };  // nothing here leads to the last
     constexpr Frame frame{56, 0x28, s0, s1, ra};
     constexpr Ref<SecondGroupObject> self{s1};
     constexpr Int s{v1};
@@ -80,8 +85,8 @@ Answer shoot() {
         s = self->sub_state();
         RUN(0x801331E8, 0x80133214, section::pass_tree_of_four(s));
         SELECT(s)
-        WHEN(starting) RUN(0x8013321C, 0x801332C8, start_effect(self));
-        WHEN(choosing_pose) {
+        WHEN(aim_and_effect_step) RUN(0x8013321C, 0x801332C8, aim_and_effect(self));
+        WHEN(aim_pose_step) {
             BLOCK(0x801332D0, 7);
             if (--self->countdown() != 0) goto finish;
             BLOCK(0x801332EC, 3);
@@ -89,13 +94,13 @@ Answer shoot() {
             CALL(choose_aim(self), 0x801332F8, 5);
             ++self->sub_state();
         }
-        WHEN(shooting) {
+        WHEN(shot_step) {
             BLOCK(0x8013330C, 7);
             if (--self->countdown() != 0) goto finish;
             RUN(0x80133328, 0x801333EC, shoot(self));
             goto rest;
         }
-        WHEN(waiting_for_motion) {
+        WHEN(wait_for_motion_step) {
             BLOCK(0x801333F4, 4);
             if (self->result_80076D68() != 1) goto finish;
             BLOCK(0x80133404, 1);

@@ -1,4 +1,4 @@
-// The second group at rest: the wait-and-choose handler, the small timed handlers, and the rest-and-return handler.
+// The second group's wait-and-choose handler, its small timed handlers, and its rest-and-return handler.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/second-group/second_group.h"
 

@@ -68,7 +68,7 @@ TEST(HalfTurn, StepsEitherWayInEveryCopy) {
     }
 }
 
-TEST(SecondGroupSenses, Range) {
+TEST(SecondGroupRangingAndAiming, Range) {
     const Values apart = {{mem.s16(0x1F800160), {130, 0, -30}}, {x, 100}, {z, 10}, {distance, 77}};
     play({"stage-a", distance_band, {self}, apart, {test_active, 1}},
          {
@@ -82,7 +82,7 @@ TEST(SecondGroupSenses, Range) {
     }
 }
 
-TEST(SecondGroupSenses, FacingAndElevation) {
+TEST(SecondGroupRangingAndAiming, FacingAndElevation) {
     const Values apart = {{mem.s16(0x1F800160), {130, -500, -30}}, {x, 100}, {y, -400}, {z, 10}, {heading, 7}};
     play({"stage-a", must_turn, {self}, apart, {math::atan2, -1100}},
          {
@@ -105,7 +105,7 @@ TEST(SecondGroupSenses, FacingAndElevation) {
          });
 }
 
-TEST(SecondGroupSenses, Aim) {
+TEST(SecondGroupRangingAndAiming, Aim) {
     const auto aims = [](int at) -> Calls { return {etc, {set_animation, self, 8 + at, 4, with({aim_pose, at})}}; };
     play({"stage-a", 0x80135194, {self}, {aim_pose, 9}, {distance_band, 2}},
          {
@@ -118,7 +118,7 @@ TEST(SecondGroupSenses, Aim) {
          });
 }
 
-TEST(SecondGroupSenses, ActsOnlyAtItsStageValues) {
+TEST(SecondGroupRangingAndAiming, ActsOnlyAtItsStageValues) {
     const struct {
         int variant, stage_value, answer;
     } cases[] = {{0, 6, 0}, {0, 7, 1}, {0, 10, 0}, {0, 11, 1}, {1, 24, 0}, {1, 25, 1}, {6, 0, 1}};

@@ -1,4 +1,4 @@
-// The second group under way: the walk and dive handlers, and the surfacing handler.
+// The second group's walk and dive handlers, and its surfacing handler.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/second-group/second_group.h"
 
