@@ -23,7 +23,7 @@ constexpr u8 step_index_5 = 5;
 constexpr Routine variant_0_step{0x80119E24}, variant_2_step{0x8011A03C};
 
 /// Values of the main state, byte +4: 0 set-up, 1 run, 3 hand to resident_8007A624; 2 does nothing.
-enum MainState : u8 { main_state_set_up, main_state_run, main_state_2, main_state_3 };
+enum MainState : u8 { main_state_set_up, main_state_run, main_state_2, main_state_hand_over };
 
 /// Variant 1's steps, byte +5.
 enum Variant1Step : u8 { waiting, sequences };
@@ -42,7 +42,7 @@ Answer behave() {
         RUN(0x8011A284, 0x8011A2B0, section::choose_tree<section::tree_of_four>(main_state));
         SELECT(verdict())
         WHEN(main_state_set_up) goto set_up;
-        WHEN(main_state_3) goto hand_over;
+        WHEN(main_state_hand_over) goto hand_over;
         else goto out;  // main_state_2 among them
 
     set_up:

@@ -15,7 +15,7 @@ constexpr Address sequence_8013DB64 = 0x8013DB64, sequence_8013DC40 = 0x8013DC40
 constexpr u8 progress_21 = 21;
 constexpr u16 level_255 = 255, level_drop = 4, lowest_level = 201;
 constexpr u16 level_0xFFFF = 0xFFFF, level_0xFFFE = 0xFFFE;
-constexpr int count_to = 4, countdown = 60, code_226 = 226, code_14 = 14, code_34 = 34;
+constexpr int count_to = 4, countdown = 60, value_226 = 226, value_14 = 14, value_34 = 34;
 constexpr int kind_1 = 1, count_base_16 = 16, count_mask_7 = 7, effect_1544 = 1544, effect_calls = 3;
 constexpr s16 timer_end = 3000;
 
@@ -115,9 +115,9 @@ Answer work() {
             BLOCK(0x80119A8C, 2);
             if (n != countdown) goto count_down;
             BLOCK(0x80119A94, 4);
-            CALL(resident_800440E4(main_actor, code_226, 0), 0x80119AA4, 5);
-            CALL(resident_80041768(scratch_1F800214, code_14, 0), 0x80119AB8, 4);
-            CALL(resident_80041768(self, code_34, 0), 0x80119AC8, 3);
+            CALL(resident_800440E4(main_actor, value_226, 0), 0x80119AA4, 5);
+            CALL(resident_80041768(scratch_1F800214, value_14, 0), 0x80119AB8, 4);
+            CALL(resident_80041768(self, value_34, 0), 0x80119AC8, 3);
             progress_800BF9C6 = progress_21;
         count_down:
             JOIN(0x80119AD4, 5);

@@ -217,7 +217,7 @@ Answer variant_2_step() {
             if ((W & 7) != 0) {
                 BLOCK(0x8011A1D8, 7);
                 progress_800BF850 = W | 0x10;
-                progress_800BF9EB = 0;
+                signal_byte = 0;
                 CALL(resident_80040D68(self, sequence_8013E0B0), 0x8011A1F4, 2);
                 goto playing_again;
             }

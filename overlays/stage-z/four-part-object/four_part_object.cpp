@@ -53,7 +53,7 @@ Answer set_up() {
         self->part_count() = part_total;
         if (object_stack_count < part_total) {
             BLOCK(0x80128118, 2);
-            self->main_state() = Life::state_3;
+            self->main_state() = Life::handed_to_8007A624;
             return done();
         }
         BLOCK(0x80128120, 11);
@@ -213,7 +213,7 @@ Answer four_part_object() {
             RUN(0x801280C8, 0x801280EC, section::pass_tree_of_three(main_state));
             SELECT(main_state)
             WHEN(Life::set_up) RUN(0x801280FC, 0x801281E8, set_up());
-            WHEN(Life::state_3) {
+            WHEN(Life::handed_to_8007A624) {
                 BLOCK(0x801280F4, 2);
                 BLOCK(0x801284CC, 2);
                 CALL(resident_8007A624(self), 0x801284D4);

@@ -54,7 +54,7 @@ Answer scheduled_spawner() {
     ROUTINE(0x80138758, 7) {
         frame.open();
         main_state = self->main_state();
-        PASS(0x80138774, 2, main_state != Life::state_1);
+        PASS(0x80138774, 2, main_state != Life::running);
         PASS(0x8013877C, 4, main_state == Life::set_up);
         PASS(0x8013878C, 2, false);
         PASS(0x80138794, 2, main_state >= Life::state_2);
@@ -62,13 +62,13 @@ Answer scheduled_spawner() {
         SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x801387B0, 6);
-            self->main_state() = Life::state_1;
+            self->main_state() = Life::running;
             self->byte_05() = byte_05_start;
             self->word_50() = 0;
             self->frame_count() = 0;
             self->byte_06() = 0;
         }
-        WHEN(Life::state_1) {
+        WHEN(Life::running) {
         }
         WHEN(Life::state_2, Life::state_3) goto hand_over;
         else goto done;

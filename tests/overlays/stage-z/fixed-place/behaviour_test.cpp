@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place request_flag = self.u8(1), variant = self.u8(3), main_state = self.u8(4), step_index = self.u8(5),
                 sub_step = self.u8(6), flags_0B = self.u8(0x0B), trigger_code = self.u8(0x2B), x = self.u32(0x2C),
-                y = self.u32(0x30), z = self.u32(0x34), status = self.u8(0x70), value_7A = self.u8(0x7A),
-                area_bits = mem.u16(0x800BFE56), area = mem.u8(0x800BF870), byte_800BF8CD = mem.u8(0x800BF8CD),
+                y = self.u32(0x30), z = self.u32(0x34), sequence_status = self.u8(0x70), byte_7A = self.u8(0x7A),
+                area_bits = mem.u16(0x800BFE56), area_number = mem.u8(0x800BF870), byte_800BF8CD = mem.u8(0x800BF8CD),
                 word_800BF850 = mem.u32(0x800BF850);
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, variant_0_step = 0x80119E24, variant_2_step = 0x8011A03C,
@@ -22,7 +22,7 @@ const Values fields{{self.u32(0x3C), resource}, {self.s16(0x80), 120},  {self.s1
                     {self.u16(0x58), 0},        {self.u16(0x54), 0}};
 
 TEST(FixedPlace, IsSetDown) {
-    const Values tables{{mem.u32(0x800ECF94), entry_15}, {mem.u32(0x800ECF90), resource}, {area, 3}};
+    const Values tables{{mem.u32(0x800ECF94), entry_15}, {mem.u32(0x800ECF90), resource}, {area_number, 3}};
     const Values written_fields{
         {trigger_code, 7}, {self.u8(0x29), 7}, {self.u16(0x58), 7}, {self.u16(0x54), 7}, {flags_0B, 0x7F}};
     play({"stage-z-01", 0x8011A260, {self}, tables + written_fields},
@@ -117,9 +117,9 @@ TEST(FixedPlace, Variant1WaitsAndPlays) {
                {resident_80040D68, self, 0x8013D8AC},
                resident_80041098,
                resident_8004190C},
-              only({{status, 2}, {sub_step, 0}, {step_index, 1}, {trigger_code, 0}})},
+              only({{sequence_status, 2}, {sub_step, 0}, {step_index, 1}, {trigger_code, 0}})},
              {"the sequences step",
-              {{step_index, 1}, {status, 2}},
+              {{step_index, 1}, {sequence_status, 2}},
               {},
               {{resident_80077E7C, self, with({request_flag, 1})},
                resident_80041098,
@@ -127,21 +127,21 @@ TEST(FixedPlace, Variant1WaitsAndPlays) {
                {resident_800518FC, self}},
               only({{request_flag, 1}, {trigger_code, 0}})},
              {"sequence 0x8013D8C4",
-              {{step_index, 1}, {status, 255}},
+              {{step_index, 1}, {sequence_status, 255}},
               {},
               {resident_80077E7C,
-               {resident_80040D68, self, 0x8013D8C4, with({value_7A, 24})},
+               {resident_80040D68, self, 0x8013D8C4, with({byte_7A, 24})},
                resident_80041098,
                resident_8004190C,
                resident_800518FC},
-              only({{request_flag, 1}, {value_7A, 24}, {status, 2}, {sub_step, 1}, {trigger_code, 0}})},
+              only({{request_flag, 1}, {byte_7A, 24}, {sequence_status, 2}, {sub_step, 1}, {trigger_code, 0}})},
              {"back to waiting",
-              {{step_index, 1}, {status, 255}, {sub_step, 1}},
+              {{step_index, 1}, {sequence_status, 255}, {sub_step, 1}},
               {},
               {resident_80077E7C, resident_80041098, resident_8004190C, resident_800518FC},
               only({{request_flag, 1}, {step_index, 0}, {trigger_code, 0}})},
              {"past its sub-steps",
-              {{step_index, 1}, {status, 255}, {sub_step, 2}},
+              {{step_index, 1}, {sequence_status, 255}, {sub_step, 2}},
               {},
               {resident_80077E7C, resident_80041098, resident_8004190C, resident_800518FC},
               only({{request_flag, 1}, {trigger_code, 0}})},
