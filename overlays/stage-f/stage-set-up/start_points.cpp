@@ -36,6 +36,12 @@ struct StartingActor : MainActor {
 };
 constexpr Ptr<StartingActor> starting_actor{main_actor.address};
 
+/// Any actor that the bare placement puts at a start point: the fields that it reads beyond the position and heading.
+struct PlacedActor : Actor {
+    FIELD(u16, row_selector, 0x6A)  // bits 4-7 pick the row
+    FIELD(s16, flag_bits, 0x17E)    // a negative value lifts the start point
+};
+
 constexpr u16 start_lift = 0x46;  // where the main actor's +0x17E is negative
 constexpr s16 follow_elevation = 0x178;
 /// The list indexes with a branch of their own: at 12 the main actor goes to state 7, at 9 to sub-state 5 of 0x24, and
@@ -53,7 +59,7 @@ constexpr Routine place_around_main_actor{0x80113394};
 
 /// The start point of the actor's row in the list that list_index picks: the list index, its list, then the actor's
 /// selector.
-inline Ptr<StartPoint> start_point(Ref<StartingActor> actor, s32 base_row) {
+inline Ptr<StartPoint> start_point(Ref<PlacedActor> actor, s32 base_row) {
     const u32 list = start_point_table[list_index];
     return Ptr<StartPoint>{list + u32(base_row) * StartPoint::size + ((actor->row_selector() & 0xF0) >> 1)};
 }
@@ -252,7 +258,7 @@ Answer set_up_placing_point() {
 
 /// Any actor at the start point of a given row, without the follow point.
 Answer place_at_start_point() {
-    constexpr Ref<StartingActor> actor{a0};
+    constexpr Ref<PlacedActor> actor{a0};
     constexpr Ref<StartPoint> point{v1};
     constexpr Int y{a2};
 
