@@ -289,11 +289,12 @@ struct Actor : Record {
     FIELD(u8, byte_09, 0x09)  // where only its offset is known
     FIELD(u8, sub_record_count, 0x09)     // stage K's area-entry set-up: the sub-records linked from +0xC0
     FIELD(u8, linked_record_count, 0x09)  // stage K's jump: the count of linked records
-    FIELD(u8, part_count_copy, 0x09)      // stage A's multi-part and part-built objects: the copy of the part count
-    FIELD(u8, linked_part_count, 0x09)    // the number of part records linked from +0xC0
-    FIELD(u8, linked_model_count, 0x09)   // stage H's table objects: the linked model records listed from +0xC0
-    FIELD(u8, counter_09, 0x09)           // stage D's twelve-state sequence: a counter
-    FIELD(u8, second_counter_09, 0x09)    // stage A's part attachment: a second counter, raised with next_free_slot
+    // stage A's multi-part and part-built objects, stage Q's part-set object: the copy of the part count
+    FIELD(u8, part_count_copy, 0x09)
+    FIELD(u8, linked_part_count, 0x09)   // the number of part records linked from +0xC0
+    FIELD(u8, linked_model_count, 0x09)  // stage H's table objects: the linked model records listed from +0xC0
+    FIELD(u8, counter_09, 0x09)          // stage D's twelve-state sequence: a counter
+    FIELD(u8, second_counter_09, 0x09)   // stage A's part attachment: a second counter, raised with next_free_slot
     // the flag byte, where a stage calls +0x0B so (A, B's placed actors and kind-13 actor, F, G, K, Z)
     FIELD(u8, flags_0B, 0x0B)
     FIELD(u8, byte_0B, 0x0B)  // where its role is not known
@@ -596,7 +597,7 @@ struct Actor : Record {
     FIELD(u8, step_handshake, 0x70)  // stage G
     // stage E's sets D, E and F: a status byte, 1 or 2 once a state table is handed on; stage F's triggered
     // animation actor: the status byte, 2 when it hands a state table over, 255 at its end; stage F's triggered
-    // four-part actor and stage Z's two-stage sequence: the status byte
+    // four-part actor and two-outcome object and stage Z's two-stage sequence: the status byte
     FIELD(u8, status_byte_70, 0x70)
     FIELD(u8, table_run_status, 0x70)  // stage A's two-variant actor and event actor: the status of the table run
     FIELD(u8, byte_71, 0x71)           // where only its offset and values are known
@@ -613,7 +614,7 @@ struct Actor : Record {
     // its waypoint record's)
     TABLE(s16, entry_parameter, 0x72)
     FIELD(u8, step_byte, 0x78)      // the step byte, in which a step routine keeps its own step
-    FIELD(u8, phase_byte, 0x78)     // the same, as stages A, F, G and Q call it: the phase byte of the step routines
+    FIELD(u8, phase_byte, 0x78)     // the same, as stages A, E, F, G and Q call it: the phase byte of the step routines
     FIELD(u8, routine_state, 0x78)  // stage G's position hand-off and copy-and-wait: the routine's own state
     FIELD(u8, script_step, 0x78)    // stage D's main-actor sequence step and stage A's scripts: the script step
     /// Stage A's finish byte: the steps that wait for it go on when it is 1 (stage A's scripts: the go signal; stage

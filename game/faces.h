@@ -80,12 +80,16 @@ constexpr u32 poly_flags_of(u32 packed) { return packed >> 24; }
 /// drawers of stages H, I, M, R and S.
 constexpr u32 depth_mode_byte_of(u32 packed) { return packed >> 24; }
 
-/// Which depth sorts a face. Most drawers read 2 as the nearest vertex, some as the farthest too; what 3 means is
-/// each drawer's own.
+/// Which depth sorts a face: the depth mode of stages A, B, E, F, H, J, K, S and T, the depth rule of stages G and
+/// Z. 0 is the average, 1 the farthest vertex (stage G: the largest vertex depth), 2 the nearest (stage G: the
+/// smallest vertex depth). Most drawers read 2 as the nearest vertex, some as the farthest too; what 3 means is each
+/// drawer's own.
 enum DepthMode { by_average, by_farthest, by_nearest };
-inline constexpr DepthMode by_maximum = by_farthest;  // stage E's model renderers: the largest screen Z
-inline constexpr DepthMode by_minimum = by_nearest;   // stage E's model renderers: the smallest screen Z
+inline constexpr DepthMode by_maximum = by_farthest;               // stage E's model renderers: the largest screen Z
+inline constexpr DepthMode by_minimum = by_nearest;                // stage E's model renderers: the smallest screen Z
+inline constexpr DepthMode by_largest_vertex_depth = by_farthest;  // stage G's textured models
 constexpr DepthMode depth_mode(u32 flags) { return DepthMode(flags & 3); }
+constexpr DepthMode depth_rule(u32 flags) { return depth_mode(flags); }  // stages G and Z
 
 /// A quad of a small fixed model, the `quad_face_record` of stage E's small textured model and stage K's quad model:
 /// texture words, colours with the vertices' z in their top bytes, and the other coordinates; each coordinate is a

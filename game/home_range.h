@@ -1,4 +1,5 @@
-// A position against a home point and a range about it, read from fields in the order the wanderers read them.
+// A position against a home point and a range about it, read from fields in the order the wanderers read them: the
+// home range of stage G's roaming, the home area of stage F's wander, whose range is the area's half-size.
 #pragma once
 
 #include "game/maths.h"

@@ -34,13 +34,13 @@ struct PairedFlags {
 /// of type 1 and of type 71; only the record-pair pass reacts to the last two.
 struct ListedType {
     enum : u8 {
-        type_1 = 1,       // met through a resident routine
-        tilted_slab = 8,  // a tilted slab, with its link record
-        type_17 = 17,     // a solid upright cylinder
-        type_18 = 18,     // met through resident routines only
-        type_71 = 71,     // a cylinder measured from its link record
-        type_24 = 24,     // hits an outer record whose flags are flags_4
-        type_100 = 100,   // met only when the outer record is of type 103
+        type_1 = 1,                   // met through a resident routine
+        tilted_slab = 8,              // a tilted slab, with its link record
+        solid_upright_cylinder = 17,  // stage O: the record of a solid upright cylinder
+        type_18 = 18,                 // met through resident routines only
+        type_71 = 71,                 // a cylinder measured from its link record
+        type_24 = 24,                 // hits an outer record whose flags are flags_4
+        type_100 = 100,               // met only when the outer record is of type 103
     };
 };
 

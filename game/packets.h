@@ -30,6 +30,7 @@ inline constexpr u32 flat_line = 0x40, flat_polyline = 0x48, shaded_line = 0x50,
 /// size.
 inline constexpr u32 tile = 0x60, dot = 0x68, sprite = 0x64, sprite8 = 0x74, sprite16 = 0x7C;
 inline constexpr u32 textured_rectangle = sprite;  // stage F's map panel: the textured rectangle of free size
+/// raw_texture is stage D's and stage E's raw texture, stage F's map panel's texture unmodulated.
 inline constexpr u32 raw_texture = 0x01, translucent = 0x02, textured = 0x04;
 
 inline constexpr u32 neutral_colour = 0x808080;  // leaves a texture as it is
@@ -177,16 +178,16 @@ struct SpritePacket : Sprite16Packet {
 };
 using TexturedRectanglePacket = SpritePacket;  // stage F's map panel: the free-size textured rectangle
 
-/// The `mode_packet`: 12 bytes, whose two words after the link resident_80083DE0 fills (stage B's `draw_mode_packet`,
-/// stage L's background gradient's and stage F's map panel's draw-mode packet; stage H's tiled backdrop calls it the
-/// head packet).
+/// The `mode_packet`: 12 bytes, whose two words after the link resident_80083DE0 fills (the `draw_mode_packet` of
+/// stage B and of stage N's status display, stage L's background gradient's and stage F's map panel's draw-mode
+/// packet; stage H's tiled backdrop calls it the head packet).
 struct ModePacket : Packet {
     static constexpr u32 size = 12;
     FIELD(u32, first_command, 4)
     FIELD(u32, second_command, 8)
 };
 using HeadPacket = ModePacket;      // stage H's tiled backdrop
-using DrawModePacket = ModePacket;  // stage B's word, stage L's background gradient's and stage F's map panel's
+using DrawModePacket = ModePacket;  // stages B, F, L and N
 
 /// Confines the texture of the packets after it in its list to a window.
 struct TexWindowPacket : Packet {

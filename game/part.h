@@ -96,6 +96,7 @@ struct Part : Record {
 /// The reference record that a pair's contact is measured from, a part that an actor's +0xC0 points at: its reference
 /// point is the part's translation, its integer x and z at +0x2C and +0x34.
 struct ReferenceRecord : Part {
+    FIELD(s32, y_word, 0x30)       // stage J's margined cylinder: the word whose low half is the reference's y
     FIELD(s16, swing_angle, 0x0C)  // stage H's kind-7 list objects and arm placement: the angle of the swing point
 };
 
@@ -122,7 +123,8 @@ struct ParentRecord : Record {
 
 /// How the entries of the overlays' part tables begin: where a set-up copies an entry, halfword 0 goes to the part's +6
 /// and halfwords 1 to 3 to its +0 to +4. The named fields are the words of the stages that give those part fields a
-/// role (stage B: the parent index, stage E: the offset); the halves are for the stages that give none.
+/// role (stage E's layouts: the parent index; stages B and E: the offset); the halves are for the stages that give
+/// none (stage B's rides and column give halfword 0 only as a number from the owner's set-up data).
 struct PartPlacement : Record {
     static constexpr u32 size = 8;
     FIELD(s16, parent_index, 0)

@@ -95,7 +95,7 @@ inline constexpr Cell<u8> selected_kind{0x800BF817};  // stage A's kind-table ob
 inline constexpr Cell<u8> entry_mode{0x800BF817};     // stage D
 // stage D's area trigger, floor clamp and frame-end check: the mode byte
 inline constexpr Cell<u8> progress_mode{0x800BF817};
-/// Stage B's progress set-ups and follow step; stage F's area director and sub-kind actor.
+/// Stage B's progress set-ups and follow step; stage F's area director, sound emitters and sub-kind actor.
 inline constexpr Cell<u8> step_number{0x800BF817};
 inline constexpr Cell<u8> variant_number{0x800BF817};     // stage E's main actor set-ups and bounds
 inline constexpr Cell<u8> list_index{0x800BF817};         // stage F's start points: the list of start points

@@ -18,8 +18,10 @@ inline s32 half_86_less_84(Ptr<Actor> object) {
     return half_86 - object->half_84();
 }
 
+/// The entry's offsets go to the part's +0 to +4; its halfword 0, a number from the owner's set-up data (0xFFFF when
+/// not used), to the part's +6.
 inline void place_part(Ptr<Part> part, Ptr<PartPlacement> place) {
-    part->parent_index() = place->parent_index();
+    part->half_06() = place->half_00();
     part->offset_x() = place->offset()->x();
     part->offset_y() = place->offset()->y();
     part->offset_z() = place->offset()->z();

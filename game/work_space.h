@@ -97,9 +97,12 @@ inline constexpr Cell<s32> current_mac0{0x1F800088};        // stage O's glow ri
 
 // ---- 0x1F80008C ----
 
-/// A screen point in the GTE's SXY form: s16 x, then s16 y.
-inline constexpr Ptr<ScreenPoint> scratch_1F80008C{0x1F80008C};
-inline constexpr Ptr<ScreenPoint> screen_position{0x1F80008C};  // stage L's `screen_params`: the screen position
+/// The word at 0x1F80008C, by its address alone; stage N's status display writes its two halves as gauge parameters.
+inline constexpr Cell<u32> scratch_1F80008C{0x1F80008C};
+/// Stage L's `screen_params`: the screen position, a screen point in the GTE's SXY form (s16 x, then s16 y).
+inline constexpr Ptr<ScreenPoint> screen_position{0x1F80008C};
+/// Stage O's wobbling mesh: the screen x and y of the mesh centre, which the projection leaves.
+inline constexpr Ptr<ScreenPoint> mesh_centre{0x1F80008C};
 /// Stage O's glow ribbon: the screen position of the previous vertex; until a first vertex projects, whatever the
 /// caller left there.
 inline constexpr Ptr<ScreenPoint> previous_screen_position{0x1F80008C};

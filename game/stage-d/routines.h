@@ -104,7 +104,8 @@ inline constexpr Cell<u32> handle_word{0x8014A270};  // the multi-part actor's h
 // ---- overlay tables ----
 
 /// The data block in overlay data whose address stage D's actors hand to resident_80077B38 with
-/// an entry number; no module holds its contents.
+/// an entry number; no module holds its contents. The fixed-position set-up calls it the descriptor, other texts a
+/// table address.
 inline constexpr Address overlay_data_8014C808 = 0x8014C808;
 inline constexpr Address swing_set_table = 0x8014C808;  // the parent-relative swing calls it so
 

@@ -69,8 +69,8 @@ struct ObjectMode {
 
 /// Values of Actor::marker_byte as the classes that wait on the marker byte itself give them: such a class writes 2 as
 /// it hands a table to resident_80040D68, and waits until the byte reads 255, which is written outside the class (the
-/// class of driver 80122728 calls the byte its sequence status). The classes that write 1 there wait on the condition
-/// byte +0x71 instead.
+/// class of driver 80122728 reads the byte as Actor::sequence_status, with SequenceStatus' values). The classes that
+/// write 1 there wait on the condition byte +0x71 instead.
 struct Marker {
     enum : u8 { handed = 2, awaited = 255 };
 };

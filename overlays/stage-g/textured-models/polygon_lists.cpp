@@ -78,7 +78,7 @@ Answer draw_triangle() {
         v0 = packed << 4;
         packet->vertex(2)->colour() = v0 & colour_and_top;
         packed = poly_flags_of(packed);
-        rule = depth_mode(packed);
+        rule = depth_rule(packed);
         if (rule != by_average) {
             BLOCK(0x80124F18, 8);
             store_depths(vertex_depths, 3);
@@ -181,7 +181,7 @@ Answer extreme_quad_depth(Int rule) {
     constexpr Int first_pick{t0}, second_pick{v1}, depth_2{a0}, first_wins{v0};
 
     SECTION(0) {
-        if (rule == by_farthest) {
+        if (rule == by_largest_vertex_depth) {
             BLOCK(0x00, 6);
             first_pick = vertex_depths[1];
             second_pick = vertex_depths[0];
@@ -283,7 +283,7 @@ Answer draw_quad() {
 
         BLOCK(0x801252DC, 4);
         packed = poly_flags_of(packed);
-        rule = depth_mode(packed);
+        rule = depth_rule(packed);
         if (rule != by_average) {
             BLOCK(0x801252EC, 10);
             store_depths(vertex_depths, 4);

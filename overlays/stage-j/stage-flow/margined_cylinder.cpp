@@ -108,13 +108,13 @@ Answer margined_cylinder_contact() {
             CALL(resident_80054E24(moving_record, 0, 0), 0x80109E7C, 1);
         }
         JOIN(0x80109E80, 7);
-        place_at_height(moving_record, reference->world_y() + s16(offset) - margin);
+        place_at_height(moving_record, reference->y_word() + s16(offset) - margin);
         goto finish;
 
     positive_offset:
         BLOCK(0x80109E9C, 10);
         set_byte_1F800253_to_4();
-        place_at_height(moving_record, reference->world_y() + s16(offset));
+        place_at_height(moving_record, reference->y_word() + s16(offset));
         if (moving_record->flags_145() != 1) goto finish;
         BLOCK(0x80109EC4, 4);
         if (moving_record->half_4A() >= 0) goto finish;

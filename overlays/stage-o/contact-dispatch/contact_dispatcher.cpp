@@ -36,9 +36,9 @@ inline Answer second_list_pass(Ptr<MainActor> actor) {
             JOIN(0x24, 9);
             if (!take_active(entry, listed)) goto next;
             BLOCK(0x48, 4);
-            if ((type = listed->type_02()) == ListedType::type_17) goto type_17;
+            if ((type = listed->type_02()) == ListedType::solid_upright_cylinder) goto type_17;
             BLOCK(0x58, 2);
-            if (s32(type) >= ListedType::type_17 + 1) goto upper_types;
+            if (s32(type) >= ListedType::type_18) goto upper_types;
             BLOCK(0x60, 2);
             if (type == ListedType::type_1) goto type_1_entry;
             BLOCK(0x68, 2);

@@ -132,7 +132,7 @@ Answer chain_against_second_list() {
                 BLOCK(0x8010B418, 4);
                 type = listed->type_02();
                 below_18 = s32(type) < ListedType::type_18;
-                if (type == ListedType::type_17) goto type_17;
+                if (type == ListedType::solid_upright_cylinder) goto type_17;
                 BLOCK(0x8010B428, 2);
                 if (below_18 == 0) goto above_17;
                 BLOCK(0x8010B430, 2);

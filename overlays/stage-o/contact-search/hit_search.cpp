@@ -49,7 +49,7 @@ Answer search_hit() {
             goto skipped;
         type_9_or_more:
             BLOCK(0x8010B924, 2);
-            if (type == ListedType::type_17) goto type_17_entry;
+            if (type == ListedType::solid_upright_cylinder) goto type_17_entry;
             BLOCK(0x8010B92C, 2);
             if (type == ListedType::type_71) goto type_71_entry;
             BLOCK(0x8010B934, 2);

@@ -29,7 +29,7 @@ Answer walk_contacts() {
             BLOCK(0x8010BE70, 4);
             type = listed->type_02();
             below_18 = type < ListedType::type_18;
-            if (type == ListedType::type_17) goto type_17_entry;
+            if (type == ListedType::solid_upright_cylinder) goto type_17_entry;
             BLOCK(0x8010BE80, 2);
             if (below_18 == 0) goto type_18_or_more;
             BLOCK(0x8010BE88, 2);

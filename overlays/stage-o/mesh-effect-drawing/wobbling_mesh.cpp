@@ -36,8 +36,6 @@ constexpr Int y_00{s0}, y_10{s1}, y_01{s2};
 constexpr Cell<s32> quad_slot = point_depth_word;
 /// The scale S that the projection leaves, which the drawing replaces by S'.
 constexpr Cell<s32> scale = drawing_word_84;
-/// The mesh centre's screen position, cx and cy, which the projection leaves.
-constexpr Ptr<ScreenPoint> mesh_centre = scratch_1F80008C;
 
 // Frame words. The loop counter is the stirring's entry, then the column i of the mesh (-3 to 3); row is the row j.
 constexpr Local<u32> next_packet{0x30}, U{0x34}, V{0x38};

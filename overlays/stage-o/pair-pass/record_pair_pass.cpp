@@ -69,7 +69,7 @@ Answer first_list_against_second() {
                 goto next_inner;
             upper_types:
                 BLOCK(0x8010AE60, 2);
-                if (inner_type == ListedType::type_17) goto reach;
+                if (inner_type == ListedType::solid_upright_cylinder) goto reach;
                 BLOCK(0x8010AE68, 2);
                 if (inner_type != ListedType::type_71) goto next_inner;
             reach:

@@ -163,7 +163,7 @@ Answer draw_triangle() {
         gte::store(gte::SZ2, depths[1]);
         v0 = depths[2].address;
         gte::store(gte::SZ3, depths[2]);
-        rule = depth_mode(triangle_flags);
+        rule = depth_rule(triangle_flags);
         RUN(0x801349C0, 0x801349D8, pick_rule());
         SELECT(verdict())
         WHEN(by_farthest) RUN(0x801349E4, 0x80134A34, extreme_of_three(true));
@@ -251,7 +251,7 @@ Answer draw_quad() {
         BLOCK(0x80134D38, 12);
         for (int i = 0; i < 4; ++i) gte::store(gte::Data(gte::SZ0 + i), depths[i]);
         quad_flags = face_flags(packed);
-        rule = depth_mode(quad_flags);
+        rule = depth_rule(quad_flags);
         RUN(0x80134D68, 0x80134D80, pick_rule());
         SELECT(verdict())
         WHEN(by_farthest) RUN(0x80134D8C, 0x80134DD8, extreme_of_four(true));
