@@ -170,7 +170,7 @@ Answer stage_step() {
         CASE(0x801082C0, 2) CALL(resident_8007B45C(), 0x801082C8, 2);
         CASE(0x801082D0, 2) {
             operation = 0;
-            goto poll_operation;
+            goto call_8007BF20;
         }
         CASE(0x801082D8, 4) {
             RUN(0x801082E8, 0x801083B4, run_two_entry_menu());
@@ -190,7 +190,7 @@ Answer stage_step() {
         }
         CASE(0x80108480, 1) {
             operation = 1;
-        poll_operation:
+        call_8007BF20:
             JOIN(0x80108484, 2);
             CALL(resident_8007BF20(operation, 1), 0x8010848C, 2);
         }

@@ -1,4 +1,5 @@
-// The stage sub-modes 801070B4, 80107230, 8010766C and 80107790. Each leaves an area by way of sub-mode 80106B98.
+// The stage sub-modes 801070B4, 80107230, 8010766C and 80107790. Each hands over to sub-mode 80106B98 through the mode
+// levels that it stores when it leaves.
 #include "flow/stage_pass.h"
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
@@ -188,7 +189,7 @@ Answer sub_mode_80107230() {
     }
 }
 
-// ---- sub-modes 8010766C and 80107790, whose halfword branch always prepares the area again ----
+// ---- sub-modes 8010766C and 80107790, whose halfword branch sends them back to their step 0, the preparation ----
 
 bool q_is_3() { return progress_800BF839 == q_3; }
 
