@@ -13,7 +13,8 @@ constexpr s32 marker_effect_a0 = 1025;
 constexpr s32 touch_effect_a0 = 31, touch_call_a0 = 54, touch_call_a1 = 2;  // touch_call: resident_8004ED0C
 constexpr u8 touched_marker_state = 2;
 
-/// The markers are tested on the first two calls after the path actor entered an element.
+/// The markers are tested on the first two qualifying calls after the path actor entered an element: calls in which
+/// the test is not suspended.
 constexpr s32 tested_calls = 2;
 constexpr s16 test_suspended = s16(0x8200);  // bits of the main actor's +0x17E
 constexpr u32 touch_range = 150;             // with bit 0 of +0x72 clear the measure is divided by 4 first
