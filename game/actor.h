@@ -257,6 +257,7 @@ struct Actor : Record {
     FIELD(u8, variant_worker_step, 0x06)
     // stage B's scripted event actor: the sequence stage
     FIELD(u8, sequence_stage_06, 0x06)
+    FIELD(u8, third_state_byte, 0x06)  // stage N's path actor: the third state byte, which its start path clears
     FIELD(u8, step, 0x07)
     FIELD(u8, byte_07, 0x07)        // where its role is not known
     FIELD(u8, sub_state_07, 0x07)   // stage A's actor event phase: the last of its sub-state bytes +4 to +7

@@ -128,7 +128,7 @@ Answer path_actor_behaviour_body() {
         CALL(resident_8007E038(call_8007E038_a0, call_8007E038_a1), 0x8010B444, 11);
         start_path_record = v0;
         clear_phase();
-        self->byte_06() = 0;
+        self->third_state_byte() = 0;
         self->sub_state_05() = self->sub_state_05() + 1;
 
         // The threshold path: one sub-state on per call once z lies beyond threshold k.

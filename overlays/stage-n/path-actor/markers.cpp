@@ -9,11 +9,12 @@
 namespace stage_n::path_actor {
 namespace {
 
-constexpr s32 marker_effect = 1025;
-constexpr s32 touch_effect = 31, touch_call_a0 = 54, touch_call_a1 = 2;  // touch_call: resident_8004ED0C
+constexpr s32 marker_effect_a0 = 1025;
+constexpr s32 touch_effect_a0 = 31, touch_call_a0 = 54, touch_call_a1 = 2;  // touch_call: resident_8004ED0C
 constexpr u8 touched_marker_state = 2;
 
-/// The markers are tested on the first two calls after the path actor entered an element.
+/// The markers are tested on the first two qualifying calls after the path actor entered an element: calls in which
+/// the test is not suspended.
 constexpr s32 tested_calls = 2;
 constexpr s16 test_suspended = s16(0x8200);  // bits of the main actor's +0x17E
 constexpr u32 touch_range = 150;             // with bit 0 of +0x72 clear the measure is divided by 4 first
@@ -61,7 +62,7 @@ Answer place_markers_body() {
             position_vector->y() = turned(element, 1, element->y(), x, y, z);
             position_vector->z() = turned(element, 2, element->z(), x, y, z);
         }
-        CALL(resident_8003116C(marker_effect, position_vector.get().address, 0), 0x8010B8DC, 2);
+        CALL(resident_8003116C(marker_effect_a0, position_vector.get().address, 0), 0x8010B8DC, 2);
         marker->effect() = v0;
         marker->touched() = 0;
     next:
@@ -152,7 +153,7 @@ Answer touch_markers_body() {
         BLOCK(0x8010BACC, 4);
         if (marker->touched() != 0) goto next;
         BLOCK(0x8010BADC, 2);
-        CALL(resident_800310F4(touch_effect, 0), 0x8010BAE4, 2);
+        CALL(resident_800310F4(touch_effect_a0, 0), 0x8010BAE4, 2);
         if (!e) goto mark;
         BLOCK(0x8010BAEC, 6);
         e->x() = rec->x();

@@ -8,7 +8,7 @@ constexpr Record parts[] = {record(4), record(5), record(6), record(7), record(8
 constexpr Address set_up_path_actor = 0x8010BDEC, resident_8007AAE8 = 0x8007AAE8, resident_800310F4 = 0x800310F4;
 constexpr Address ring = 0x8011BCD8, part_template_table = 0x8011BAEC;
 constexpr Place behaviour = self.u32(0x1C), path_actor_ptr = mem.u32(0x1F800208), path_phase_word = mem.u32(0x1F80020C),
-                progress_800BF907 = mem.u8(0x800BF907), progress_800BF908 = mem.u8(0x800BF908);
+                rule_selector_800BF907 = mem.u8(0x800BF907), rule_selector_800BF908 = mem.u8(0x800BF908);
 
 const Values lead{behaviour, 0x8010B37C};
 const Values companion{behaviour, 0x8010E590};
@@ -85,13 +85,13 @@ TEST(PathActorSetUp, ChoosesPart0sDataByTwoProgressBytes) {
     play({"stage-n", set_up_path_actor, {self}, set_up_data() + companion, answers},
          {
              {.name = "both at 0xFF",
-              .given = {{progress_800BF907, 0xFF}, {progress_800BF908, 0xFF}},
+              .given = {{rule_selector_800BF907, 0xFF}, {rule_selector_800BF908, 0xFF}},
               .holds = part_holds(0, data + 0x300) + part_holds(1, data + 0x200) + part_holds(4, data + 0x200)},
              {.name = "only 0x800BF907 at 0xFF",
-              .given = {{progress_800BF907, 0xFF}, {progress_800BF908, 0xFE}},
+              .given = {{rule_selector_800BF907, 0xFF}, {rule_selector_800BF908, 0xFE}},
               .holds = part_holds(0, data + 0x100) + part_holds(4, data + 0x200)},
              {.name = "only 0x800BF908 at 0xFF",
-              .given = {{progress_800BF907, 0}, {progress_800BF908, 0xFF}},
+              .given = {{rule_selector_800BF907, 0}, {rule_selector_800BF908, 0xFF}},
               .holds = part_holds(0, data + 0x100) + part_holds(4, data + 0x200)},
          });
 }
