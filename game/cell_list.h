@@ -61,9 +61,9 @@ using TerrainDrawList = CellList;   // stage N: `terrain_draw_list`
 using ViewCellList = CellList;      // stage V: `view_cell_list`
 using GridMeshRecord = CellList;    // stage J: `grid_mesh_record`
 
-/// The triangle and the quad drawer: each takes a list, the ordering table and a count, and answers the address
+/// The triangle and the quad list drawer: each takes a list, the ordering table and a count, and answers the address
 /// past the list.
-struct FaceDrawers {
+struct PolygonListDrawers {
     Routine triangles, quads;
 };
 

@@ -269,7 +269,8 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, linked_record, 0x158)        // stages A, B, E and H: the linked record
     FIELD(Ptr<Actor>, taken_record, 0x158)         // stage B's take-or-speed pair handler: the taken record
     FIELD(u32, word_158, 0x158)                    // where its role is not known
-    FIELD(u32, walk_gate, 0x158)  // stages L, M and Q: their object and contact walks run only while it is below 2
+    FIELD(u32, walk_gate, 0x158)  // stages L, M and Q: their object and contact walks run only while it is below 2;
+                                  // stage E's mode machine: the gate of its pass over the second list
     FIELD(Ptr<Actor>, record_158,
           0x158)  // stage H's passes, stage E's attached strip object: a record's address (below 2: none)
     FIELD(u8, hold_mode, 0x15C)      // 0x800E7FDC  stage B: cleared when it takes hold

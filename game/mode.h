@@ -112,7 +112,9 @@ inline constexpr psx::Cell<u16> frame_tick{0x1F80017C};        // stage B's acto
                                                                // code ("a frame tick"; its walk calls it the tick)
 inline constexpr psx::Cell<u16> frame_counter{0x1F80017C};     // stage B's late routines from 8013B7A0, stage I's code,
                                                                // stage Z's from 801223FC to 80127C9C
-                                                               // and from 8013115C to 80136CB0, stage A's particles
+                                                               // and from 8013115C to 80136CB0, stage A's particles,
+                                                               // stage B's catcher (whose record has a frame counter
+                                                               // of its own at +0x42)
 inline constexpr psx::Cell<u16> tick_half{0x1F80017C};         // stage B's code from 80110BD0 to 801162E8,
                                                                // stage L's type-208 and type-210 actors
 inline constexpr psx::Cell<u16> pacing_counter{0x1F80017C};    // stage G's type handlers from 8010A6E8 to 80111184,

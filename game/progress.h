@@ -819,7 +819,8 @@ inline constexpr Cell<u8> progress_800BFA0C{0x800BFA0C};  // the rest of stage B
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> progress_800BFA0E{0x800BFA0E};  // added to the drifting-item count for its limit
 /// Bits 0 and 1. Stage E's strip-end actor sets bit 0 when the companion of its variant 4 reaches state 2, bit 1 for
-/// its variant 6.
+/// its variant 6; stage G's five-variant object, choosing an id for the key 0x80, clears bit 0 when it is set (id
+/// 0x81), else bit 1 (id 0x82).
 inline constexpr Cell<u8> progress_800BFA0F{0x800BFA0F};
 /// 1 once the first variant of stage Z's scripted objects has started its sequence; the emitters' phase waits
 /// for 2 and leaves 3, and the second emitter waits for 4.

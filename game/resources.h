@@ -128,7 +128,7 @@ struct RecordRun : Record {
     FIELD(u16, record_count_less_one, 2)  // the same, as stage H's range set-up calls it
     FIELD(u16, last_unit, 2)              // the same, as stage S's block range hand-off calls it
     FIELD(u16, run_length_less_one, 2)    // the same, as stage F's bank range request calls it
-    FIELD(u16, unit_count_less_one, 2)    // the same, as stage E's range set-up calls it
+    FIELD(u16, unit_count_less_one, 2)    // the same, as stage E's range set-up and stage J's span set-up call it
 };
 
 // The loads of regions that sequences start. Each entry of the table is two words: where a load's data begins and

@@ -53,7 +53,7 @@ inline constexpr Array<KindTableEntry> set_f_range_table{0x80137214};  // the ra
 /// (no arguments): appends the GPU primitive that copies one row of 16 palette colours within video memory.
 inline constexpr Routine copy_palette_row{0x80111BE0};
 
-/// (record): walks the primary chain for a record that meets it; nonzero after a plain meeting.
+/// (actor): walks the primary chain up to the first record that reacts to the actor; 1 after the range-test reaction.
 inline constexpr Routine scan_chain{0x8010FB64};
 
 /// (actor): the contact pass over list B of the third object list descriptor; 1 once a record there was tested.

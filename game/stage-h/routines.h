@@ -25,7 +25,7 @@ inline constexpr Routine spawn_stage_object{0x8010DD30};
 /// (actor, listed record, its reference record): stage B's contact of the two, measured from the reference record.
 inline constexpr Routine range_and_angle_contact_at_placement{0x80109808};
 /// (actor, kind-7 record, its reference record): the contact at the record's swing point.
-inline constexpr Routine meet_swing_point{0x80109ED8};
+inline constexpr Routine swing_point_contact{0x80109ED8};
 /// (record, object record of kind 106): the reaction of one record to an object record; stages J, L, M and O hold
 /// the same routine.
 inline constexpr Routine react_to_object_record{0x80109458};

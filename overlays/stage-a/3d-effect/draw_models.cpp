@@ -29,11 +29,11 @@ struct UvScroll : Record {
     FIELD(u16, offset, 2)
 };
 
-constexpr FaceDrawers plain_drawers{{0x80140FBC}, {0x801411D8}}, cued_drawers{{0x80129BAC}, {0x8012A06C}};
+constexpr PolygonListDrawers plain_drawers{{0x80140FBC}, {0x801411D8}}, cued_drawers{{0x80129BAC}, {0x8012A06C}};
 
 /// A model is drawn plainly by one pair and depth-cued by the other; stage F has both pairs at addresses of its own.
 struct ModelDrawers {
-    FaceDrawers plain, cued;
+    PolygonListDrawers plain, cued;
 };
 constexpr Ptr<UvScroll> uv_scroll{0x80145A6C};
 constexpr Address uv_scroll_high =

@@ -139,7 +139,7 @@ Answer set_up() {
 
 bool call_134_is_due() {
     constexpr u32 period = 20;
-    const u32 count = scratch_1F80017C;
+    const u32 count = frame_counter;
     return count == divide_unsigned_by<period>(count) * period;
 }
 

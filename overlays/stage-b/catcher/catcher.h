@@ -137,7 +137,7 @@ inline Call emit_effect_1286(Ptr<Catcher> self) { return spawn_effect_at_offset(
 inline bool effect_is_due(Ptr<Catcher> self) {
     constexpr int fast = 6145;
     const int period = abs(self->speed()) < fast ? 16 : 4;
-    return (scratch_1F80017C & (period - 1)) == 0;
+    return (frame_counter & (period - 1)) == 0;
 }
 
 inline Call send_id(Ptr<Catcher> self, int index) {

@@ -15,7 +15,8 @@ constexpr int main_state_2 = 2, main_state_3 = 3;  // in a record's main state (
 constexpr Table<u32> table_1{0x80109000}, table_2{0x80109128};
 constexpr Address set_contact_flag = 0x8010ECA4;  // in the case that sets the contact flag
 
-constexpr Routine meet_slab{0x8010E2D0}, push_actors_apart{0x8010E554}, place_around_offset_point{0x8010E814};
+constexpr Routine inclined_surface_contact{0x8010E2D0}, push_actors_apart{0x8010E554},
+    place_around_offset_point{0x8010E814};
 
 constexpr Ref<TurnedRecord> outer{s1};
 constexpr Ref<PlacedListRecord> inner{s0};
@@ -25,7 +26,7 @@ constexpr Int answer{v0}, index{v1};
 bool has_case(u32 count) { return u32(index = inner->type_02() - first_type) < count; }
 
 /// Type 27 takes the case from table 1.
-Answer type_27_meets() {
+Answer type_27_action() {
     constexpr Int turn_answer{v0};
 
     SECTION(0x8010EAA4) {
@@ -68,7 +69,7 @@ Answer type_27_meets() {
 }
 
 /// Type 51 acts only on a record of type 69, and then sets the state bytes of both.
-Answer type_51_meets() {
+Answer type_51_action() {
     SECTION(0x8010EBB4) {
         IF (AT(0x8010EBB4, 4, inner->type_02() != type_51_partner)) return done();
         BLOCK(0x8010EBC4, 3);
@@ -105,7 +106,7 @@ Answer state_change_on_contact() {
 }
 
 /// Every other outer type, through table 2.
-Answer other_type_meets() {
+Answer other_type_action() {
     SECTION(0x8010EBFC) {
         IF (AT(0x8010EBFC, 6, !has_case(table_2_count))) return done();
         BLOCK(0x8010EC14, 8);
@@ -116,7 +117,7 @@ Answer other_type_meets() {
             CALL(place_around_offset_point(outer, inner), 0x8010EC50, 2);
         }
         CASE(0x8010EC58, 4) CALL(resident_80023870(outer, inner, inner->placement_record(0)), 0x8010EC68, 2);
-        CASE(0x8010EC70, 4) CALL(meet_slab(outer, inner, inner->placement_record(0)), 0x8010EC80, 2);
+        CASE(0x8010EC70, 4) CALL(inclined_surface_contact(outer, inner, inner->placement_record(0)), 0x8010EC80, 2);
         CASE(0x8010EC88, 4) {
             CALL(resident_80023A04(outer, inner, 3), 0x8010EC98, 2);
             if (answer != PairTestAnswer::contact) return done();
@@ -152,11 +153,11 @@ Answer walk_inner_list() {
             BLOCK(0x8010EA70, 9);
             if (take_active(entry, inner)) {
                 IF (AT(0x8010EA94, 4, (type = outer->type_02()) == TypeByte::type_27)) {
-                    RUN(0x8010EAA4, 0x8010EBA4, type_27_meets());
+                    RUN(0x8010EAA4, 0x8010EBA4, type_27_action());
                 } else IF (AT(0x8010EBAC, 2, type == TypeByte::type_51)) {
-                    RUN(0x8010EBB4, 0x8010EBD8, type_51_meets());
+                    RUN(0x8010EBB4, 0x8010EBD8, type_51_action());
                 } else {
-                    RUN(0x8010EBFC, 0x8010ED5C, other_type_meets());
+                    RUN(0x8010EBFC, 0x8010ED5C, other_type_action());
                 }
             }
             JOIN(0x8010ED60, 4);

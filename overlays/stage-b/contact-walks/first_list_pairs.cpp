@@ -179,7 +179,7 @@ Answer push_or_flag_first() {
     }
 }
 
-Answer meet_pair() {
+Answer pair_contact_action() {
     constexpr Int index{v1};
     constexpr Address no_contact = 0x8010F170;
 
@@ -245,7 +245,7 @@ Answer walk_first_list_pairs() {
                 BLOCK(0x8010EE54, 8);
                 take_next(second_entry, second);
                 IF ((flags = second->flags()) != ActorFlag::marked_off, AND(0x8010EE74, 3, flags != left_out))
-                    RUN(0x8010EE80, 0x8010F170, meet_pair());
+                    RUN(0x8010EE80, 0x8010F170, pair_contact_action());
                 JOIN(0x8010F174, 4);
             } while (object_pass_cursor != 0);
         next_first:

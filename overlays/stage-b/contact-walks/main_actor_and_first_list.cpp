@@ -171,7 +171,7 @@ Answer call_80022D08_on_answer_2() {
 }
 
 /// Picks the case by the record's type.
-Answer meet_by_type() {
+Answer case_by_type() {
     constexpr Int index{v1}, passed_a2{a2};
 
     SECTION(0x8010F27C) {
@@ -239,7 +239,7 @@ Answer walk_main_actor_over_first_list() {
             JOIN(0x8010F220, 9);
             if (take_active(entry, walked)) {
                 IF (AT(0x8010F244, 4, walked->byte_0C() != byte_0C_9)) {
-                    RUN(0x8010F27C, 0x8010F724, meet_by_type());
+                    RUN(0x8010F27C, 0x8010F724, case_by_type());
                 } else IF (AT(0x8010F254, 5, !(main_actor_record->status() & placement_block_bits))) {
                     BLOCK(0x8010F268, 3);
                     CALL(meet_unguarded_placement(main_actor_record, walked), 0x8010F274, 2);

@@ -162,7 +162,7 @@ Answer copy_turn_code_from_side_0() {
 }
 
 /// Picks the case by the record's type.
-Answer meet_by_type() {
+Answer case_by_type() {
     constexpr Int index{v1};
 
     SECTION(0x8010F7CC) {
@@ -215,7 +215,7 @@ Answer walk_main_actor_over_second_list() {
         s2 = 1, s4 = progress_flags;
         do {
             JOIN(0x8010F7A8, 9);
-            if (take_active(entry, walked)) RUN(0x8010F7CC, 0x8010FBB8, meet_by_type());
+            if (take_active(entry, walked)) RUN(0x8010F7CC, 0x8010FBB8, case_by_type());
             JOIN(0x8010FBBC, 4);
         } while (object_pass_cursor != 0);
     finish:

@@ -175,7 +175,7 @@ Answer locate_slab() {
 }
 
 /// Stops a record that moves toward one of the slab's faces on that face.
-Answer meet_slab() {
+Answer inclined_surface_contact() {
     constexpr Frame frame{56, 24, s2, s4, ra, s5, s3, s1, s0};
     constexpr Int level{a0}, y{a1}, new_y{v1};
 
@@ -211,7 +211,7 @@ Answer meet_slab() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010E2D0, contacts::meet_slab());
+BODY(stage_b, func_8010E2D0, contacts::inclined_surface_contact());
 BODY(stage_b, func_8010E554, contacts::push_actors_apart());
 
 BODY(stage_b, func_8010E814, contacts::place_around_offset_point());

@@ -16,8 +16,8 @@ constexpr Ref<PrimaryRecord> primary{s1};
 constexpr Ref<Actor> list_record{s0};
 constexpr Int answer{v0};
 
-/// Picks the case by the list record's type, and for one case by the primary record's type too.
-Answer meet_by_type() {
+/// Picks the handler by the list record's type, and for one case by the primary record's type too.
+Answer handler_by_type() {
     constexpr Int index{v1};
 
     SECTION(0x8010FC94) {
@@ -126,7 +126,7 @@ Answer walk_primary_chain_over_first_list() {
             if (!passed()) goto next_primary;
             do {
                 BLOCK(0x8010FC70, 9);
-                if (take_active(entry, list_record)) RUN(0x8010FC94, 0x8010FF28, meet_by_type());
+                if (take_active(entry, list_record)) RUN(0x8010FC94, 0x8010FF28, handler_by_type());
                 JOIN(0x8010FF2C, 4);
             } while (object_pass_cursor != 0);
         next_primary:

@@ -110,8 +110,8 @@ Answer link_by_class() {
     }
 }
 
-/// Picks the case by the list record's type.
-Answer meet_by_type() {
+/// Picks the handler by the list record's type.
+Answer handler_by_type() {
     constexpr Int index{v1};
 
     SECTION(0x8011001C) {
@@ -192,7 +192,7 @@ Answer walk_primary_chain_over_second_list() {
             if (!passed()) goto next_primary;
             do {
                 BLOCK(0x8010FFF8, 9);
-                if (take_active(entry, list_record)) RUN(0x8011001C, 0x801103A4, meet_by_type());
+                if (take_active(entry, list_record)) RUN(0x8011001C, 0x801103A4, handler_by_type());
                 JOIN(0x801103A8, 4);
             } while (object_pass_cursor != 0);
         next_primary:

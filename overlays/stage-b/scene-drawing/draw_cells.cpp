@@ -4,7 +4,7 @@
 namespace stage_b_scene_drawing {
 namespace {
 
-constexpr FaceDrawers plain_drawers{{0x801175FC}, {0x801178A0}}, depth_cued_drawers{{0x8013F418}, {0x8013F6E4}};
+constexpr PolygonListDrawers plain_drawers{{0x801175FC}, {0x801178A0}}, depth_cued_drawers{{0x8013F418}, {0x8013F6E4}};
 constexpr Routine draw_rectangle_pairs{0x80117F68}, draw_band{0x801181E8}, draw_gradient{0x80118448};
 
 constexpr s32 plain_form_band_least_z = 10201, depth_cued_form_band_least_z = 10327, band_least_y = -7299;
@@ -14,7 +14,7 @@ enum Backdrop { no_backdrop, gradient_backdrop, pairs_and_band };
 constexpr Ref<CellDrawList> list{a0};
 
 /// Draws every cell, and answers the Backdrop that is due.
-Answer draw_listed_cells(FaceDrawers draw) {
+Answer draw_listed_cells(PolygonListDrawers draw) {
     constexpr Cursor<CellEntry> entry{s1};
     constexpr Int w{s0}, ordering_table{s2}, end{s3}, block{s4}, h{a0}, past_triangles{v0};
 

@@ -12,7 +12,7 @@ constexpr int chain_case_kinds = 0x1F;
 constexpr Table<u32> reaction_jump_table{0x801090F0};
 constexpr int classed_kinds = 11;
 
-constexpr Routine meet_reference_or_link{0x8010D3E0}, test_linked_point{0x8010CF68};
+constexpr Routine react_by_kind_or_link{0x8010D3E0}, test_linked_point{0x8010CF68};
 
 constexpr u8 left_out = 2;       // in a chain record's flags and contact mark: later passes leave it out
 constexpr u8 linking_store = 2;  // what the linking branch also stores into chain +4, +5 and the entry's +0x2B
@@ -21,9 +21,9 @@ constexpr int linking_class = 2, linking_value = 2, class_bit_0x08 = 8, class_bi
 
 constexpr Int answer{v0}, index{v1};
 
-/// The height window: whether the chain record's vertical extents meet the entry's, with the entry's +0x84 and +0x86
+/// The height window: whether the chain record's vertical extents overlap the entry's, with the entry's +0x84 and +0x86
 /// given.
-bool heights_meet(Ptr<Actor> chain, Ptr<Actor> entry, s32 entry_extent_84, s32 entry_extent_86) {
+bool within_height_window(Ptr<Actor> chain, Ptr<Actor> entry, s32 entry_extent_84, s32 entry_extent_86) {
     const s32 sum_86 = chain->second_vertical_extent() + entry_extent_86;
     const u16 chain_y = chain->y();
     const u16 entry_y = entry->y();
@@ -31,7 +31,7 @@ bool heights_meet(Ptr<Actor> chain, Ptr<Actor> entry, s32 entry_extent_84, s32 e
 }
 
 /// The same with the entry's own extents, read where the sums take them.
-bool own_heights_meet(Ptr<Actor> chain, Ptr<Actor> entry) {
+bool within_own_height_window(Ptr<Actor> chain, Ptr<Actor> entry) {
     const s16 chain_extent_86 = chain->second_vertical_extent();
     const s32 sum_86 = chain_extent_86 + entry->second_vertical_extent();
     const u16 chain_y = chain->y();
@@ -83,7 +83,7 @@ Answer chain_against_first_list() {
                     CALL(resident_80022F04(chain, entry), 0x8010F994, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010F99C, 13);
-                    if (!heights_meet(chain, entry, fixed_extent, fixed_extent)) goto next;
+                    if (!within_height_window(chain, entry, fixed_extent, fixed_extent)) goto next;
                     BLOCK(0x8010F9D0, 5);
                     CALL(resident_8001DC9C(chain, entry, 0, 1), 0x8010F9E4, 2);
                     answer = answer & ReactionAnswer::leaves_record_out;
@@ -107,11 +107,11 @@ Answer chain_against_first_list() {
                     BLOCK(0x8010FA4C, 5);
                     if (entry->first_vertical_extent() > extent_cap) {
                         BLOCK(0x8010FA60, 12);
-                        if (heights_meet(chain, entry, extent_cap, extent_cap)) goto react;
+                        if (within_height_window(chain, entry, extent_cap, extent_cap)) goto react;
                         goto missed;
                     }
                     BLOCK(0x8010FA90, 11);
-                    if (own_heights_meet(chain, entry)) goto react;
+                    if (within_own_height_window(chain, entry)) goto react;
                 missed:
                     BLOCK(0x8010FABC, 2);
                     goto next;
@@ -138,7 +138,7 @@ Answer chain_against_first_list() {
                     goto next;
                 }
                 CASE(0x8010FB14, 3) {
-                    CALL(meet_reference_or_link(chain, entry), 0x8010FB20, 1);
+                    CALL(react_by_kind_or_link(chain, entry), 0x8010FB20, 1);
                     goto next;
                 }
                 ALSO(0x8010FB20);
@@ -159,7 +159,7 @@ Answer chain_against_first_list() {
 /// A chain record against an entry with a reference record at +0xCC: the direct reaction through resident_8001DC9C
 /// (bit 0x80 of the entry's +3), the reaction through resident_8001E860, or, for class 2 and an entry whose +0x5E is
 /// 2, the linking branch, which leaves the chain record out of the passes.
-Answer meet_reference_or_link_body() {
+Answer react_by_kind_or_link_body() {
     constexpr Frame frame{0x20, 0x10, s1, s2, s0, ra};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Ref<ListedObject> entry{s2};
@@ -255,5 +255,5 @@ Answer meet_reference_or_link_body() {
 }  // namespace
 }  // namespace stage_e_passes
 
-BODY(stage_e, func_8010D3E0, stage_e_passes::meet_reference_or_link_body());
+BODY(stage_e, func_8010D3E0, stage_e_passes::react_by_kind_or_link_body());
 BODY(stage_e, func_8010F87C, stage_e_passes::chain_against_first_list());

@@ -52,7 +52,8 @@ Answer first_list_against_second_list() {
                 if (u32(index = inner->kind() - first_pair_kind) > last_pair_index) goto next;
                 BLOCK(0x8010F33C, 6);
                 JUMP(contact_table[index])
-                CASE(0x8010F354, 4) {  // an outer record of kind 0 meets the inner record one way, the others another
+                CASE(0x8010F354,
+                     4) {  // handler 1: resident_800241FC for an outer record of kind 0, else resident_8002421C
                     if (outer->kind() == 0) {
                         BLOCK(0x8010F364, 2);
                         CALL(resident_800241FC(outer, inner), 0x8010F36C, 2);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Table<u32> mode_table{0x80109670};
 constexpr int last_table_state = 7;
-constexpr Address second_list_gate = 1;  // the second list's pass runs while the linked record word is 0 or 1
+constexpr Address second_list_gate = 1;  // the second list's pass runs while the gate word is 0 or 1
 
 constexpr Routine main_actor_against_first_list{0x8010F40C}, main_actor_against_second_list{0x8010F690},
     chain_against_first_list{0x8010F87C}, chain_against_second_list{0x8010FD5C},
@@ -38,7 +38,7 @@ Answer run_frame() {
         END_JUMP
     second_list:
         BLOCK(0x8011010C, 5);
-        if (u32(main_actor->linked_record()) <= second_list_gate) {
+        if (main_actor->walk_gate() <= second_list_gate) {
             BLOCK(0x80110120, 2);
             CALL(main_actor_against_second_list(main_actor), 0x80110128);
         }

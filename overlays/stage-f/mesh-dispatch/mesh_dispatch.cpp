@@ -9,7 +9,7 @@ namespace {
 
 using namespace grid_cells;
 
-constexpr FaceDrawers plain_renderers{{0x8012C7E0}, {0x8012CAA8}}, cued_renderers{{0x8012CDF4}, {0x8012D2B4}};
+constexpr PolygonListDrawers plain_renderers{{0x8012C7E0}, {0x8012CAA8}}, cued_renderers{{0x8012CDF4}, {0x8012D2B4}};
 /// Makes the cued renderers take each vertex's depth-cue factor from its distance to ref_position.
 constexpr s32 cue_each_vertex = 0;
 

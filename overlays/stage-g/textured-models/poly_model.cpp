@@ -7,7 +7,7 @@ namespace {
 
 /// Takes the model and the ordering table, and answers the address past its last quad. Stage K draws its mesh blocks
 /// with the same code and drawers of its own.
-Answer draw_model(grid_cells::FaceDrawers drawers) {
+Answer draw_model(grid_cells::PolygonListDrawers drawers) {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<PolyModel> model{a0};  // its quads follow its triangles
     constexpr Int counts{s0}, ordering_table{s1};

@@ -21,7 +21,7 @@ bool cells_remain() {
 }
 
 /// Only the low byte of each count reaches the drawers.
-Answer draw_listed_cells(FaceDrawers drawers) {
+Answer draw_listed_cells(PolygonListDrawers drawers) {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
     constexpr Int count{v0};
 

@@ -1,5 +1,5 @@
-// The reaction of one record to an object record of kind 106 (the other stages' twins below meet kinds of their
-// own): by the record's contact mode the object is handed on, given the mode-2 flags and state bytes, or placed
+// The reaction of one record to an object record of kind 106 (the other stages' twins below react to kinds of
+// their own): by the record's contact mode the object is handed on, given the mode-2 flags and state bytes, or placed
 // against the record along contact_angle, which gives the record a heading byte.
 #include "overlays/stage-h/list-contacts/list_objects.h"
 

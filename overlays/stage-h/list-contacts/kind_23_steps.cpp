@@ -1,4 +1,4 @@
-// Single contact steps on a record and a listed record of kind 23. The list-1 pass's: one of sub-kind 2 is met by the
+// Single contact steps on a record and a listed record of kind 23. The list-1 pass's: one of sub-kind 2 goes to the
 // contact measured from its reference record, any other goes to resident_8001F650. One built like the chain pair
 // pass's: resident_80020F7C, unless the listed record is of sub-kind 2 or, where the record's byte +0x02 is 0, the one
 // at the main actor's +0x158.
@@ -15,7 +15,7 @@ constexpr int resident_80020F7C_a3 = 0x1200;
 
 /// a0: the record, a1: the listed record. Answers what the routine that it calls answered. `contact_from_reference` is
 /// the stage's own contact measured from the reference record.
-Answer meet_listed_object(Routine contact_from_reference) {
+Answer kind_23_step(Routine contact_from_reference) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ListedRecord> object{a1};
 
@@ -41,7 +41,7 @@ Answer meet_listed_object(Routine contact_from_reference) {
 
 /// a0: the record, a1: the listed record. resident_80020F7C is called only for a listed record whose sub-kind is not
 /// 2, and never for the record at the main actor's +0x158 when the record's byte +0x02 is 0.
-Answer meet_unless_sub_kind_2() {
+Answer kind_23_step_unless_sub_kind_2() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> record{a0};
     constexpr Ref<ListedRecord> object{a1};
@@ -76,7 +76,7 @@ Answer meet_unless_sub_kind_2() {
 }  // namespace
 }  // namespace stage_h::list_contacts
 
-BODY(stage_h, func_8010AE24, stage_h::list_contacts::meet_listed_object(range_and_angle_contact_at_placement));
-BODY(stage_j, func_8010A788, stage_h::list_contacts::meet_listed_object(stage_j::range_and_angle_contact_at_placement));
-BODY(stage_h, func_8010AE6C, stage_h::list_contacts::meet_unless_sub_kind_2());
-BODY(stage_j, func_8010A7D0, stage_h::list_contacts::meet_unless_sub_kind_2());
+BODY(stage_h, func_8010AE24, stage_h::list_contacts::kind_23_step(range_and_angle_contact_at_placement));
+BODY(stage_j, func_8010A788, stage_h::list_contacts::kind_23_step(stage_j::range_and_angle_contact_at_placement));
+BODY(stage_h, func_8010AE6C, stage_h::list_contacts::kind_23_step_unless_sub_kind_2());
+BODY(stage_j, func_8010A7D0, stage_h::list_contacts::kind_23_step_unless_sub_kind_2());

@@ -53,7 +53,7 @@ Answer pass_over_list_1() {
             goto next;
         kind_7:
             BLOCK(0x8010B124, 3);
-            CALL(meet_swing_point(record, object, object->reference_record()), 0x8010B130, 2);
+            CALL(swing_point_contact(record, object, object->reference_record()), 0x8010B130, 2);
             v1 = scratchpad;
             goto next;
         kind_23:

@@ -38,7 +38,7 @@ bool within_window(Ptr<MainActor> record, Ptr<ListOneRecord> object, Ptr<Referen
 }
 
 /// a0: the record, a1: the object, a2: its reference record. Answers 0 for no contact, else a SwingPointResult.
-Answer meet_swing_point_body() {
+Answer swing_point_contact_body() {
     constexpr Frame frame{64, 0x18, s2, s5, ra, fp, s7, s6, s4, s3, s1, s0};
     constexpr Ref<MainActor> record{s2};
     constexpr Ref<ListOneRecord> object{s3};
@@ -211,15 +211,15 @@ Answer meet_swing_point_body() {
     }
 }
 
-/// a0: the record, a1: the object; the object's reference record is found here. Answers as meet_swing_point.
-Answer meet_swing_point_of() {
+/// a0: the record, a1: the object; the object's reference record is found here. Answers as swing_point_contact.
+Answer swing_point_contact_of() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ListOneRecord> object{a1};
 
     STORES(0x8010AEC4);
     ROUTINE(0x8010AEC0, 5) {
         frame.open();
-        CALL(meet_swing_point(a0, a1, object->reference_record()), 0x8010AED4, 4);
+        CALL(swing_point_contact(a0, a1, object->reference_record()), 0x8010AED4, 4);
         return frame.ret();
     }
 }
@@ -227,5 +227,5 @@ Answer meet_swing_point_of() {
 }  // namespace
 }  // namespace stage_h::list_contacts
 
-BODY(stage_h, func_80109ED8, stage_h::list_contacts::meet_swing_point_body());
-BODY(stage_h, func_8010AEC0, stage_h::list_contacts::meet_swing_point_of());
+BODY(stage_h, func_80109ED8, stage_h::list_contacts::swing_point_contact_body());
+BODY(stage_h, func_8010AEC0, stage_h::list_contacts::swing_point_contact_of());

@@ -1,8 +1,8 @@
-// Stage H's phase dispatcher. The main actor's phase chooses, through a table of the stage's data, whether it meets
-// the records of list 1, those of list 0 and then list 1, or neither; then the three pair passes always run, and last
-// the end check: while object_gate_byte and the progress byte 0x800BF80D are 0, a pending code of the main actor's is
-// consumed, and code 0x700 sets its state bytes to phase 3. The contact reaction of list 0's kind-211 records is also
-// a routine of its own, on any two records.
+// Stage H's phase dispatcher. The main actor's phase chooses, through a table of the stage's data, whether it runs
+// the list-1 pass, the full pass (list 0, then the list-1 pass) or neither; then the three pair passes always run, and
+// last the end check: while object_gate_byte and the progress byte 0x800BF80D are 0, a pending code of the main actor's
+// is consumed, and code 0x700 sets its state bytes to phase 3. The contact reaction of list 0's kind-211 records is
+// also a routine of its own, on any two records.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
@@ -71,9 +71,9 @@ inline Answer begin_list_one_pass(Ptr<MainActor> actor) {
     }
 }
 
-/// One entry of that pass: an active record of kind 18, 7 or 23 meets the main actor. Passes while entries are
-/// left. RUN(head, head + 0xB8, ...), where head is the loop's first block.
-inline Answer meet_list_one_entry(Ptr<MainActor> actor) {
+/// One entry of that pass: an active record of kind 18, 7 or 23 goes, with the main actor, to the handler of its kind.
+/// Passes while entries are left. RUN(head, head + 0xB8, ...), where head is the loop's first block.
+inline Answer list_one_pass_entry(Ptr<MainActor> actor) {
     constexpr Entry entry{s0};
     constexpr Ref<ListedRecord> record{a1};
     constexpr Int kind{v1}, sub_kind{v1};
@@ -93,7 +93,7 @@ inline Answer meet_list_one_entry(Ptr<MainActor> actor) {
         }
         WHEN(ListOneKind::kind_7) {
             BLOCK(0x70, 3);
-            CALL(meet_swing_point(actor, record, record->reference_record()), 0x7C, 2);
+            CALL(swing_point_contact(actor, record, record->reference_record()), 0x7C, 2);
         }
         WHEN(ListOneKind::kind_23) {
             BLOCK(0x84, 4);
@@ -145,7 +145,7 @@ Answer dispatch_phase() {
             RUN(0x8010A814, 0x8010A834, begin_list_one_pass(actor));
             if (!passed()) goto pair_passes;
             for (;;) {
-                RUN(0x8010A838, 0x8010A8F0, meet_list_one_entry(actor));
+                RUN(0x8010A838, 0x8010A8F0, list_one_pass_entry(actor));
                 if (!passed()) goto pair_passes;
                 BLOCK(0x8010A900, 2);
             }
@@ -188,7 +188,7 @@ Answer dispatch_phase() {
         RUN(0x8010AA08, 0x8010AA28, begin_list_one_pass(actor));
         if (passed()) {
             do {
-                RUN(0x8010AA2C, 0x8010AAE4, meet_list_one_entry(actor));
+                RUN(0x8010AA2C, 0x8010AAE4, list_one_pass_entry(actor));
             } while (passed());
         }
 

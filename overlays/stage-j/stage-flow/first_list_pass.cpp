@@ -16,7 +16,7 @@
 namespace stage_j::stage_flow {
 namespace {
 
-/// The kinds of the first list that meet the main actor.
+/// The kinds of the first list that the main actor reacts to.
 struct FirstListKind {
     enum : s32 {
         kind_73 = 73,  // its touch goes to resident_80058304 first, and on only while progress byte 0x800BFAD6 is 0

@@ -1,5 +1,6 @@
-// Lists the grid cells under a flat sector triangle on the ground: from the view's point out to two far points around
-// the negated direction angle, pulled back against that direction by the size of the sine of a second angle.
+// Lists the grid cells under a flat sector triangle on the ground: from the point that the scratchpad record at
+// 0x1F8000D0 holds out to two far points around the negated direction angle, pulled back against that direction by
+// the size of the sine of a second angle.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"

@@ -9,7 +9,7 @@ using namespace grid_cells;
 namespace stage_z::model_drawing {
 namespace {
 
-constexpr FaceDrawers drawers_800BF873{{0x8013544C}, {0x8013590C}}, plain_drawers{{0x8013484C}, {0x80134B74}},
+constexpr PolygonListDrawers drawers_800BF873{{0x8013544C}, {0x8013590C}}, plain_drawers{{0x8013484C}, {0x80134B74}},
     cued_drawers{{0x8013AC90}, {0x8013AF0C}}, resident_drawers{resident_8007FDB0, resident_8008007C};
 constexpr Routine link_band_moves{0x801351DC};
 
@@ -63,7 +63,7 @@ Answer draw_cells_800BF873() {
 }
 
 /// Only the low byte of each count reaches these drawers.
-Answer draw_cells(FaceDrawers drawers) {
+Answer draw_cells(PolygonListDrawers drawers) {
     SECTION(0) {
         BLOCK(0x00, 10);
         start_walk();

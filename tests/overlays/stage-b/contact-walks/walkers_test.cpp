@@ -158,47 +158,51 @@ TEST(FirstListPairs, AreEachTakenOnce) {
 }
 
 TEST(FirstListPairs, PushTurnOrFlagOneOfTheTwo) {
-    const auto meet = [](Address entry, int type) { return Values{pair_case(entry), active(other, type)}; };
+    const auto at_case = [](Address entry, int type) { return Values{pair_case(entry), active(other, type)}; };
     const auto first = [](int mode) { return Call{resident_80023A04, mover, other, mode}; };
     const auto second = [](int mode) { return Call{resident_80023A04, other, mover, mode}; };
     const Call turns_first = {resident_turn_direction, direction, 11, 1},
                turns_second = {resident_turn_direction, direction, 22, 1};
     const Values second_turned = {other.u8(0x5F), 3}, second_flagged = {other.u8(0x29), 1};
     const Answers contact = {resident_80023A04, 2};
-    play(
-        pairs,
-        {
-            {"pushes the second", meet(0x8010EECC, 39), {}, {{push_actors_apart, other, mover}}},
-            {"answer 0 turns the first", meet(0x8010EEE4, 42), {}, {first(1), turns_first}, only(turned)},
-            {"answer 2 flags the first", meet(0x8010EEE4, 42), contact, {first(1)}, only(contact_flag)},
-            {"neither", meet(0x8010EEE4, 42), {resident_80023A04, 1}, {first(1)}, only()},
-            {"answer 0 turns the second", meet(0x8010EF1C, 28), {}, {second(1), turns_second}, only(second_turned)},
-            {"answer 2 flags the second", meet(0x8010EF1C, 28), contact, {second(1)}, only(second_flagged)},
-            {"type 27 takes the first's turn code",
-             meet(0x8010EF54, 27),
-             {},
-             {first(3), turns_first},
-             only({turned, second_turned})},
-            {"type 27, no answer", {meet(0x8010EF54, 27), turned}, {resident_80023A04, -1}, {first(3)}, only()},
-            {"first at 5 is pushed", {meet(0x8010F064, 13), {flags, 5}}, {}, {{push_actors_apart, other, mover}}},
-            {"first not at 5", meet(0x8010F064, 13), contact, {second(0)}, only(second_flagged)},
-            {"second at 5 is pushed", {meet(0x8010F124, 8), {other.u8(0), 5}}, {}, {{push_actors_apart, mover, other}}},
-            {"second not at 5", meet(0x8010F124, 8), contact, {first(0)}, only(contact_flag)},
-        });
+    play(pairs,
+         {
+             {"pushes the second", at_case(0x8010EECC, 39), {}, {{push_actors_apart, other, mover}}},
+             {"answer 0 turns the first", at_case(0x8010EEE4, 42), {}, {first(1), turns_first}, only(turned)},
+             {"answer 2 flags the first", at_case(0x8010EEE4, 42), contact, {first(1)}, only(contact_flag)},
+             {"neither", at_case(0x8010EEE4, 42), {resident_80023A04, 1}, {first(1)}, only()},
+             {"answer 0 turns the second", at_case(0x8010EF1C, 28), {}, {second(1), turns_second}, only(second_turned)},
+             {"answer 2 flags the second", at_case(0x8010EF1C, 28), contact, {second(1)}, only(second_flagged)},
+             {"type 27 takes the first's turn code",
+              at_case(0x8010EF54, 27),
+              {},
+              {first(3), turns_first},
+              only({turned, second_turned})},
+             {"type 27, no answer", {at_case(0x8010EF54, 27), turned}, {resident_80023A04, -1}, {first(3)}, only()},
+             {"first at 5 is pushed", {at_case(0x8010F064, 13), {flags, 5}}, {}, {{push_actors_apart, other, mover}}},
+             {"first not at 5", at_case(0x8010F064, 13), contact, {second(0)}, only(second_flagged)},
+             {"second at 5 is pushed",
+              {at_case(0x8010F124, 8), {other.u8(0), 5}},
+              {},
+              {{push_actors_apart, mover, other}}},
+             {"second not at 5", at_case(0x8010F124, 8), contact, {first(0)}, only(contact_flag)},
+         });
     for (int type : {41, 17, 8}) {
-        play(pairs, {{"the first turned", meet(0x8010EF54, type), contact, {first(3), turns_first}, only(turned)}});
+        play(pairs, {{"the first turned", at_case(0x8010EF54, type), contact, {first(3), turns_first}, only(turned)}});
     }
     for (Address entry : {0x8010EFF8, 0x8010F018, 0x8010F064}) {
-        play(pairs, {{"the second turned", meet(entry, 27), contact, {second(3), turns_second}, only(second_turned)}});
+        play(pairs,
+             {{"the second turned", at_case(entry, 27), contact, {second(3), turns_second}, only(second_turned)}});
     }
     for (Address entry : {0x8010EFF8, 0x8010F064}) {
-        play(pairs, {{"the second flagged in mode 4", meet(entry, 41), contact, {second(4)}, only(second_flagged)}});
+        play(pairs, {{"the second flagged in mode 4", at_case(entry, 41), contact, {second(4)}, only(second_flagged)}});
     }
     for (int type : {17, 8})
-        play(pairs, {{"the first flagged in mode 4", meet(0x8010F018, type), contact, {first(4)}, only(contact_flag)}});
+        play(pairs,
+             {{"the first flagged in mode 4", at_case(0x8010F018, type), contact, {first(4)}, only(contact_flag)}});
     for (Address entry :
          {0x8010EEB4, 0x8010EECC, 0x8010EEE4, 0x8010EF1C, 0x8010EF54, 0x8010EFF8, 0x8010F018, 0x8010F064, 0x8010F124}) {
-        play(pairs, {{"a type no case names", meet(entry, 20), {}, {}}});
+        play(pairs, {{"a type no case names", at_case(entry, 20), {}, {}}});
     }
 }
 

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address chain_against_first_list = 0x8010F87C, meet_reference_or_link = 0x8010D3E0,
+constexpr Address chain_against_first_list = 0x8010F87C, react_by_kind_or_link = 0x8010D3E0,
                   resident_8001DC9C = 0x8001DC9C, resident_8001E860 = 0x8001E860, test_linked_point = 0x8010CF68;
 constexpr Place primary_object_ptr = mem.u32(0x800F2738);
 constexpr Record chain = acting, later = third, reference = linked;  // reference: the record at the entry's +0xCC
@@ -83,7 +83,7 @@ TEST(ChainPass, ReferenceEntriesReactOrLink) {
                           {mem.u32(0x801090F0 + 4 * 3), 0x8010D4B8},
                           {first.u8(0x5E), 2},
                           {first.u32(0xCC), reference}};
-    play({"stage-e-01", meet_reference_or_link, {chain, first}, {linkable, {object_pass_cursor, 5}}},
+    play({"stage-e-01", react_by_kind_or_link, {chain, first}, {linkable, {object_pass_cursor, 5}}},
          {
              {"a record of the linking class links the entry",
               {},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record record_a = record(0), object = record(1), other = record(2), reference = record(3), list = record(9);
 constexpr Address resident_80022F04 = 0x80022F04, resident_80022D08 = 0x80022D08, react_to_object_record = 0x80109458,
-                  resident_8002311C = 0x8002311C, meet_swing_point = 0x80109ED8,
+                  resident_8002311C = 0x8002311C, swing_point_contact = 0x80109ED8,
                   range_and_angle_contact_at_placement = 0x80109808, resident_8001F650 = 0x8001F650;
 constexpr Place object_pass_cursor = mem.u8(0x1F800182), kind = object.u8(2), heading_byte = record_a.u8(0x2B);
 
@@ -35,7 +35,7 @@ TEST(StageHListZeroPass, KindsPickTheirReactions) {
               {resident_80022F04, 0},
               {resident_80022F04},
               only({object_pass_cursor, 0})},
-             {"other kinds meet nothing", {kind, 107}, {}, {}, only({object_pass_cursor, 0})},
+             {"other kinds call nothing", {kind, 107}, {}, {}, only({object_pass_cursor, 0})},
              {"an inactive object uses up a count",
               {{mem.u8(0x1F800144), 2}, {kind, 106}, {object.u8(0), 0}, {other.u8(0), 1}, {other.u8(2), 106}},
               {},
@@ -57,12 +57,12 @@ TEST(StageHListOnePass, KindsPickTheirContacts) {
          {
              {"an empty list", {mem.u8(0x1F800150), 0}, {}, {}, only(), any, {{object_pass_cursor, 0}}},
              {"kind 18", {kind, 18}, {}, {{resident_8002311C, record_a, object}}, only({object_pass_cursor, 0})},
-             {"kind 7 meets the swing point",
+             {"kind 7 goes to the swing-point contact",
               {kind, 7},
               {},
-              {{meet_swing_point, record_a, object, reference}},
+              {{swing_point_contact, record_a, object, reference}},
               only({object_pass_cursor, 0})},
-             {"kind 23 of sub-kind 2 meets from its reference record",
+             {"kind 23 of sub-kind 2 takes the contact from its reference record",
               {{kind, 23}, {object.u8(0x47), 2}},
               {},
               {{range_and_angle_contact_at_placement, record_a, object, reference}}},
@@ -87,11 +87,14 @@ TEST(StageHListOnePass, KindsPickTheirContacts) {
 }
 
 TEST(StageHSwingPointOf, FindsTheReferenceRecordAndAnswersAsTheContact) {
-    play(
-        {"stage-h-01 stage-h-06", 0x8010AEC0, {record_a, object}, {object.u32(0xC0), reference}, {meet_swing_point, 3}},
-        {
-            {"", {}, {}, {{meet_swing_point, record_a, object, reference}}, only(), 3},
-        });
+    play({"stage-h-01 stage-h-06",
+          0x8010AEC0,
+          {record_a, object},
+          {object.u32(0xC0), reference},
+          {swing_point_contact, 3}},
+         {
+             {"", {}, {}, {{swing_point_contact, record_a, object, reference}}, only(), 3},
+         });
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, zero = first, one = second, reference = record(6);
 constexpr Address dispatch_phase = 0x8010A7A8, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
-                  resident_8002311C = 0x8002311C, meet_swing_point = 0x80109ED8,
+                  resident_8002311C = 0x8002311C, swing_point_contact = 0x80109ED8,
                   range_and_angle_contact_at_placement = 0x80109808, resident_8001F650 = 0x8001F650,
                   resident_80022D08 = 0x80022D08, react_to_object_record = 0x80109458,
                   pair_chain_with_list_zero = 0x8010A47C, pair_chain_with_list_one = 0x8010A5F8,
@@ -43,7 +43,7 @@ TEST(StageHPhaseDispatcher, ListOneIsHandedToContactHandlersByKind) {
                                   {sub_kind_3.u32(0xC0), reference},
                                   {sub_kind_3.u8(0x47), 3}};
     const Calls met{{resident_8002311C, actor, one},
-                    {meet_swing_point, actor, kind_7, reference},
+                    {swing_point_contact, actor, kind_7, reference},
                     {range_and_angle_contact_at_placement, actor, sub_kind_2, reference},
                     {resident_8001F650, actor, sub_kind_3, reference}};
     // The list-1 pass stands twice: alone, and after list 0 in the full pass.
@@ -57,8 +57,8 @@ TEST(StageHPhaseDispatcher, ListOneIsHandedToContactHandlersByKind) {
                  {"nor with all bits", {record_158, 0xFFFFFFFF}, {}, before + pairs},
                  {"a handler that ends the walk",
                   {},
-                  {meet_swing_point, [](Machine& m) { m.set(object_pass_cursor, 0); }},
-                  before + Calls{resident_8002311C, meet_swing_point} + pairs},
+                  {swing_point_contact, [](Machine& m) { m.set(object_pass_cursor, 0); }},
+                  before + Calls{resident_8002311C, swing_point_contact} + pairs},
                  {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + pairs, {{object_pass_cursor, 0}}},
              });
     }
@@ -71,10 +71,10 @@ TEST(StageHPhaseDispatcher, EnteredAtTheListOneKindSwitchsDefault) {
         Values{{stack.u32(16), {0, actor, 0, 0, 0x80109000}}, {s1, actor}, {object_pass_cursor, 0}, {a1, one}, {v1, 18}}
         + active(one, 18);
     play({"stage-h-06", 0x8010AA70, {}, caller},
-         {{.name = "18 meets nothing", .calls = Calls{pairs}, .exit = 0x80109000}});
+         {{.name = "18 calls nothing", .calls = Calls{pairs}, .exit = 0x80109000}});
 }
 
-TEST(StageHPhaseDispatcher, ListZerosRecordsMeetTheMainActorByKind) {
+TEST(StageHPhaseDispatcher, ListZerosRecordsGoToTheHandlerOfTheirKind) {
     const Values lists = table + listed(list_0, {zero, one, third}) + active(zero, 211) + active(one, 106)
                          + active(third, 107) + Values{{phase, 1}, {angle_140, 0x0FFF}};
     const Calls before{resident_8002288C, resident_80022760};

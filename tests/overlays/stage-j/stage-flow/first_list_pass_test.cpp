@@ -8,7 +8,7 @@ constexpr Address first_list_pass = 0x8010A0C8, resident_80058304 = 0x80058304, 
                   react_to_object_record = 0x8010944C;
 constexpr Place byte_2B = actor.u8(0x2B), progress_800BFAD6 = mem.u8(0x800BFAD6);
 
-TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
+TEST(StageJFirstListPass, TheMainActorReactsToTheFirstListByKind) {
     const Record inactive = third, other = record(4);
     // What the pass keeps in its saved registers, as a call finds them.
     const Argument kept = with(

@@ -34,7 +34,7 @@ TEST(StageJMarginedCylinder, SeparatesAlongTheSmallerOverlap) {
               {{resident_atan2, 0x400}, {resident_cos, 0}, {resident_sin, 4096}},
               {etc, {resident_atan2, 0x30, 0}, resident_cos, resident_sin},
               {{x, 0}, {z, -0x10}}},
-             {"touching radii still meet",
+             {"a distance of exactly the radii sum is a contact",
               {reference.s16(0x2C), -0x40},
               {},
               {etc, resident_atan2, resident_cos, resident_sin}},
