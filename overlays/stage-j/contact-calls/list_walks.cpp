@@ -74,7 +74,7 @@ Answer pass_objects_for_record() {
 }
 
 /// a0: the record. The first active object of kind 23 whose +0x47 is not 2 that resident_80024BD8 accepts is marked,
-/// the record is prepared for it and the walk ends; the record's `bound_object_ptr` is left for the caller. Answers the
+/// the record is prepared for it and the walk ends; the record's `bound_object_ptr` is not written here. Answers the
 /// word in bind_candidate_ptr, which no miss clears.
 Answer find_bind_object() {
     constexpr Frame frame{40, 16, s1, s2, ra, s4, s3, s0};
