@@ -1,6 +1,5 @@
-// Walks of the second object list for a record that moves among the stage's objects: the object pass that hands
-// each active object of the contact kinds to its contact, and the search for the first object that the record can
-// bind to.
+// Walks of the second object list for a moving record: the object pass that hands each active object of the contact
+// kinds to its contact, and the search for the first object that the record can bind to.
 #include "game/contact.h"
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
