@@ -125,12 +125,13 @@ struct StateActor : Actor {
     FIELD(s16, counter_6E, 0x6E)       // 5 at set-up; the chooser takes its second list once it falls below the limit
     FIELD(s16, remaining_count, 0x6E)  // stage J's name
     FIELD(s8, wait_count, 0x70)
-    FIELD(s8, byte_70, 0x70)        // stages J and O: 2 when the path has ended, waited on until 0 or below
-    FIELD(s16, destination, 0x72)   // the warp point last chosen; -1 while none is
-    FIELD(s16, spot_index, 0x72)    // stage J's name
-    FIELD(u8, motion_signal, 0x79)  // stage J's name: 1 when the motion signals
-    FIELD(u8, event_byte, 0x79)     // stage M's name for the same byte
-    FIELD(u8, fire_trigger, 0x79)   // stage O's name: the trigger of the homing object's move
+    FIELD(s8, byte_70, 0x70)             // stage O: 2 when the path has ended, waited on until 0 or below
+    FIELD(s8, jump_elevation_low, 0x70)  // stage J's entry sequence: the same, the low byte of its `jump_elevation`
+    FIELD(s16, destination, 0x72)        // the warp point last chosen; -1 while none is
+    FIELD(s16, spot_index, 0x72)         // stage J's name
+    FIELD(u8, motion_signal, 0x79)       // stage J's name: 1 when the motion signals
+    FIELD(u8, event_byte, 0x79)          // stage M's name for the same byte
+    FIELD(u8, fire_trigger, 0x79)        // stage O's name: the trigger of the homing object's move
     // no role: stage H's driver sets it to 0x80129AD4 on its flagged set-up path; stage O's multi-phase object to
     // 0x80126CD8 when it activates
     FIELD(u32, word_7C, 0x7C)

@@ -46,10 +46,10 @@ struct DriveMember : Actor {
     // The spawner's links: each member names the other three records of its group.
     FIELD(Ptr<Actor>, parent, 0x10)  // the lead end, the partner end, member 1; what members 0 and 1 are placed from
     FIELD(Ptr<Actor>, group_member_14, 0x14)  // member 1, member 0, member 0
-    // raised by others: while set, the switch is on, lengthening also moves the main actor and the strip writes its
-    // offset
+    // raised by code outside the drive group's routines: while set, the switch is on, lengthening also moves the main
+    // actor and the strip writes its offset
     FIELD(u8, trigger, 0x29)
-    FIELD(u8, wobble_trigger, 0x2B)           // raised by others: starts a wobble
+    FIELD(u8, wobble_trigger, 0x2B)           // raised by code outside the drive group's routines: starts a wobble
     FIELD(Ptr<Actor>, group_member_3C, 0x3C)  // member 2, member 2, the partner end; what a column is placed from
     FIELD(u8, drive_mode, 0x46)
     FIELD(u8, drive_role, 0x47)
@@ -102,7 +102,7 @@ struct EndPart : Part {
     FIELD(s16, turn_angle, 0x0C)  // on end part 1, what the active frames turn
 };
 
-/// An end of the group: it turns its end part 1 while its own member drives, in a handshake with the other end.
+/// An end of the group: it turns its end part 1 while the group runs, in a handshake with the other end.
 /// Angles count 4096 to a turn.
 struct DriveEnd : Actor {
     FIELD(u8, end_type, 0x03)  // 0 turns the set-up heading by 216, others by 512; picks the partner's position
@@ -139,8 +139,8 @@ inline constexpr Array<EndPosition> end_position_table{0x8011EC68};
 inline constexpr Routine set_up_end_parts{0x801149D8};
 /// (end): one frame of a running end.
 inline constexpr Routine drive_end_active_frame{0x80114784};
-/// (lead end): spawns the partner end and the three members and links the five; 2 when it built the group, 0 when
-/// a record could not be allocated.
+/// (lead end): spawns the partner end and the three members and links the five; 0 when one of the first three
+/// records could not be allocated, else 2 (also when the last could not).
 inline constexpr Routine spawn_drive_group{0x80114630};
 /// The behaviour routines that the spawner stores: the partner end's and the members'.
 inline constexpr Routine partner_end_behaviour{0x80114B38}, drive_member_behaviour{0x80115DF0};

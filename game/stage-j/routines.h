@@ -87,7 +87,8 @@ struct StateMachineActor : stage_h::state_actor::StateActor {
     NESTED(ShortVector, model_scale, 0xB8)  // Actor::scale; 4096 is the normal size
     FIELD(s16, vertical_accel, 0x50)
     FIELD(s16, tilt_target, 0x62)
-    FIELD(s16, jump_elevation, 0x70)  // the entry sequence sets its low byte, StateActor::byte_70, to 2 and waits for 0
+    // the entry sequence sets its low byte, StateActor::jump_elevation_low, to 2 and waits for 0
+    FIELD(s16, jump_elevation, 0x70)
     /// The three tint bytes from +0x18 (StateActor's levels), 128 normal.
     Cell<u8> tint(int i) const { return Cell<u8>{address + 0x18 + i, base_mask}; }
 };
@@ -95,7 +96,7 @@ struct StateMachineActor : stage_h::state_actor::StateActor {
 /// What a wall probe that hits leaves in `blocked_side`, over `axis_reverse`.
 inline constexpr u8 wall_hit_base = 2;
 
-/// The two wall probes beside the actor, along its axis or against it: at half the span between its heights, then at
+/// The two wall probes, along the actor's axis or against it: at half the span between its heights, then at
 /// minus half its lower height, the second only when the first misses. A hit leaves `axis_reverse` + 2 in
 /// `blocked_side`. `lower` and `angle` are the registers that hold the second probe's height and the angle; `radius`
 /// holds the body radius, read again for the second probe unless `radius_held`. RUN(first, first + 0xA0, ...), where

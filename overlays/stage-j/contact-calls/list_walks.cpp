@@ -1,6 +1,5 @@
-// Walks of the second object list for a record that moves among the stage's objects: the object pass that hands
-// each active object of the contact kinds to its contact, and the search for the first object that the record can
-// bind to.
+// Walks of the second object list for a moving record: the object pass that hands each active object of the contact
+// kinds to its contact, and the search for the first object that the record can bind to.
 #include "game/contact.h"
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
@@ -74,7 +73,7 @@ Answer pass_objects_for_record() {
 }
 
 /// a0: the record. The first active object of kind 23 whose +0x47 is not 2 that resident_80024BD8 accepts is marked,
-/// the record is prepared for it and the walk ends; the record's `bound_object_ptr` is left for the caller. Answers the
+/// the record is prepared for it and the walk ends; the record's `bound_object_ptr` is not written here. Answers the
 /// word in bind_candidate_ptr, which no miss clears.
 Answer find_bind_object() {
     constexpr Frame frame{40, 16, s1, s2, ra, s4, s3, s0};

@@ -28,13 +28,13 @@ constexpr Table<u32> sub_state_table{0x80109184};
 constexpr u32 sub_state_count = 5;
 
 /// Sub-states of the path part, in `sub_state`.
-enum PathSubState : u8 { awaiting_index, spinning, facing_ref_position, awaiting_byte_70, hand_back };
+enum PathSubState : u8 { awaiting_index, spinning, facing_ref_position, awaiting_jump_elevation, hand_back };
 
 /// The path indices past which the two resident_800310F4 calls are made and the spin ends.
 constexpr s16 calls_after = 250, spin_until = 299;
 constexpr u16 spin_step = 256;
 constexpr int value_2819 = 2819, value_2820 = 2820, call_a1 = 0, turn_step = 128;
-constexpr s8 byte_70_start = 2;
+constexpr s8 jump_elevation_start = 2;
 
 /// a0: the state machine actor.
 Answer run_entry_sequence() {
@@ -88,14 +88,14 @@ Answer run_entry_sequence() {
             self->heading() = v0;
             if (self->path_index() != finished) goto frame_tail;
             BLOCK(0x8010F8C4, 3);
-            self->byte_70() = byte_70_start;
+            self->jump_elevation_low() = jump_elevation_start;
             goto next_step;
         }
 
-        // Wait until +0x70 is 0 or below, as something else lowers it.
+        // Wait until jump_elevation's low byte is 0 or below, as something else lowers it.
         CASE(0x8010F8D0, 2) {
             CALL(resident_80041098(self), 0x8010F8D8, 4);
-            if (self->byte_70() > 0) goto frame_tail;
+            if (self->jump_elevation_low() > 0) goto frame_tail;
             BLOCK(0x8010F8E8, 1);
         next_step:
             JOIN(0x8010F8EC, 4);
@@ -103,7 +103,8 @@ Answer run_entry_sequence() {
             goto frame_tail;
         }
 
-        // Give the actor back to the driver, which finds it in the path part (state 1) and so activates it.
+        // Give the actor back to the driver with the state at 1, so that the driver activates it, and mark the
+        // sequence as played.
         CASE(0x8010F8FC, 6) {
             RUN(0x8010F914, 0x8010F91C, hand_back_to_driver(Ref<StateActor>{self}, sequence));
         }

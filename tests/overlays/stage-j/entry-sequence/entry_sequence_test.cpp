@@ -9,7 +9,7 @@ constexpr Address run_entry_sequence = 0x8010F714, play_script_body = 0x8010E7A4
                   resident_800310F4 = 0x800310F4, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
                   resident_80041098 = 0x80041098, path_entries = 0x801193B8, points = 0x8011AD8C;
 constexpr Place frame_update_flag = self.u8(1), state = self.u8(5), sub_state = self.u8(6), heading = self.u16(0x56),
-                path_index = self.s16(0x6A), byte_70 = self.s8(0x70), played = mem.u8(0x800BFA1A);
+                path_index = self.s16(0x6A), jump_elevation_low = self.s8(0x70), played = mem.u8(0x800BFA1A);
 
 const Values set_up{{mem.u32(0x80109184), {0x8010F830, 0x8010F864, 0x8010F884, 0x8010F8D0, 0x8010F8FC}},
                     {state, 1},
@@ -112,7 +112,7 @@ TEST(EntrySequence, SpinsAndTurnsBesideThePath) {
               {sub_state, 2},
               {},
               {resident_800782B0, resident_angle_approach, frame_tail},
-              only({{heading, 0x180}, {byte_70, 2}, {sub_state, 3}, {frame_update_flag, 1}})},
+              only({{heading, 0x180}, {jump_elevation_low, 2}, {sub_state, 3}, {frame_update_flag, 1}})},
          });
 }
 
@@ -121,15 +121,15 @@ TEST(EntrySequence, GivesTheActorBackToTheDriver) {
         {"stage-j-01", run_entry_sequence, {self}, set_up},
         {
             {"waits while +0x70 is above 0",
-             {{sub_state, 3}, {byte_70, 1}},
+             {{sub_state, 3}, {jump_elevation_low, 1}},
              {},
              {{resident_80041098, self}, frame_tail},
              only({frame_update_flag, 1})},
             {"until +0x70 is 0",
-             {{sub_state, 3}, {byte_70, 1}},
-             {resident_80041098, sets({byte_70, 0})},
+             {{sub_state, 3}, {jump_elevation_low, 1}},
+             {resident_80041098, sets({jump_elevation_low, 0})},
              {resident_80041098, frame_tail},
-             only({{byte_70, 0}, {sub_state, 4}, {frame_update_flag, 1}})},
+             only({{jump_elevation_low, 0}, {sub_state, 4}, {frame_update_flag, 1}})},
             // The state byte is already 1 here, so only the store list shows that it is written.
             {.name = "hands back and marks the sequence played",
              .given = {{sub_state, 4}, {self.u16(0x58), 77}, {played, 0x80}, {self.u8(4), 0}},
