@@ -122,6 +122,7 @@ struct StateActor : Actor {
     FIELD(s16, playback_index, 0x6A)     // stage L's entry sequence: -1 once the playback is over
     FIELD(s16, aimed_pitch, 0x6C)
     FIELD(s16, rush_pitch, 0x6C)       // stage J's name
+    FIELD(s16, dash_pitch, 0x6C)       // stage M's name: the pitch of the dash
     FIELD(s16, counter_6E, 0x6E)       // 5 at set-up; the chooser takes its second list once it falls below the limit
     FIELD(s16, remaining_count, 0x6E)  // stage J's name
     FIELD(s8, wait_count, 0x70)

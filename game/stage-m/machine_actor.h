@@ -12,13 +12,13 @@ namespace stage_m {
 /// `state_count`), `direction_contact_byte` (`wall_flag`), `axis_heading` (`base_direction`), `action_kind`
 /// (`pattern_value`), `event_byte` (`finish_byte`), `side_flag` (`side`), `x_step_factor` and `z_step_factor`
 /// (`step_factor_x`, `step_factor_z`), `hold_counter` (`skip_countdown`), `span_contact_byte` (+0x29), `tail_flag`
-/// (`frame_flag`) and `machine_mode` (`lifecycle`); the state is Actor's `state`. Stage H's names that stage M's driver
-/// still reads, through the helpers that it shares with stage H: `frame_flag` is the tail flag, `lifecycle` the mode,
-/// `running_state` the state (the set-up step during set-up), `state_count` the work byte, `skip_countdown` the hold
-/// counter, `pattern_value` the action kind, `pattern_cursor` the action pattern index, `counter_6E` the level counter
-/// that picks the pattern row, `side` the side flag and `wall_flag` the direction contact byte. `reach` is the
-/// horizontal contact radius, `half_82` the extent (`extent` in the driver's own code), `lower_vertical_extent` and
-/// `upper_vertical_extent` the lower and upper vertical extents
+/// (`frame_flag`), `dash_pitch` (`aimed_pitch`) and `machine_mode` (`lifecycle`); the state is Actor's `state`. Stage
+/// H's names that stage M's driver still reads, through the helpers that it shares with stage H: `frame_flag` is the
+/// tail flag, `lifecycle` the mode, `running_state` the state (the set-up step during set-up), `state_count` the work
+/// byte, `skip_countdown` the hold counter, `pattern_value` the action kind, `pattern_cursor` the action pattern index,
+/// `counter_6E` the level counter that picks the pattern row, `side` the side flag and `wall_flag` the direction
+/// contact byte. `reach` is the horizontal contact radius, `half_82` the extent (`extent` in the driver's own code),
+/// `lower_vertical_extent` and `upper_vertical_extent` the lower and upper vertical extents
 /// (`vertical_offset` and `height` in the helpers shared with stage H), `timer` the frame timer; +0x47 is `cleared_47`.
 struct MachineActor : stage_h::state_actor::StateActor {
     FIELD(s16, hold_timer, 0x40)  // Actor::timer; state 6's hold timer: 40, then 30

@@ -74,7 +74,7 @@ Answer aim_pitch() {
         }
         CALL(resident_atan2(dy, a1), 0x8010DA04, 5);
         pitch = s16(v0);
-        self->aimed_pitch() = pitch;
+        self->dash_pitch() = pitch;
         magnitude = pitch;
         if (s32(pitch) < 0) {
             BLOCK(0x8010DA18, 1);
@@ -91,7 +91,7 @@ Answer aim_pitch() {
             magnitude = -magnitude;
         }
         BLOCK(0x8010DA48, 2);
-        self->aimed_pitch() = magnitude;
+        self->dash_pitch() = magnitude;
         return done();
     }
 }
@@ -102,9 +102,9 @@ Answer motion_step() {
     constexpr Int horizontal{s0}, vertical{s1};
 
     SECTION(0x8010DB2C) {
-        CALL(resident_cos(self->aimed_pitch()), 0x8010DB2C, 7);
+        CALL(resident_cos(self->dash_pitch()), 0x8010DB2C, 7);
         horizontal = mul(self->speed(), v0) >> 12;
-        CALL(resident_sin(self->aimed_pitch()), 0x8010DB48, 7);
+        CALL(resident_sin(self->dash_pitch()), 0x8010DB48, 7);
         vertical = mul(self->speed(), v0) >> 12;
         if (self->side_flag() != 0) {
             BLOCK(0x8010DB64, 1);

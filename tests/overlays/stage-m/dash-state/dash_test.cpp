@@ -14,7 +14,7 @@ constexpr Place status_byte = self.u8(0), state = self.u8(5), sub_state = self.u
                 fine_z = self.s32(0x34), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 timer = self.u16(0x40), speed = self.s16(0x44), x_step_factor = self.s16(0x48),
                 z_step_factor = self.s16(0x4C), heading = self.u16(0x56), direction_contact_byte = self.u8(0x5F),
-                axis_heading = self.u16(0x60), action_kind = self.s16(0x64), aimed_pitch = self.s16(0x6C),
+                axis_heading = self.u16(0x60), action_kind = self.s16(0x64), dash_pitch = self.s16(0x6C),
                 side_flag = self.u8(0xBE), status_halfword = status_record.u16(2), hold_flag_byte = mem.u8(0x800BF809),
                 area_number = mem.u8(0x800BF870), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162),
                 ref_z = mem.s16(0x1F800164), scratch_1F800250 = mem.u8(0x1F800250);
@@ -62,9 +62,9 @@ TEST(Dash, AimsAtTheReferencePointWithinTheLimit) {
                    aimed,
                    {aim_answers, {resident_turn_direction, 0}, {resident_atan2, raw}},
                    aim_calls,
-                   only({{side_flag, 0}, {speed, 0x3000}, {sub_state, 1}, {aimed_pitch, held}}),
+                   only({{side_flag, 0}, {speed, 0x3000}, {sub_state, 1}, {dash_pitch, held}}),
                    any,
-                   {{side_flag, 0}, {speed, 0x3000}, {sub_state, 1}, {aimed_pitch, raw}, {aimed_pitch, held}}};
+                   {{side_flag, 0}, {speed, 0x3000}, {sub_state, 1}, {dash_pitch, raw}, {dash_pitch, held}}};
     };
     play({"stage-m", 0x8010D884, {self}, placed}, {
                                                       aim_row("a raw pitch of 200 is held at 128", 200, 128),
@@ -102,12 +102,12 @@ TEST(Dash, AimBreaksOffOnContactOrABlockedSide) {
               {resident_cos, 4096},
               {resident_sin, 4096},
               etc},
-             {{aimed_pitch, 5}}},
+             {{dash_pitch, 5}}},
             {"a direction contact on the other side does not block",
              aimed + Values{{direction_contact_byte, 2}},
              {aim_answers, {resident_turn_direction, 1}, {resident_atan2, 5}},
              {etc, {resident_80041768, self, 7, 2}, etc},
-             only({{side_flag, 1}, {speed, 0x3000}, {sub_state, 1}, {aimed_pitch, 5}})},
+             only({{side_flag, 1}, {speed, 0x3000}, {sub_state, 1}, {dash_pitch, 5}})},
         });
 }
 
@@ -139,7 +139,7 @@ TEST(Dash, TurnsAndLaunchesOnBit0x8000OfTheStatusHalfword) {
 }
 
 TEST(Dash, FliesAlongThePitchAndProbesTheFacingSide) {
-    const Values flying{{sub_state, 2}, {speed, 0x3000}, {aimed_pitch, 30}, {x_step_factor, 2}, {z_step_factor, -3},
+    const Values flying{{sub_state, 2}, {speed, 0x3000}, {dash_pitch, 30},  {x_step_factor, 2}, {z_step_factor, -3},
                         {timer, 10},    {heading, 500},  {fine_x, 0x10000}, {fine_y, 0x20000},  {fine_z, 0x30000}};
     const Answers level{{resident_cos, 4096}, {resident_sin, 0}, {resident_angle_approach, 900}};
     const Call first_probe{resident_80045CAC, self, 90, 50, 1000}, second_probe{resident_80045CAC, self, 90, -85, 1000};
