@@ -1,5 +1,6 @@
-// What stage G's object classes share: the fields that every class gives the same meaning, the record of parameters
-// that a class keeps the address of, and the routines that several classes call.
+// What stage G's object classes share: the fields of their records, under the name that each class gives a field
+// where the classes' words differ, the record of parameters that a class keeps the address of, and the routines that
+// several classes call.
 #pragma once
 
 #include "game/actor.h"
@@ -69,8 +70,8 @@ struct ObjectMode {
 
 /// Values of Actor::marker_byte as the classes that wait on the marker byte itself give them: such a class writes 2 as
 /// it hands a table to resident_80040D68, and waits until the byte reads 255, which is written outside the class (the
-/// class of driver 80122728 calls the byte its sequence status). The classes that write 1 there wait on the condition
-/// byte +0x71 instead.
+/// class of driver 80122728 calls the byte its sequence status). The classes of drivers 80122030 and 80123BB8 write 1
+/// there and wait on the status byte +0x71 instead.
 struct Marker {
     enum : u8 { handed = 2, awaited = 255 };
 };
@@ -86,8 +87,9 @@ enum ClassLife : u8 { class_setting_up, class_running, class_idle, class_ending,
 /// waiting object starts roaming, set, it stops).
 inline constexpr u8 triggered = 3, flag_byte_3 = 3, flag_bit_1 = 2;
 
-/// The linked record: the record that resident_8006FB0C gives one class for a number, which that class keeps in
-/// linked_record_ptr and which other routines look up and mark found, mark, and place.
+/// The linked record: the record that resident_8006FB0C gives the state 0 handler of the class of driver 80122030 or
+/// of 80123BB8 for a number, which that handler keeps in linked_record_ptr and which other routines look up and mark
+/// found, mark, and place.
 struct LinkedRecord : Actor {
     // bit 0: set when the record is marked found, or by the state 2 handler of the class of driver 80123BB8
     FIELD(u8, marks, 0x5F)
