@@ -35,9 +35,9 @@ struct ClassObject : Actor {
     FIELD(Ptr<Actor>, partner, 0x14)          // stage G's progress staged object and partner steps
     FIELD(Ptr<ObjectParameters>, home, 0x14)  // stage G's class of driver 80122728: the home record
     FIELD(s16, countdown, 0x40)
-    // stage G's number check object: while it rests: the idle timer, passes left until it is reloaded
+    // stage G's number check object: in state 0, the idle timer, passes left until it is reloaded
     FIELD(u16, idle_timer, 0x40)  // stage G's number check object
-    // stage G's number check object: while it plays: the armed flag of its edge-triggered routine
+    // stage G's number check object: in state 2, the armed flag of its edge-triggered routines
     FIELD(s16, armed, 0x40)     // stage G's number check object
     FIELD(u16, side, 0x42)      // bit 0: the half of the turn that the last heading home lay in
     FIELD(u8, direction, 0x47)  // where a wander turns to: the turn target over 128
@@ -74,6 +74,7 @@ struct ObjectMode {
 /// there and wait on the status byte +0x71 instead.
 struct Marker {
     enum : u8 { handed = 2, awaited = 255 };
+    enum : u8 { written_2 = 2 };  // where a class writes the 2 with no table handed on at that place
 };
 
 /// Values of Actor::lifecycle_byte for the class drivers: 0 set up, 1 running; 2 and 3 are the placed-object class's

@@ -113,7 +113,7 @@ Answer handler_body() {
         if (sequence_step_byte != step_8) goto tail;
         BLOCK(0x8011FA20, 9);
         record_800E8008->byte_64() = Byte64::value_8;  // the main actor's byte +0x1EC
-        self->marker_byte() = Marker::handed;
+        self->marker_byte() = Marker::written_2;
         self->sub_state() = wait_marker;
         self->state() = self->state() + 1;
         goto tail;
