@@ -1,5 +1,6 @@
-// What stage G's object classes share: the fields that every class gives the same meaning, the record of parameters
-// that a class keeps the address of, and the routines that several classes call.
+// What stage G's object classes share: the fields of their records, under the name that each class gives a field
+// where the classes' words differ, the record of parameters that a class keeps the address of, and the routines that
+// several classes call.
 #pragma once
 
 #include "game/actor.h"
@@ -34,9 +35,9 @@ struct ClassObject : Actor {
     FIELD(Ptr<Actor>, partner, 0x14)          // stage G's progress staged object and partner steps
     FIELD(Ptr<ObjectParameters>, home, 0x14)  // stage G's class of driver 80122728: the home record
     FIELD(s16, countdown, 0x40)
-    // stage G's number check object: while it rests: the idle timer, passes left until it is reloaded
+    // stage G's number check object: in state 0, the idle timer, passes left until it is reloaded
     FIELD(u16, idle_timer, 0x40)  // stage G's number check object
-    // stage G's number check object: while it plays: the armed flag of its edge-triggered routine
+    // stage G's number check object: in state 2, the armed flag of its edge-triggered routines
     FIELD(s16, armed, 0x40)     // stage G's number check object
     FIELD(u16, side, 0x42)      // bit 0: the half of the turn that the last heading home lay in
     FIELD(u8, direction, 0x47)  // where a wander turns to: the turn target over 128
@@ -69,10 +70,11 @@ struct ObjectMode {
 
 /// Values of Actor::marker_byte as the classes that wait on the marker byte itself give them: such a class writes 2 as
 /// it hands a table to resident_80040D68, and waits until the byte reads 255, which is written outside the class (the
-/// class of driver 80122728 reads the byte as Actor::sequence_status, with SequenceStatus' values). The classes that
-/// write 1 there wait on the condition byte +0x71 instead.
+/// class of driver 80122728 reads the byte as Actor::sequence_status, with SequenceStatus' values). The classes of
+/// drivers 80122030 and 80123BB8 write 1 there and wait on the status byte +0x71 instead.
 struct Marker {
     enum : u8 { handed = 2, awaited = 255 };
+    enum : u8 { written_2 = 2 };  // where a class writes the 2 with no table handed on at that place
 };
 
 /// Values of Actor::lifecycle_byte for the class drivers: 0 set up, 1 running; 2 and 3 are the placed-object class's
@@ -86,8 +88,9 @@ enum ClassLife : u8 { class_setting_up, class_running, class_idle, class_ending,
 /// waiting object starts roaming, set, it stops).
 inline constexpr u8 triggered = 3, flag_byte_3 = 3, flag_bit_1 = 2;
 
-/// The linked record: the record that resident_8006FB0C gives one class for a number, which that class keeps in
-/// linked_record_ptr and which other routines look up and mark found, mark, and place.
+/// The linked record: the record that resident_8006FB0C gives the state 0 handler of the class of driver 80122030 or
+/// of 80123BB8 for a number, which that handler keeps in linked_record_ptr and which other routines look up and mark
+/// found, mark, and place.
 struct LinkedRecord : Actor {
     // bit 0: set when the record is marked found, or by the state 2 handler of the class of driver 80123BB8
     FIELD(u8, marks, 0x5F)

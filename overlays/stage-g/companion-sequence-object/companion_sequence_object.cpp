@@ -35,7 +35,7 @@ struct RequestedRecord : Record {
 
 struct SequencedObject : Actor {
     FIELD(Ptr<Companion>, link, 0x10)      // the requested record, then the companion
-    FIELD(Ptr<Actor>, other_record, 0x14)  // its state goes on by one when the companion arrives
+    FIELD(Ptr<Actor>, other_record, 0x14)  // set outside: its byte +5 goes on by one as the companion arrives
     FIELD(u16, bob_angle, 0x44)
     FIELD(u16, x_step, 0x48)  // the companion's, then this object's own as it moves off
     FIELD(u16, y_step, 0x4A)
@@ -113,7 +113,7 @@ Answer handler_body() {
         if (sequence_step_byte != step_8) goto tail;
         BLOCK(0x8011FA20, 9);
         record_800E8008->byte_64() = Byte64::value_8;  // the main actor's byte +0x1EC
-        self->marker_byte() = Marker::handed;
+        self->marker_byte() = Marker::written_2;
         self->sub_state() = wait_marker;
         self->state() = self->state() + 1;
         goto tail;
@@ -221,7 +221,7 @@ Answer handler_body() {
             CALL(resident_800313A0(call_800313A0_a0, self + 0x2C, call_800313A0_a2, self + 0x54), 0x8011FCE4, 3);
             CALL(resident_80074810(arrival_call_a0, 0), 0x8011FCF0, 10);
             other = self->other_record();
-            other->state() = other->state() + 1;
+            other->byte_05() = other->byte_05() + 1;
             self->sub_state() = self->sub_state() + 1;
             distance = arrived_distance;
         bob_in:

@@ -136,7 +136,7 @@ TEST(CompanionSequenceObject, BringsTheCompanionIn) {
              {resident_sin, -4096},
              {{resident_sin, 2 * (952 - 100)}, tail_1},
              only({{byte_01, 1}, {x_step, 48}, {link.s16(0x2C), 952}, {link.s16(0x2E), 50 - 128}})},
-            {"arrival, the companion past it, sets both headings and advances the +0x14 record's state",
+            {"arrival, the companion past it, sets both headings and advances byte +5 of the +0x14 record",
              {{sub_state, 5},
               {link.s16(0x2C), 100},
               {self.s16(0x2E), 150},
