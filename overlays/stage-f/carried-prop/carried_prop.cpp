@@ -203,7 +203,8 @@ Answer dispatcher_body() {
     }
 }
 
-/// Sets the keyframe target from entry `index` of the keyframe table, re-reading the link for each halfword.
+/// Stores entry `index` of the keyframe table into the linked record's three halfwords from +0x38, re-reading the link
+/// for each halfword.
 void apply_keyframe(Ptr<CarriedProp> self, s32 index) {
     const Table<u16> entry{keyframe_table + 6 * index};
     for (s32 k = 0; k < 3; ++k) self->linked_record()->keyframe_value(k) = entry[k];
@@ -256,12 +257,12 @@ Answer rest() {
         JOIN(0x8012C1D0, 4);
         control = self->probe_control();
         two = 2;
-        if (control != 0) goto probe_answered;
+        if (control != 0) goto not_probing;
         BLOCK(0x8012C1E0, 2);
         CALL(stage_f::probe_ahead(self), 0x8012C1E8, 2);
         goto finish;
 
-    probe_answered:
+    not_probing:
         BLOCK(0x8012C1F0, 2);
         if (control != two) goto finish;
         BLOCK(0x8012C1F8, 5);

@@ -21,7 +21,6 @@ enum CallbackCode : u8 { answer_1 = 1, answer_2 = 2, answer_3 = 3 };
 
 constexpr int resident_8004D650_a0 = 118, progress_800BFB2A_limit = 10, resident_8004ED94_a0 = 93;
 constexpr u8 count_limit = 30, count_5 = 5;
-constexpr s16 no_pending_value = -1;
 /// 3 once, clearing the flag at +0x62; 2 while it is 0, which the tail returns as the first body left it in v0.
 Answer take_flag_62() {
     constexpr Ref<StagedActor> self{a0};
@@ -152,7 +151,7 @@ Answer pass_on_pending_value() {
         frame.open();
         self = a0;
         a0 = s16(self->pending_value());
-        none = no_pending_value;
+        none = s16(none_pending);  // -1
         v0 = answer_2;
         if (a0 == none) goto leave;
         BLOCK(0x8012AB08, 2);

@@ -16,7 +16,7 @@ constexpr Cell<u32> set_up_word = resource_ptr_table[22];
 constexpr Routine wait_series{0x8012A308}, wait_for_trigger{0x8012A7A4}, install_stage_record{0x8012A894},
     advance_stage{0x8012A520}, wait_for_status{0x8012A8F0};
 
-/// The stage that the progress bytes call for; stage 4 and the first stages may set the flag at +0x62. Its top runs
+/// The stage that the progress bytes call for; the choices of stages 0, 2 and 4 may set the flag at +0x62. Its top runs
 /// in the caller's block of 8.
 Answer choose_stage(Ref<StagedActor> self) {
     constexpr Int p1{a0};

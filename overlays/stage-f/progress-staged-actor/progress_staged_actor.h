@@ -1,6 +1,6 @@
 // Stage F's progress-staged actor: progress bytes choose the stage it starts at, and each stage waits for a trigger,
-// installs a waypoint record and then the stage's own record, and moves the stage on. Stage 7 spawns a series of
-// children first; stage 9 runs a step machine with a child series and also turns the main actor.
+// installs a waypoint record and then the stage's own record, and moves the stage on. Stage 7 counts down and spawns
+// a series of children while it waits; stage 9 runs a step machine with a child series and also turns the main actor.
 #pragma once
 
 #include "game/actor.h"

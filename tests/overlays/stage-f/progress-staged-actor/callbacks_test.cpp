@@ -85,7 +85,7 @@ TEST(ProgressStagedCallbacks, CountOf0x800BFA2F) {
          });
 }
 
-TEST(ProgressStagedCallbacks, StepAndPhaseMark) {
+TEST(ProgressStagedCallbacks, StepAndPhaseMarker) {
     play({"stage-f-01", 0x8012AB2C, {self}, {sub_state, 2}}, {{"next step", {}, {}, {}, only({sub_state, 3}), 1}});
     play({"stage-f-01", 0x8012AB44, {self}},
          {

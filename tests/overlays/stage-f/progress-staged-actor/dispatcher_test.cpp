@@ -94,10 +94,10 @@ TEST(ProgressStagedActor, RunFrameCallsTheStateRoutineAmongFourResidentCalls) {
          });
 }
 
-TEST(ProgressStagedActor, IdleAndHandedOverStates) {
+TEST(ProgressStagedActor, MainState2DoesNothingAndState3HandsOver) {
     play({"stage-f-01", behave, {self}},
          {
-             {"idle", {main_state, 2}, {}, {}, only()},
+             {"state 2: no call at all", {main_state, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {main_state, 4}, {}, {}, only()},
          });
