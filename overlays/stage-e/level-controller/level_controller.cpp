@@ -181,9 +181,9 @@ Answer control_levels() {
             if (vertical_term >= vertical_reach) goto levels_zero;
             BLOCK(0x80111960, 5);
             a0 = best->z();
-            a0 = a0 - scratch_point->z();
+            a0 = a0 - direction_origin->z();
             a1 = best->x();
-            a1 = a1 - scratch_point->x();
+            a1 = a1 - direction_origin->x();
             CALL(resident_atan2(a0, a1), 0x80111974, 4);
             direction = (v0 - subtracted_heading) & (turn - 1);
             CALL(resident_sin(distance), 0x80111984, 12);
