@@ -1,6 +1,6 @@
-// A controller that keeps three channels of the resident program running and gives each, on every call, a pair of
-// levels worked out from the reference position: a height band while byte 0x800BF816 is set, and otherwise a band
-// along x for channel 0 and the nearest of ten source points for channels 1 and 2.
+// A controller that keeps three channels alive, one handle each, and on every call hands the resident program a pair
+// of levels for each, worked out from the reference position: a height band while byte 0x800BF816 is set, and
+// otherwise a band along x for channel 0 and the nearest of ten source points for channels 1 and 2.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/contact.h"
