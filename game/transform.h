@@ -34,6 +34,8 @@ inline constexpr Ptr<Position> scratch_1F8000D0{0x1F8000D0};  // where its role 
 // the scratch_point of stages A (its tracker and layout routines), R (its two-step trigger), S and Z (its particle
 // groups); stage E's scratch point; stage B's closing step: the scratchpad point
 inline constexpr Ptr<Position> scratch_point{0x1F8000D0};
+// stage E's level controller: the point from which the direction to the nearest source point is measured
+inline constexpr Ptr<Position> direction_origin{0x1F8000D0};
 // stage B's follow record height step and mode routine, and its main actor set-ups
 inline constexpr Ptr<Position> scratch_position_record{0x1F8000D0};
 // stages B, E, I, O and V; stages T and U: the view record that their main actor follow writes at set-up

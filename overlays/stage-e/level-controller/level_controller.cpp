@@ -1,6 +1,6 @@
-// A controller that keeps three channels of the resident program running and gives each, on every call, a pair of
-// levels worked out from the reference position: a height band while byte 0x800BF816 is set, and otherwise a band
-// along x for channel 0 and the nearest of ten source points for channels 1 and 2.
+// A controller that keeps three channels alive, one handle each, and on every call hands the resident program a pair
+// of levels for each, worked out from the reference position: a height band while byte 0x800BF816 is set, and
+// otherwise a band along x for channel 0 and the nearest of ten source points for channels 1 and 2.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/contact.h"
@@ -181,9 +181,9 @@ Answer control_levels() {
             if (vertical_term >= vertical_reach) goto levels_zero;
             BLOCK(0x80111960, 5);
             a0 = best->z();
-            a0 = a0 - scratch_point->z();
+            a0 = a0 - direction_origin->z();
             a1 = best->x();
-            a1 = a1 - scratch_point->x();
+            a1 = a1 - direction_origin->x();
             CALL(resident_atan2(a0, a1), 0x80111974, 4);
             direction = (v0 - subtracted_heading) & (turn - 1);
             CALL(resident_sin(distance), 0x80111984, 12);

@@ -24,23 +24,23 @@ constexpr s32 least_mac0 = 8;  // the least |MAC0| after NCLIP of a quad that pa
 /// The caller's `quad_template`, laid out as a packet.
 using QuadTemplate = QuadPacket;
 constexpr Ref<QuadTemplate> quad_template{a0};
-constexpr Ref<QuadCorners> corners{a1};
+constexpr Ref<QuadCorners> quad_corners{a1};
 
 /// The first three corners through RTPT.
 void project_first_corners() {
-    gte::load(gte::VXY0, corners->corner(0)->xy());
-    gte::load(gte::VZ0, corners->corner(0)->z());
-    gte::load(gte::VXY1, corners->corner(1)->xy());
-    gte::load(gte::VZ1, corners->corner(1)->z());
-    gte::load(gte::VXY2, corners->corner(2)->xy());
-    gte::load(gte::VZ2, corners->corner(2)->z());
+    gte::load(gte::VXY0, quad_corners->corner(0)->xy());
+    gte::load(gte::VZ0, quad_corners->corner(0)->z());
+    gte::load(gte::VXY1, quad_corners->corner(1)->xy());
+    gte::load(gte::VZ1, quad_corners->corner(1)->z());
+    gte::load(gte::VXY2, quad_corners->corner(2)->xy());
+    gte::load(gte::VZ2, quad_corners->corner(2)->z());
     gte::run(gte::RTPT);
 }
 
 /// The fourth corner through RTPS.
 void project_last_corner() {
-    gte::load(gte::VXY0, corners->corner(3)->xy());
-    gte::load(gte::VZ0, corners->corner(3)->z());
+    gte::load(gte::VXY0, quad_corners->corner(3)->xy());
+    gte::load(gte::VZ0, quad_corners->corner(3)->z());
     gte::run(gte::RTPS);
 }
 
@@ -75,18 +75,18 @@ bool on_screen() {
     return in_y;
 }
 
-/// (template, corners, depth bias): 0 once the template is linked as a new packet, 1 when it is rejected.
+/// (quad_template, quad_corners, depth bias): 0 once the template is linked as a new packet, 1 when it is rejected.
 Answer project_and_draw() {
     constexpr Frame frame{16};
-    constexpr Local<s32> test_word{0}, average{4}, depth{8};
+    constexpr Local<s32> test_word{0}, otz{4}, depth{8};
     constexpr Int bias{a2}, k{v1}, d{v0}, slot_index{v1};
     constexpr Ref<QuadPacket> packet{t0};
 
     ROUTINE(0x80133F38, 67) {
         frame.open();
         if (!project_quad(test_word.cell())) goto reject;
-        store_average_depth(gte::AVSZ4, average.cell());
-        depth = average;
+        store_average_depth(gte::AVSZ4, otz.cell());
+        depth = otz;
         depth = depth + bias;
         d = depth;  // read back for its test; the compression works on what was read
         if (d < 0) goto reject;
@@ -120,17 +120,17 @@ Answer project_and_draw() {
     }
 }
 
-/// (template, corners, work word): the quad's average depth once it is projected, or -1 when it is rejected.
+/// (quad_template, quad_corners, work word): the quad's average depth once it is projected, or -1 when it is rejected.
 Answer project_only() {
     constexpr Frame frame{8};
-    constexpr Local<s32> average{0};
+    constexpr Local<s32> otz{0};
     constexpr Int work{a2};
 
     ROUTINE(0x801341E8, 50) {
         frame.open();
         if (!project_quad(Cell<s32>{Address(u32(work))})) goto reject;
-        store_average_depth(gte::AVSZ4, average.cell());
-        v0 = average;
+        store_average_depth(gte::AVSZ4, otz.cell());
+        v0 = otz;
         goto leave;
 
     reject:

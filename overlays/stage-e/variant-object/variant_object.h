@@ -1,6 +1,7 @@
 // The variant object of behaviour set E: a stage object that picks one of seven variants (Actor::variant_byte) from the
-// progress bytes and then plays state tables in a cycle of four behaviour states, each step started by the flag byte
-// +0x2B at 3, byte +0x71 at 255 or ref_position's z below 16401.
+// progress bytes and then, in four behaviour states, hands resident_80040D68 state tables, each step waiting for the
+// flag byte +0x2B at 3, byte +0x71 at 255 or ref_position's z below 16401. States 0, 1 and 2 form a cycle; state 3,
+// which the late-progress set-up selects, leads into it.
 #pragma once
 
 #include "game/game.h"
@@ -8,7 +9,7 @@
 
 namespace stage_e::variant_object {
 
-/// Its variant, 0 to 6, is Actor::variant_byte: it picks the entries of the state-table rows of the workers.
+/// Its variant, 0 to 6, is Actor::variant_byte: the workers index their tables with it.
 struct VariantObject : Actor {};
 
 /// Values of Actor::state: each has its worker, and state 3 is the one that the late-progress set-up selects.

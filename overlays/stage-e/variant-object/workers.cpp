@@ -10,7 +10,7 @@ enum State2SubState : u8 { state_2_sub_state_0, state_2_sub_state_1, state_2_sub
 /// Values of Actor::sub_state in behaviour state 3.
 enum State3SubState : u8 { state_3_sub_state_0, state_3_sub_state_1, state_3_sub_state_2, state_3_sub_state_3 };
 
-// Rows of state tables, a word or a byte for each variant.
+// Tables indexed by the variant: a state-table word, or a sub-state byte, for each variant.
 constexpr Table<u32> state_tables_8013677C{0x8013677C}, state_tables_80136798{0x80136798},
     state_tables_801367B4{0x801367B4}, state_tables_80136584{0x80136584}, state_tables_80136598{0x80136598};
 constexpr Table<u8> state_2_starts{0x801367D0}, sub_states_801365AC{0x801365AC};

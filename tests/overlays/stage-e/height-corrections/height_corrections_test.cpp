@@ -3,32 +3,32 @@
 namespace test {
 namespace {
 
-constexpr Record a = record(0), b = record(1), linked = record(2);
+constexpr Record a = record(0), b = record(1), record_l = record(2);
 constexpr Address snap_to_linked_record = 0x80110694, lower_4A_on_hit = 0x80110968, clamp_to_height_limit = 0x8011080C;
 constexpr Address resident_isqrt = 0x80084080, resident_800240FC = 0x800240FC, resident_80022C78 = 0x80022C78;
 constexpr Place height_limit_800BF812 = mem.u16(0x800BF812), progress_800BF817 = mem.u8(0x800BF817);
 
 TEST(StageEHeightCorrections, SnapsOntoTheLinkedRecordWithinReachAndSpan) {
     // Reach 40 - 10 + 20 = 50; the target is 1000 less 5 + (60 - 15) = 950; the span 60 + 30 = 90.
-    const Values given{{b.u32(0xC0), linked},   {linked.u16(0x2C), 100}, {linked.u16(0x30), 1000},
-                       {linked.u16(0x34), 200}, {a.u16(0x2E), 130},      {a.u16(0x36), 240},
-                       {a.s16(0x82), 40},       {a.s16(0x80), 10},       {b.s16(0x80), 20},
-                       {b.u16(0x84), 5},        {a.u16(0x84), 15},       {a.s16(0x86), 60},
-                       {b.s16(0x86), 30},       {a.u16(0x32), 990}};
+    const Values given{{b.u32(0xC0), record_l},   {record_l.u16(0x2C), 100}, {record_l.u16(0x30), 1000},
+                       {record_l.u16(0x34), 200}, {a.u16(0x2E), 130},        {a.u16(0x36), 240},
+                       {a.s16(0x82), 40},         {a.s16(0x80), 10},         {b.s16(0x80), 20},
+                       {b.u16(0x84), 5},          {a.u16(0x84), 15},         {a.s16(0x86), 60},
+                       {b.s16(0x86), 30},         {a.u16(0x32), 990}};
     play({"stage-e-05", snap_to_linked_record, {a, b}, given},
          {
              {.name = "at the edge of reach",
               .calls = {{resident_isqrt, 900 + 1600}},
               .holds = only({{a.u16(0x32), 950}, {a.u8(0x29), 1}}),
               .result = 1,
-              .accesses = {load(b.u32(0xC0)), load(a.u16(0x2E)), load(linked.u16(0x2C)), load(a.u16(0x36)),
-                           load(linked.u16(0x34)), resident_isqrt, load(a.s16(0x82)), load(a.s16(0x80)),
+              .accesses = {load(b.u32(0xC0)), load(a.u16(0x2E)), load(record_l.u16(0x2C)), load(a.u16(0x36)),
+                           load(record_l.u16(0x34)), resident_isqrt, load(a.s16(0x82)), load(a.s16(0x80)),
                            load(b.s16(0x80)), load(b.u16(0x84)), load(a.u16(0x86)), load(a.u16(0x84)),
-                           load(linked.u16(0x30)), load(a.u16(0x32)), load(a.s16(0x86)), load(b.s16(0x86)),
-                           store(a.u16(0x32), 950), etc}},  // dx before dz; the linked's y read once
+                           load(record_l.u16(0x30)), load(a.u16(0x32)), load(a.s16(0x86)), load(b.s16(0x86)),
+                           store(a.u16(0x32), 950), etc}},  // dx before dz; L's y read once
              {"beyond it", {a.u16(0x36), 250}, {}, {{resident_isqrt, 900 + 2500}}, only(), 58},
              {"the differences are halves",
-              {{a.u16(0x2E), 100 - 0x8000}, {linked.u16(0x2C), 100}},
+              {{a.u16(0x2E), 100 - 0x8000}, {record_l.u16(0x2C), 100}},
               {},
               {{resident_isqrt, 0x40000000 + 1600}},
               only()},

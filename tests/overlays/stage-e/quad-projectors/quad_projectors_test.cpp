@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Address project_and_draw = 0x80133F38, project_only = 0x801341E8;
-constexpr Record quad_template = record(0), corners = record(1), packet = record(2), table = record(4),
+constexpr Record quad_template = record(0), quad_corners = record(1), packet = record(2), table = record(4),
                  work = record(5);
 constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_base_ptr = mem.u32(0x800ED8C8);
 
@@ -13,7 +13,7 @@ const Values scene{
     {ot_base_ptr, table},
     {quad_template.u32(4),
      {0x3C102030, 0, 0x11112222, 0x00405060, 0, 0x33334444, 0x00708090, 0, 0x5555, 0x00A0B0C0, 0, 0x6666}},
-    {corners.s16(0), {1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 10, 11, 12, 0}}};
+    {quad_corners.s16(0), {1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 10, 11, 12, 0}}};
 
 Answers points(u32 a, u32 b, u32 c, u32 d) {
     return {{gte::rtpt, sets({gte::sxy0, {a, b, c}})}, {gte::rtps, sets({gte::sxy2, d})}};
@@ -26,15 +26,15 @@ Values in_slot(int slot) {
 const Values rejected{{prim_buffer_ptr, packet}, {table.u32(4 * 1023), 0x1234}};
 
 TEST(QuadProjectors, DrawTheTemplateAsAPacket) {
-    const auto depth = [](const char* name, int average, int bias, int slot) {
-        return Row{name, {{a2, bias}, {table.u32(4 * slot), 0x1234}}, {gte::avsz4, average}, {}, in_slot(slot), 0};
+    const auto depth = [](const char* name, int otz, int bias, int slot) {
+        return Row{name, {{a2, bias}, {table.u32(4 * slot), 0x1234}}, {gte::avsz4, otz}, {}, in_slot(slot), 0};
     };
     const auto dropped = [](const char* name, Values given, Answers answers) {
         return Row{name, given, answers, {}, rejected, 1};
     };
     play({"stage-e-01",
           project_and_draw,
-          {quad_template, corners, 3},
+          {quad_template, quad_corners, 3},
           {scene, {table.u32(4 * 1023), 0x1234}},
           {on_screen, {gte::nclip, 100}, {gte::avsz4, 1020}}},
          {
@@ -88,7 +88,7 @@ TEST(QuadProjectors, DrawTheTemplateAsAPacket) {
 TEST(QuadProjectors, AnswerTheAverageDepth) {
     play({"stage-e-01",
           project_only,
-          {quad_template, corners, work},
+          {quad_template, quad_corners, work},
           scene,
           {on_screen, {gte::nclip, 100}, {gte::avsz4, 1020}}},
          {

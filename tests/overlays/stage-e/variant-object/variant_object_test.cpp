@@ -191,7 +191,7 @@ TEST(VariantObject, WaitsForRefPositionZBelow16401) {
          });
 }
 
-TEST(VariantObject, CanBeSetToState2SubState2Variant4) {
+TEST(VariantObject, TheVariantSetterWritesState2SubState2Variant4) {
     play({"stage-e-01", 0x8011EAE4, {self}},
          {{"set", {}, {}, {}, only({{state, 2}, {sub_state, 2}, {variant, 4}}), 1}});
 }
