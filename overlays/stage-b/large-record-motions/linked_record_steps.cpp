@@ -527,7 +527,7 @@ void end_circular_placement(Ptr<MainActor> self) {
     self->angle_56() = end_angle;
     self->base_heading() = end_angle;
     self->byte_2A() = 1;
-    self->direction_flag() = 0;
+    self->byte_147() = 0;
     set_state(self, main_state_4);
     self->byte_61() = 0;
     self->kind_active_byte() = kind & kept_bits;
@@ -541,18 +541,19 @@ Answer circular_placement() {
     constexpr Ref<ParentRecord> parent{s1};
     enum SubState { start, turning };
     constexpr int step_at_start = 256, step_less = 32, least_step = 32;
-    constexpr Int A{v1};  // the angle after this call's turn, from which the placement angle t is formed
+    constexpr Int A{v1};          // the angle after this call's turn, from which the placement angle t is formed
+    constexpr Int sub_state{v1};  // the record's +7
 
     ROUTINE(0x80113FA4, 10) {
         full_frame.open();
         self = a0;
-        if ((step = self->step()) == start) {
+        if ((sub_state = self->byte_07()) == start) {
             BLOCK(0x80113FDC, 6);
-            const u8 step_read = self->step();  // read again, before the step and the angle are stored
+            const u8 sub_state_read = self->byte_07();  // read again, before it and the angle are stored
             self->angle_step() = step_at_start;
             self->angle_56() = 0;
-            self->step() = step_read + 1;
-        } else IF (AT(0x80113FCC, 2, step != turning)) {
+            self->byte_07() = sub_state_read + 1;
+        } else IF (AT(0x80113FCC, 2, sub_state != turning)) {
             BLOCK(0x80113FD4, 2);
             goto finish;
         }

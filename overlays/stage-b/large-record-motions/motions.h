@@ -26,7 +26,7 @@ using stage_b_assets::progress_800BFE56_bit_0x10;
 inline void set_state(Ptr<Actor> self, s32 state, s32 sub_state = 0) {
     self->state() = state;
     self->sub_state() = sub_state;
-    self->step() = 0;
+    self->byte_07() = 0;
 }
 
 // ---- placement round the parent ----

@@ -163,7 +163,7 @@ Answer placement_driver_if_linked(Routine place) {
 
 /// The same for the gripped record at +0x158, if its type byte +0x02 is 8 (a tilted slab); this copy saves its frame
 /// in another order.
-Answer placement_driver_if_typed(Routine place) {
+Answer slab_grip_hold_step(Routine place) {
     constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
     constexpr Ref<PlacedRecord> subject{s0};
     constexpr Ref<SecondRecord> gripped{s1};
@@ -195,4 +195,4 @@ BODY(stage_o, func_8010BF40, stage_b_motions::place_relative_to_parent());
 BODY(stage_b, func_80116114, stage_b_motions::placement_driver(Routine{0x80115534}));
 BODY(stage_o, func_8010CCCC, stage_b_motions::placement_driver(Routine{0x8010BF40}));
 BODY(stage_b, func_801161EC, stage_b_motions::placement_driver_if_linked(Routine{0x80115534}));
-BODY(stage_o, func_8010CDA4, stage_b_motions::placement_driver_if_typed(Routine{0x8010BF40}));
+BODY(stage_o, func_8010CDA4, stage_b_motions::slab_grip_hold_step(Routine{0x8010BF40}));

@@ -62,7 +62,7 @@ Answer turn_to_step_code(Ref<SevenStateActor> self) {
         f = false;
         if (c == 1) {
             BLOCK(0x80112ADC, 3);
-            f = self->direction_flag() != 0;
+            f = self->byte_147() != 0;
         }
         JOIN(0x80112AE8, 8);
         t = c * quarter_turn + f * half_turn;
@@ -201,14 +201,14 @@ Answer may_go_on() {
 }
 
 Answer leave_path() {
-    constexpr Int second_argument{a1}, object_state{v1};
+    constexpr Int second_argument{a1}, byte_46{v1};
 
     SECTION(0) {
         BLOCK(0x00, 5);
-        object_state = self->byte_46();  // read before the stores
+        byte_46 = self->byte_46();  // read before the stores; held against the state that the set-up requests
         self->state() = main_state_1;
         self->sub_state() = 0;
-        if (object_state == set_up_state) {
+        if (byte_46 == set_up_state) {
             BLOCK(0x14, 3);
             second_argument = 4;
         } else {

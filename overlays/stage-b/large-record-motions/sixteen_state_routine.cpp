@@ -41,7 +41,7 @@ Answer state_4() {
         }
         JOIN(0x80113AFC, 3);
         CALL(resident_object_change_state(self, code_2, 4), 0x80113B08, 5);
-        self->direction_flag() = 0;
+        self->byte_147() = 0;
         self->speed() = 2560;
         CALL(resident_800551C4(self), 0x80113B1C, 4);
         step_before = self->sub_state();  // read before +0x145 is set
@@ -122,7 +122,7 @@ Answer state_10_sub_state_2() {
         self->byte_01() = true;
         self->z() = place_z;
         CALL(resident_80053D90(self), 0x80113E04, 3);
-        self->direction_flag() = 1;
+        self->byte_147() = 1;
         CALL(resident_80054198(self), 0x80113E10, 2);
         CALL(resident_80055284(self), 0x80113E18, 4);
         CALL(resident_object_change_state(self, code_2, 0), 0x80113E28, 2);
@@ -144,15 +144,15 @@ Answer state_10_sub_state_2() {
 }
 
 Answer state_10() {
-    enum Step { sub_state_0, sub_state_1, sub_state_2 };
-    constexpr Int step{v1}, heading{v0};
+    enum SubSubState { sub_state_0, sub_state_1, sub_state_2 };
+    constexpr Int sub_sub_state{v1}, heading{v0};
     constexpr Ref<ParentRecord> parent{s1};
 
     SECTION(0x80113D08) {
-        step = self->step();
+        sub_sub_state = self->byte_07();  // the sub-sub-state of state 10
         s0 = 1;
-        RUN(0x80113D08, 0x80113D2C, section::pass_tree_of_three(step));
-        SELECT(step)
+        RUN(0x80113D08, 0x80113D2C, section::pass_tree_of_three(sub_sub_state));
+        SELECT(sub_sub_state)
         WHEN(sub_state_0) {
             BLOCK(0x80113D34, 2);
             CALL(resident_80076D68(self), 0x80113D3C, 7);
@@ -303,7 +303,7 @@ Answer sixteen_state_routine() {
         CASE(0x80113CD4, 5) {
             self->byte_146() = 0;
             CALL(resident_object_change_state(self, code_41, 4), 0x80113CE8, 8);
-            self->step() = 0;
+            self->byte_07() = 0;
             ++self->sub_state();
             ENTRY(0x80113CF8, 4);
             RUN(0x80113D08, 0x80113E58, state_10());

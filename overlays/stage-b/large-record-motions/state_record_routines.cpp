@@ -24,10 +24,10 @@ Answer vertical_speed_step(Ref<MainActor> self, s32 vertical_step) {
         self->fine_y() += self->vertical_speed() * 256;
         if (self->vertical_speed() <= 0) return done();
         BLOCK(0x80114440, 4);
-        if (self->step() == 0) {
+        if (self->byte_07() == 0) {
             BLOCK(0x80114450, 2);
             self->byte_144() = 1;
-            self->step() = 1;
+            self->byte_07() = 1;
         }
         JOIN(0x80114458, 2);
         CALL(resident_8005444C(self), 0x80114460, 4);
@@ -63,7 +63,7 @@ Answer start() {
         CALL(resident_80053D90(self), 0x80114194, 13);
         {
             const u8 kind_active = self->kind_active_byte();  // read before the stores
-            self->direction_flag() = 1;
+            self->byte_147() = 1;
             self->byte_14A() = 1;
             self->byte_149() = 1;
             clear_bytes_145_146(self);
@@ -125,7 +125,7 @@ Answer follow_142() {
             s0 = vertical_start;
             self->kind_active_byte() = ActorFlag::bit_0x01 | ActorFlag::flag_0x02;
             self->half_172() = value_172;
-            self->step() = 0;
+            self->byte_07() = 0;
             self->vertical_speed() = vertical_start;
             ++self->sub_state();
             CALL(resident_object_change_state(self, code_105, 6), 0x801143B8, 2);
@@ -325,7 +325,7 @@ Answer moving_state() {
             BLOCK(0x8011480C, 5);
             if ((self->half_6A() & bits_12_to_15) != value_4000) {
                 BLOCK(0x80114820, 9);
-                self->step() = 0;
+                self->byte_07() = 0;
                 self->vertical_speed() = vertical_start;
                 ++self->sub_state();
                 CALL(resident_object_change_state(self, code_105, 6), 0x80114844, 2);
@@ -378,7 +378,7 @@ Answer run() {
             hand_back:
                 JOIN(0x80114994, 2);
                 self->sub_state() = 0;
-                self->step() = 0;
+                self->byte_07() = 0;
             }
         }
         JOIN(0x8011499C, 2);

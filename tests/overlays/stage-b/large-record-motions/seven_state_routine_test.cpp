@@ -6,7 +6,8 @@ namespace {
 constexpr Address resident_actor_alloc_alt = 0x8007A980, turn_table_steering = 0x801129C0,
                   resident_80055390 = 0x80055390, resident_800558B4 = 0x800558B4;
 constexpr Record spawned_record = record(3);
-constexpr Place saved_58 = self.s16(0x7E), step_index = half_40, press_counter = half_40, run_counter = half_42;
+constexpr Place steering_sub_state = self.u8(7), saved_58 = self.s16(0x7E), step_index = half_40,
+                press_counter = half_40, run_counter = half_42;
 const Values spawned{
     {spawned_record.u32(0x1C), 0x801196C8}, {spawned_record.u8(2), {0, 1}}, {spawned_record.u8(0x28), 0x80}};
 const Values table{mem.u32(0x80109C3C),
@@ -19,7 +20,7 @@ TEST(SevenStateRoutine, SteersThroughTheTurnTable) {
           turn_table_steering,
           {self, 1},
           {{self.u8(2), 1},
-           {step, 2},
+           {steering_sub_state, 2},
            {step_index, 7},
            {step_countdown, 2},
            {turned_heading, -9},
@@ -27,10 +28,10 @@ TEST(SevenStateRoutine, SteersThroughTheTurnTable) {
            {mem.u8(0x8014036F), 1}}},
          {
              {"starts",
-              {{step, 0}, {code_reached, 3}, {self.u8(2), 0}},
+              {{steering_sub_state, 0}, {code_reached, 3}, {self.u8(2), 0}},
               {},
               {},
-              only({{step, 2},
+              only({{steering_sub_state, 2},
                     {step_index, 0},
                     {code_reached, 0},
                     {step_countdown, 200},
@@ -49,25 +50,32 @@ TEST(SevenStateRoutine, SteersThroughTheTurnTable) {
               {{resident_angle_approach, 3072}},
               {{turned_heading, 3072}, {code_reached, 1}},
               1},
-             {"wraps round", {step_countdown, 1}, {}, {}, only({{step_countdown, 0}, {step, 1}, {step_index, 0}})},
-             {"resets", {step, 3}, {}, {}, only({{step, 0}, {v1, 3}, {a0, 1}}), 2},
+             {"wraps round",
+              {step_countdown, 1},
+              {},
+              {},
+              only({{step_countdown, 0}, {steering_sub_state, 1}, {step_index, 0}})},
+             {"resets", {steering_sub_state, 3}, {}, {}, only({{steering_sub_state, 0}, {v1, 3}, {a0, 1}}), 2},
          });
-    play({"stage-b-01", turn_table_steering, {self, 2}, {{self.u8(2), 1}, {step, 2}, {step_countdown, 1}}},
-         {{"no countdown without a1 = 1", {}, {}, {}, only()}});
+    play(
+        {"stage-b-01", turn_table_steering, {self, 2}, {{self.u8(2), 1}, {steering_sub_state, 2}, {step_countdown, 1}}},
+        {{"no countdown without a1 = 1", {}, {}, {}, only()}});
 }
 
 TEST(SevenStateRoutine, SteeringReadsEachFieldBeforeTheStoresThatPrecedeItsUse) {
     constexpr Place step_countdown = self.u16(0x14C), code_reached = self.s16(0x150), entries = mem.u8(0x80140360);
-    play({"stage-b-01", turn_table_steering, {self, 1}, {{self.u8(2), 1}, {step, 2}, {step_index, 7}}},
+    play({"stage-b-01", turn_table_steering, {self, 1}, {{self.u8(2), 1}, {steering_sub_state, 2}, {step_index, 7}}},
          {
              {.name = "starts",
-              .given = {step, 0},
-              .accesses = {etc, load(step), load(step), store(step_index, 0), store(code_reached, 0), store(step, 1),
-                           load(step_index), load(step), load(entries), store(step, 2), store(step_countdown), etc}},
+              .given = {steering_sub_state, 0},
+              .accesses = {etc, load(steering_sub_state), load(steering_sub_state), store(step_index, 0),
+                           store(code_reached, 0), store(steering_sub_state, 1), load(step_index),
+                           load(steering_sub_state), load(entries), store(steering_sub_state, 2), store(step_countdown),
+                           etc}},
              {.name = "wraps round",
               .given = {step_countdown, 1},
-              .accesses = {etc, store(step_countdown, 0), load(step_index), store(step, 1), store(step_index, 0),
-                           load(step_index), load(code_reached), load(mem.u8(0x80140361)), etc}},
+              .accesses = {etc, store(step_countdown, 0), load(step_index), store(steering_sub_state, 1),
+                           store(step_index, 0), load(step_index), load(code_reached), load(mem.u8(0x80140361)), etc}},
              // the step's code is code_reached already: its entry's address stays in v1
              {.name = "holds", .given = {step_countdown, 2}, .holds = {{v0, 1}, {v1, 0x80140360 + 2 * 7}}, .result = 1},
          });
@@ -220,8 +228,8 @@ TEST(SevenStateRoutine, ReadsBeforeTheStoresOfItsBlocks) {
     play({"stage-b-01", 0x80112B50, {self}, {table, {self.u8(0x14A), 2}, {saved_58, 100}}},
          {
              {.name = "state 0, the set-up",
-              .accesses = {etc, load(sub_state, 0), store(turned_heading, 0), store(step, 0), store(run_counter, 0),
-                           store(sub_state, 1), etc}},
+              .accesses = {etc, load(sub_state, 0), store(turned_heading, 0), store(steering_sub_state, 0),
+                           store(run_counter, 0), store(sub_state, 1), etc}},
              {.name = "leave path",
               .given = {self.u8(0x14A), 0},
               .accesses = {etc, load(byte_46), store(state, 1), store(sub_state, 0), etc}},

@@ -7,7 +7,7 @@ namespace test::motions {
 namespace {
 
 constexpr Place vertical_speed = self.s16(0x50), half_172 = self.s16(0x172), byte_145 = self.u8(0x145),
-                byte_146 = self.u8(0x146), byte_147 = self.u8(0x147);
+                byte_146 = self.u8(0x146), byte_147 = self.u8(0x147), sub_sub_state = self.u8(7);
 const Scene routine{"stage-b-01",
                     0x801139F4,
                     {self},
@@ -190,13 +190,13 @@ TEST(SixteenStateRoutine, MarksEachStoreWithItsInstruction) {
                                   {half_172, 30, marked(0x80113E44)},
                                   {state, 0, marked(0x80113E48)},
                                   {sub_state, 0, marked(0x80113E4C)},
-                                  {step, 0, marked(0x80113E54)}}},
+                                  {sub_sub_state, 0, marked(0x80113E54)}}},
                       {.name = "state 12, resident_80055844 answers",
                        .given = {sub_state, 12},
                        .answers = {{resident_80076D68, 1}, {resident_80055844, 1}},
                        .stores = {{state, 23, marked(0x80113EF8)},
                                   {sub_state, 1, marked(0x80113EFC)},
-                                  {step, 0, marked(0x80113F00)},
+                                  {sub_sub_state, 0, marked(0x80113F00)},
                                   {byte_145, 1, marked(0x80113F04)},
                                   {vertical_speed, 0, marked(0x80113F0C)},
                                   {self.s16(0x4A), -1024, marked(0x80113F40)}}},

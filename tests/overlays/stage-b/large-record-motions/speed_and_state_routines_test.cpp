@@ -6,7 +6,7 @@ namespace {
 constexpr Address resident_80054E24 = 0x80054E24, resident_80055824 = 0x80055824;
 constexpr Place input = self.s16(0x142), vertical_speed = self.s16(0x4A), mark_16A = self.u8(0x16A),
                 byte_144 = self.u8(0x144), accumulator = self.s16(0x14E), call_counter = half_40,
-                step_counter = half_42, direction_flag = side;
+                step_counter = half_42, direction_flag = side, byte_07 = self.u8(7);
 const Values state_table{mem.u32(0x80109CBC), {0x80114164, 0x801141F4, 0x801142C4, 0x801143C0, 0x801144BC}};
 
 Calls motion_calls(int mode) { return {{resident_80056B48, self, mode}, resident_80055D5C, resident_80076D68}; }
@@ -73,7 +73,7 @@ TEST(FiveStateRoutine, RunsItsStates) {
               {{sub_state, 3}, {speed, -100}, {vertical_speed, 15500}},
               {},
               {motion_calls(1), resident_8005444C, resident_800551C4},
-              {{speed, 0}, {vertical_speed, 15872}, {y, 62}, {byte_144, 1}, {step, 1}}},
+              {{speed, 0}, {vertical_speed, 15872}, {y, 62}, {byte_144, 1}, {byte_07, 1}}},
              {"+0x29 set",
               {{sub_state, 3}, {flag_29, 1}},
               {},
