@@ -140,7 +140,7 @@ struct MainActor : Actor {
     // spawners and nine-kind actor, stage E's staged actor, stage J's capture and stage R's state-36 variants
     FIELD(s16, half_140, 0x140)
     FIELD(s16, turn_target_angle, 0x140)  // stage I's view point controllers: the angle the fixed-step turn aims at
-    FIELD(s16, base_heading, 0x140)       // stage B's linked record steps: the base heading
+    FIELD(s16, base_heading, 0x140)       // stage B's linked record steps and progress set-ups: the base heading
     // where it is only an angle: stage A's contacts and its fourteen- and fifteen-state routines and hand-overs,
     // stage B's take-over actor, stage E's axis walk, stage F's ground follower, stage H's list passes and the side
     // test of stages R and S (stage S's side heading)
@@ -154,7 +154,7 @@ struct MainActor : Actor {
     FIELD(u16, tilt_angle, 0x142)       // stage D's sloped object placement: the tilt angle, in -2047..2048 form
     FIELD(u16, plank_angle, 0x142)      // stage M's planks: the angle of the plank stood on
     FIELD(u16, half_142,
-          0x142)  // where its role is not known (stage B's contact walks, pair handlers and progress set-ups)
+          0x142)  // where its role is not known (stage B's contact walks and pair handlers)
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)    // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2

@@ -34,7 +34,7 @@ Answer set_up_by_step_80111A74() {
     constexpr Ref<MainActor> main_actor_record{s1};
     constexpr Int handed_a1{a1};
     constexpr Routine handed_over_routine{0x801127AC};
-    constexpr Var<u16> half_140{v1};
+    constexpr Var<u16> base_heading{v1};
 
     STORES(0x80111A7C, 0x80111A88, 0x80111A90, 0x80111AA0, 0x80111AA8, 0x80111AEC, 0x80111AF4, 0x80111AFC, 0x80111B04,
            0x80111B08, 0x80111B10, 0x80111B28, 0x80111B38, 0x80111B54, 0x80111B64, 0x80111B70, 0x80111B88, 0x80111B90,
@@ -66,7 +66,7 @@ Answer set_up_by_step_80111A74() {
                 BLOCK(0x80111B3C, 14);
                 handed_a1 = a1_step_1;
                 main_actor_record->byte_16B() = value_16B;
-                half_140 = main_actor_record->half_140();
+                base_heading = main_actor_record->base_heading();
                 main_actor_record->state() = state_36;
                 main_actor_record->sub_state() = 0;
             } else {
@@ -74,18 +74,18 @@ Answer set_up_by_step_80111A74() {
                 handed_a1 = a1_step_2;
                 main_actor_record->byte_16B() = value_16B;
                 main_actor_record->state() = state_36;
-                half_140 = main_actor_record->half_140();
+                base_heading = main_actor_record->base_heading();
                 main_actor_record->sub_state() = step_2_sub_state;
             }
             JOIN(0x80111BA8, 3);
             scratch_1F80019C = value_19C;
-            scratch_1F800210 = half_140;
+            scratch_1F800210 = base_heading;
         }
         else {
             BLOCK(0x80111BC4, 8);
-            half_140 = main_actor_record->half_140();
+            base_heading = main_actor_record->base_heading();
             set_state_36(main_actor_record, 0);
-            scratch_1F800210 = half_140;
+            scratch_1F800210 = base_heading;
             goto finish;
         }
         s0 = scratchpad;
@@ -116,8 +116,8 @@ Answer step_0_set_up(Ref<MainActor> main_actor_record, Ref<StageBFollowRecord> f
         main_actor_record->z() = 10110;
         v0 = value_4;  // left for the two calls that follow
         main_actor_record->half_6A() = 0;
-        main_actor_record->byte_164() = v0;
-        main_actor_record->byte_147() = s0;
+        main_actor_record->contact_code() = v0;
+        main_actor_record->side() = s0;
         CALL(resident_80055284(main_actor_record), 0x80111CAC, 4);
         CALL(resident_object_change_state(main_actor_record, object_state_26, 0), 0x80111CBC, 10);
         s0 = scratch_position_record;
@@ -187,8 +187,8 @@ Answer set_up_by_step_80111C08() {
 
 constexpr Ref<MainActor> self{s2};  // the actor record in a0, in the main actor's layout
 
-void clear_half_142_and_half_58() {
-    self->half_142() = 0;
+void clear_input_or_turn_and_half_58() {
+    self->input_or_turn() = 0;
     self->half_58() = 0;
 }
 
@@ -220,8 +220,8 @@ Answer first_path() {
         scratch_1F800210 = value_3072;
         {
             const Ptr<ModeRecord> mode = mode_record_ptr;  // read before +0x140 is stored
-            self->half_140() = value_3072;
-            clear_half_142_and_half_58();
+            self->base_heading() = value_3072;
+            clear_input_or_turn_and_half_58();
             mode->mode_level_4C() = mode_level_3;
             mode->mode_level_4E() = step_1;
         }
@@ -246,7 +246,7 @@ Answer second_path() {
     SECTION(0x801128F0) {
         BLOCK(0x801128F0, 2);
         CALL(resident_80055D5C(self), 0x801128F8, 4);
-        clear_half_142_and_half_58();
+        clear_input_or_turn_and_half_58();
         RUN(0x80112908, 0x80112910, call_80054198_and_80055284());
         CALL(resident_object_change_state(self, object_state_2, 0), 0x80112920, 5);
         if ((value = progress_800BF871) == 0) {

@@ -28,7 +28,7 @@ enum TurningPhase { waiting_phase, turning_phase_1, turning_phase_2 };
 /// or more the set-up picks turning phase 2, and turning phase 1 runs its turning step.
 enum PhaseProgress { progress_value_0, effect_due, phase_1_due, progress_value_3 };
 
-inline bool low_four_bits_clear() { return scratch_1F80017C % 16 == 0; }
+inline bool low_four_bits_clear() { return running_counter % 16 == 0; }
 inline Call call_13() { return resident_80074590(13, -29, 0); }
 
 }  // namespace stage_b_variant_actor

@@ -101,24 +101,25 @@ TEST(SetUpByStep, MarksEachStoreWithItsInstruction) {
 }
 
 // Each way in reads +0x140 at its own place among the stores of state 36.
-TEST(SetUpByStep, ReadsHalf140AndTheFollowRecordWhereItsCodeDoes) {
-    const Place half_140 = main_actor_record.u16(0x140);
+TEST(SetUpByStep, ReadsTheBaseHeadingAndTheFollowRecordWhereItsCodeDoes) {
+    const Place base_heading = main_actor_record.u16(0x140);
     const Access byte_16B_store = store(byte_16B, 8), state_store = store(main_actor_record.u8(5), 36);
-    play({"stage-b-01", 0x80111A74, {}, before},
-         {
-             {.name = "step 1",
-              .given = {step_number, 1},
-              .accesses = {etc, byte_16B_store, test::load(half_140), state_store, store(main_actor_record.u8(6), 0),
-                           store(scratch_1F80019C, 3), store(scratch_1F800210, 77), etc}},
-             {.name = "step 2",
-              .given = {step_number, 2},
-              .accesses = {etc, byte_16B_store, state_store, test::load(half_140), store(main_actor_record.u8(6), 5),
-                           store(scratch_1F80019C, 3), store(scratch_1F800210, 77), etc}},
-             {.name = "another step",
-              .given = {step_number, 3},
-              .accesses = {etc, test::load(step_number), test::load(half_140), byte_16B_store, state_store,
-                           store(main_actor_record.u8(6), 0), store(scratch_1F800210, 77), etc}},
-         });
+    play(
+        {"stage-b-01", 0x80111A74, {}, before},
+        {
+            {.name = "step 1",
+             .given = {step_number, 1},
+             .accesses = {etc, byte_16B_store, test::load(base_heading), state_store, store(main_actor_record.u8(6), 0),
+                          store(scratch_1F80019C, 3), store(scratch_1F800210, 77), etc}},
+            {.name = "step 2",
+             .given = {step_number, 2},
+             .accesses = {etc, byte_16B_store, state_store, test::load(base_heading), store(main_actor_record.u8(6), 5),
+                          store(scratch_1F80019C, 3), store(scratch_1F800210, 77), etc}},
+            {.name = "another step",
+             .given = {step_number, 3},
+             .accesses = {etc, test::load(step_number), test::load(base_heading), byte_16B_store, state_store,
+                          store(main_actor_record.u8(6), 0), store(scratch_1F800210, 77), etc}},
+        });
     play({"stage-b-01", 0x80111C08, {}, before},
          {{.name = "step 0",
            .accesses = {etc, test::load(main_actor_record.u16(0x32)), store(follow_record.u16(0xE)),
