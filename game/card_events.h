@@ -24,6 +24,9 @@ struct Result {
 constexpr s32 port_of(s32 slot) { return slot << 4; }
 constexpr s32 slot_of(s32 port) { return port >> 4; }
 inline constexpr s32 port_mask = 0xF0;
+// Stage A's card load mode calls the shifted index its slot argument.
+constexpr s32 slot_argument_of(s32 slot) { return port_of(slot); }
+inline constexpr s32 slot_argument_mask = port_mask;
 
 // In the card file overlay, resident_8001CBA8(record, port) is called once for every request that fails.
 

@@ -90,9 +90,9 @@ inline constexpr Address resident_800A1CD4{0x800A1CD4};
 inline constexpr Address card_slot_info{0x800BED90};   // stage A's card load
 inline constexpr Address card_slot_table{0x800BED90};  // the card file overlay
 /// The title and message text buffers of stage A's mode screen, which its card load mode empties at its set-up, and
-/// the word that it writes beside them.
+/// the data buffer that the set-up gives it, where its card file load reads a file's 2560-byte data block.
 inline constexpr Address title_text_buffer{0x800E7CD5}, message_text_buffer{0x800E7D9E};
-inline constexpr Address resident_800D3267{0x800D3267};
+inline constexpr Address data_buffer{0x800D3267};
 
 // Resident data whose address one stage's routines hand on or read.
 /// Stage D's sequenced objects hand it to resident_object_set_state_table as a1 with every state table.

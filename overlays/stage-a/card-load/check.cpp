@@ -41,9 +41,9 @@ Answer reinitialise_the_slot() {
     SECTION(0x8013ECF4) {
         BLOCK(0x8013ECF4, 5);
         s1 = card_file_record, s0 = 1;
-        RUN(0x8013ED08, 0x8013ED7C, reinitialise_slot(card_file_record, slot_argument, port_mask));
+        RUN(0x8013ED08, 0x8013ED7C, reinitialise_slot(card_file_record, slot_argument, slot_argument_mask));
         BLOCK(0x8013ED84, 16);
-        if (record->event() != Event::done) record->per_slot_byte(slot_of(slot_argument)) = false;
+        if (record->event() != Event::done) record->per_slot_byte(slot_of(slot_argument)) = 0;
         record->file_state(slot_of(slot_argument)) = FileState::unlisted;
         record->event() = Event::none;
         ++record->sub_state();
@@ -86,7 +86,7 @@ Answer judge_step_3() {
             if (record->check_retries(slot_of(slot_argument))) return done(true);
             BLOCK(0x8013EF6C, 3);
             record->event() = Event::none;
-            CALL(resident_8009BA90(slot_argument & port_mask), 0x8013EF78, 11);
+            CALL(resident_8009BA90(slot_argument & slot_argument_mask), 0x8013EF78, 11);
             card_file_record->poll_count() = 0;
             ++record->check_retries(slot_of(slot_argument));
             record->sub_state() = polling;
@@ -112,13 +112,13 @@ Answer check_card() {
     ROUTINE(0x8013EB88, 14) {
         check_frame.open();
         record = a0, s1 = 1;
-        slot_argument = port_of(record->slot());
+        slot_argument = slot_argument_of(record->slot());
         step = record->sub_state();
         RUN(0x8013EBC0, 0x8013EBEC, section::pass_tree_of_four(step));
         SELECT(step)
         WHEN(step_0) {
             BLOCK(0x8013EBF4, 2);
-            CALL(resident_8009BA90(slot_argument & port_mask), 0x8013EBFC, 8);
+            CALL(resident_8009BA90(slot_argument & slot_argument_mask), 0x8013EBFC, 8);
             card_file_record->poll_count() = 0;
             record->check_retries(slot_of(slot_argument)) = 0;
             ++record->sub_state();
@@ -131,7 +131,8 @@ Answer check_card() {
         WHEN(calling_A_AC) {
             BLOCK(0x8013EE4C, 4);
             RUN(0x8013EE5C, 0x8013EE80, discard_events(card_file_record->first_events(), 2));
-            CALL(bios_function_A_AC(slot_argument & port_mask), 0x8013EE88, 5);
+            // BIOS function A(0xAC), whose end comes as an event of the first group.
+            CALL(resident_8009BAA0(slot_argument & slot_argument_mask), 0x8013EE88, 5);
             card_file_record->poll_count() = 0;
             ++record->sub_state();
         }

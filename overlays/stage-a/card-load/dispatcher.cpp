@@ -38,7 +38,7 @@ void give_start_values() {
     record->sub_state() = 0;
     record->mode() = CardMode::slot_wait;
 
-    record->data() = resident_800D3267;
+    record->data() = data_buffer;
     record->title_text() = title_text_buffer;
     record->word_08() = 0;
     record->message_text() = message_text_buffer;

@@ -99,7 +99,7 @@ Answer retry_or_fail() {
     SECTION(0x8013E518) {
         BLOCK(0x8013E518, 11);
         n = record->slot();
-        s = n == no_slot ? no_slot : port_of(n);
+        s = n == no_slot ? no_slot : slot_argument_of(n);
         if (record->event() == Event::fourth_answer && s != no_slot) {
             BLOCK(0x8013E544, 3);
             RUN(0x8013E550, 0x8013E5C4, reinitialise_slot(card_file_record, s));

@@ -10,9 +10,6 @@ inline constexpr s32 file_failure = -1;
 inline constexpr int data_offset = 0x200;  // in its file
 inline constexpr int open_attempts = 7;
 
-/// Ends with an event of the first group.
-inline Call bios_function_A_AC(s32 slot_argument) { return resident_8009BAA0(slot_argument); }
-
 /// Lets the status poll go on.
 inline void end_request(Ptr<CardRecord> record) {
     record->sub_code() = Request::none;

@@ -93,7 +93,7 @@ Answer enter_file() {
         if (n >= entries_per_card) return done();
         entry = stack_table[n];
         entry->file_read() = true;
-        entry->byte_02() = true;
+        entry->byte_02() = 1;
         CALL(resident_8009A5B0(word(entry->full_name()), word(text_buffer)), 0x8013E850, 9);
         entry->half_24() = block->byte_19();
         entry->word_34() = block->word_08();
@@ -106,7 +106,7 @@ Answer enter_file() {
 Answer walk_directory() {
     SECTION(0x8013E718) {
         BLOCK(0x8013E718, 5);
-        CALL(resident_print_to_buffer(text_buffer, pattern_format, slot_argument & port_mask), 0x8013E72C, 4);
+        CALL(resident_print_to_buffer(text_buffer, pattern_format, slot_argument & slot_argument_mask), 0x8013E72C, 4);
         s6 = directory_entry;
         CALL(resident_80080940(text_buffer, directory_entry), 0x8013E73C, 2);
         if (!result) return done(true);
@@ -174,7 +174,7 @@ Answer scan_card() {
     ROUTINE(0x8013E638, 18) {
         frame.open();
         record = a0, s1 = 1;
-        slot_argument = port_of(record->slot());
+        slot_argument = slot_argument_of(record->slot());
         step = record->sub_state();
         RUN(0x8013E680, 0x8013E6A4, section::pass_tree_of_three(step));
         SELECT(step)
@@ -188,7 +188,7 @@ Answer scan_card() {
         }
         WHEN(step_1) {
             BLOCK(0x8013EA88, 2);
-            CALL(resident_8009BA90(slot_argument & port_mask), 0x8013EA90, 5);
+            CALL(resident_8009BA90(slot_argument & slot_argument_mask), 0x8013EA90, 5);
             record->poll_count() = 0;
             ++record->sub_state();
         }

@@ -30,7 +30,7 @@ Answer await_check() {
         record->poll_outcome() = outcome;
         if (outcome != SlotStatus::ok) {
             BLOCK(0x8013E214, 7);
-            record->per_slot_byte(slot_of(slot_argument)) = false;
+            record->per_slot_byte(slot_of(slot_argument)) = 0;
             record->file_state(slot_of(slot_argument)) = FileState::unlisted;
         }
         JOIN(0x8013E230, 10);
@@ -50,7 +50,7 @@ Answer poll_status() {
     ROUTINE(0x8013E038, 13) {
         worker_frame.open();
         record = a0;
-        slot_argument = port_of(record->polled_slot());
+        slot_argument = slot_argument_of(record->polled_slot());
         phase = record->poll_phase();
         PASS(0x8013E06C, 3, phase != PollPhase::starting);
         SELECT(phase)

@@ -94,7 +94,7 @@ inline void reset_slot_statuses(Ptr<CardRecord> record) {
 inline void drop_selection(Ptr<CardRecord> record, s32 slot) {
     record->selected() = 0;
     reset_slot_statuses(record);
-    record->per_slot_byte(slot) = false;
+    record->per_slot_byte(slot) = 0;
     record->file_state(record->slot()) = FileState::unlisted;
     record->return_mode() = CardMode::slot_wait;
     record->slot() = no_slot;

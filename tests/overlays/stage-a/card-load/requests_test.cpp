@@ -134,8 +134,8 @@ constexpr Address scan_card = 0x8013E638, resident_fill_bytes = 0x8009A420, resi
 constexpr Record locals = frame(0x488), text_buffer = locals + 0x10, block = locals + 0x30,
                  directory_entry = locals + 0x438;
 
-Reply entry(u32 first_key, u32 second_key, int third_key) {
-    return sets({{block.u32(8), {second_key, first_key}}, {block.u8(19), third_key}});
+Reply entry(u32 word_38, u32 word_34, int half_24) {
+    return sets({{block.u32(8), {word_34, word_38}}, {block.u8(19), half_24}});
 }
 Values greatest(int number) {
     return {{slot_1_info.u8(0), {number, 1, 1}}, {card_file_record.u8(0x4F), 1}, {sub_state, 1}};
@@ -189,8 +189,8 @@ TEST(CardScan, KeepsTheGreatestEntry) {
               greatest(0)},
              {"by the word +0x38, unsigned", {}, two(entry(0x80000000, 0, 0), entry(1, 9, 9)), {etc}, greatest(9)},
              {"lower word +0x38", {}, two(entry(1, 9, 9), entry(2, 0, 0)), {etc}, greatest(2)},
-             {"by the second key", {}, two(entry(1, 2, 0), entry(1, 1, 9)), {etc}, greatest(9)},
-             {"by the third", {}, two(entry(1, 1, 200), entry(1, 1, 9)), {etc}, greatest(9)},
+             {"by the word +0x34", {}, two(entry(1, 2, 0), entry(1, 1, 9)), {etc}, greatest(9)},
+             {"by the half +0x24", {}, two(entry(1, 1, 200), entry(1, 1, 9)), {etc}, greatest(9)},
              {"a tie", {}, two(entry(1, 1, 1), entry(1, 1, 1)), {etc}, greatest(2)},
              {"a second try",
               {},
