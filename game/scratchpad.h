@@ -199,11 +199,13 @@ inline constexpr Cell<s16> query_heading{0x1F8001A0};      // stage A's second a
 inline constexpr Cell<s16> scratch_angle_1A0{0x1F8001A0};  // stage E's windowed actor: the source of its heading
 // Where only its address is known, or only that it is an angle of the surface.
 inline constexpr Cell<s16> scratch_1F8001A0{0x1F8001A0};
+inline constexpr Cell<s16> angle_half_1A0{0x1F8001A0};  // stage L's type-208 actor: the first of its two angle halves
 /// The second angle of the surface found, which the objects copy, where only its address is known.
 inline constexpr Cell<s16> scratch_1F8001A2{0x1F8001A2};
 inline constexpr Cell<s16> slope_elevation{0x1F8001A2};       // stage A's ground probe
 inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};    // stage M's rolling objects
 inline constexpr Cell<s16> surface_angle_1A2{0x1F8001A2};     // stage H's ground marker: the other surface angle
+inline constexpr Cell<s16> angle_half_1A2{0x1F8001A2};        // stage L's type-208 actor: its second angle half
 inline constexpr Cell<s16> scratch_ground_value{0x1F8001A2};  // stage B's catcher and fall step: the ground value
 inline constexpr Cell<s16> probe_reading{0x1F8001A2};  // stage J's falling object: a reading of its direction probes
 /// The height found, 0 when there is none: the stages read it after a ground probe or query.

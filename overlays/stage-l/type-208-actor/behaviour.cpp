@@ -78,7 +78,7 @@ Answer set_up_step() {
         self->main_state() = active;
         CALL(resident_80049760(self), 0x801176E8, 17);
         {
-            const u16 angle_half = scratch_1F8001A0;
+            const u16 angle_half = angle_half_1A0;
             self->heading() = angle_half;
             self->movement_angle() = angle_half;
         }
@@ -243,9 +243,8 @@ Answer type_208_behaviour() {
     }
 }
 
-/// a0: the moving record. With a nonzero ground code it is pushed along the slope; with code 0 it gains
-/// falling speed. v0: the ground
-/// code, or 1 where the ground ends the record (which its caller ignores).
+/// a0: the moving record. With ground code 0 it gains falling speed, code 2 ends it, and any other code pushes it
+/// along the slope. v0: the ground code, or 1 where the ground ends the record (which its caller ignores).
 Answer slope_and_fall_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int code{v1}, speed{a1}, push{v1}, pushed{a0};
@@ -266,11 +265,11 @@ Answer slope_and_fall_step_body() {
         BLOCK(0x80117530, 2);
         CALL(resident_80049674(self), 0x80117538, 6);
         {
-            const u16 angle_half = scratch_1F8001A0;
+            const u16 angle_half = angle_half_1A0;
             self->movement_angle() = angle_half;
         }
         {
-            const u16 angle_half = scratch_1F8001A2;
+            const u16 angle_half = angle_half_1A2;
             self->slope_angle() = angle_half;
         }
     code_known:
