@@ -47,7 +47,8 @@ inline constexpr Routine touch_vertical_placer{0x8010BDE4}, touch_linked_platfor
 /// (main actor, object, the object's link word +0xC0): a contact with a solid object whose position is taken from a
 /// linked record.
 inline constexpr Routine touch_at_linked_record_routine{0x8010B598};
-/// (actor, height): nonzero if it found a surface. The actor's zone follows the redirections.
+/// (actor, height): nonzero if it found a surface. The actor's zone follows the redirections. The handler groups call
+/// it the floor query.
 inline constexpr Routine probe_ground{0x8012DE84};
 /// 0 when the activity test finds the actor inactive by its +0x2A, else what resident_8007778C answers.
 inline constexpr Routine call_8007778C_if_active{0x8012E168};
