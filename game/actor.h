@@ -829,7 +829,7 @@ struct PathActor : Actor {
     FIELD(u8, direction_byte_BE, 0xBE)
     FIELD(u8, byte_BE, 0xBE)        // where its role is not known
     FIELD(u8, byte_BF, 0xBF)        // each kind's own
-    FIELD(u8, movement_mode, 0xBF)  // stage A's second handler group: 0 on the floor, nonzero in the air
+    FIELD(u8, movement_mode, 0xBF)  // stage A's second and third handler groups: 0 on the floor, nonzero in the air
 };
 
 /// The effect record of most stages: an actor's head, and, where a stage moves it so, a whole-unit position at +0x2C.

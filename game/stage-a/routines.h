@@ -7,8 +7,9 @@
 
 /// (position, offset, value for +0x50, value for +0x54): the record that resident_8003116C makes for 2327 there.
 inline constexpr Routine spawn_2327_record{0x8011B344};
-/// (entry, point, its +0x5A): an effect record that carries one entry of the spawn parameters; no caller reads an
-/// answer.
+/// (entry, point, its +0x5A): the record that resident_80031220 makes for 2324 there, its spawn_params filled from
+/// that entry of spawn_param_table; no caller reads an answer. The handler groups that call it name it an effect
+/// spawner with a parameter row.
 inline constexpr Routine spawn_effect_record{0x8011BD98};
 /// (parent, variant): the eight-variant stage object.
 inline constexpr Routine spawn_eight_variant_object{0x801238D0};
@@ -46,7 +47,8 @@ inline constexpr Routine touch_vertical_placer{0x8010BDE4}, touch_linked_platfor
 /// (main actor, object, the object's link word +0xC0): a contact with a solid object whose position is taken from a
 /// linked record.
 inline constexpr Routine touch_at_linked_record_routine{0x8010B598};
-/// (actor, height): nonzero if it found a surface. The actor's zone follows the redirections.
+/// (actor, height): nonzero if it found a surface. The actor's zone follows the redirections. The handler groups call
+/// it the floor query.
 inline constexpr Routine probe_ground{0x8012DE84};
 /// 0 when the activity test finds the actor inactive by its +0x2A, else what resident_8007778C answers.
 inline constexpr Routine call_8007778C_if_active{0x8012E168};
@@ -56,7 +58,7 @@ inline constexpr Routine test_watcher_variant{0x8013910C};
 inline constexpr Routine call_8007778C_if_variant_passes{0x8013900C};
 
 /// Links one more part_record into the owner's part table, seeds it from the first four values of the caller's list,
-/// and hands it to resident_80051B04 with the two values that follow as that routine's a1 and a2. Nonzero:
+/// and hands it to resident_80051B04 with the two arguments that follow as that routine's a1 and a2. Nonzero:
 /// object_stack_count was 0 or less, and nothing was attached. The list is four u16 values: the first goes to the
 /// part's +0x06, the next three to its +0x00, +0x02 and +0x04.
 inline Call attach_part(Ptr<Actor> owner, Ptr<PartPlacement> values, s32 handed_on_a1, s32 handed_on_a2) {

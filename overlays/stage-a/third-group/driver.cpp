@@ -90,7 +90,7 @@ Answer set_up_record() {
         }
         JOIN(0x801358B4, 4);
         self->hold_phase() = HoldPhase::released;
-        self->byte_BF() = 1;
+        self->movement_mode() = 1;
         CALL(spawn_attached_object(self), 0x801358C4, 2);
         self->companion_link() = companion;
         if (!companion) {
@@ -124,7 +124,7 @@ Answer run_event_trigger() {
         if (self->half_turn_state() == Turn::idle) {
             BLOCK(0x80135988, 7);
             CALL(select_motion(self, Motion::motion_0, 16), 0x801359A4, 3);
-            self->byte_BF() = 1;
+            self->movement_mode() = 1;
             CALL(probe_ground(self, self->y()), 0x801359B0, 4);
             self->floor_height() = ground_height;
         }

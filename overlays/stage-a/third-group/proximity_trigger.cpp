@@ -41,7 +41,7 @@ Answer run_sequence() {
             BLOCK(0x80135E48, 6);
             self->kind_active_byte() = ActorFlag::bit_0x01;
             back_to_state_1(self);
-            self->byte_BF() = 0;
+            self->movement_mode() = 0;
         }
         return done();
     }

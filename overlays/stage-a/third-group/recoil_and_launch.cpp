@@ -60,7 +60,7 @@ Answer recoil_handler() {
                 self->byte_0D() = 0;
                 self->flags_1B() &= ~call_800331D8_made;
                 CALL(select_motion(self, Motion::motion_1, 4), 0x80136F48, 1);
-                self->half_74() = 0;
+                self->began_in_state_4() = false;
             }
         }
         else BLOCK(0x80136E0C, 2);
@@ -69,7 +69,8 @@ Answer recoil_handler() {
     }
 }
 
-/// The launch: it clears the words +0x40 of the links from first_cleared_link on, and runs the copy spawner.
+/// The launch: it clears the words +0x40 of the links from first_cleared_link on, and runs spawn_copy, the companion
+/// spawn.
 Answer set_up_launch() {
     constexpr Int part{v1};
 

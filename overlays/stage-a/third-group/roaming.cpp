@@ -82,7 +82,7 @@ Answer return_to_first_handler() {
         if (--self->timer() != 0) return done();
         BLOCK(0x80136084, 6);
         self->kind_active_byte() = ActorFlag::flag_0x02;
-        self->byte_BF() = 1;
+        self->movement_mode() = 1;
         CALL(probe_ground(self, self->y()), 0x8013609C, 11);
         self->state() = HandlerIndex::proximity_trigger;
         self->sub_state() = ProximityStep::waiting;
@@ -190,7 +190,7 @@ Answer run_half_turn() {
         BLOCK(0x80136244, 5);
         CALL(select_motion(self, Motion::motion_1, 6), 0x80136258, 8);
         self->kind_active_byte() = ActorFlag::bit_0x01;
-        self->byte_BF() = 0;
+        self->movement_mode() = 0;
         self->timer() = timer_6;
         ++self->step();
         return done();
@@ -215,7 +215,7 @@ Answer run_step_cycle() {
             if (--self->timer() != 0) return done();
             BLOCK(0x80136214, 6);
             self->kind_active_byte() = ActorFlag::flag_0x02;
-            self->byte_BF() = 1;
+            self->movement_mode() = 1;
             self->half_turn_state() = Turn::requested;
             self->step() = step_5;
         }

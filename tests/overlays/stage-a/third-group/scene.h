@@ -13,7 +13,7 @@ constexpr Place kind_active_byte = self.u8(0), effect_gate = self.u8(1), variant
                 z = self.s16(0x36), timer = self.s16(0x40), speed = self.s16(0x44), hold_phase = self.u8(0x46),
                 one_frame_flag_47 = self.u8(0x47), heading = self.s16(0x56), chose_middle_band = self.s16(0x68),
                 result_80076D68 = self.s16(0x6A), half_turn_state = self.s16(0x6E), floor_height = self.s16(0x7A),
-                facing_flag = self.u8(0xBE), byte_BF = self.u8(0xBF);
+                facing_flag = self.u8(0xBE), movement_mode = self.u8(0xBF);
 constexpr Place ground_height = mem.s16(0x1F8001A4), scratch_1F800207 = mem.u8(0x1F800207);
 
 constexpr Address resident_80077CFC = 0x80077CFC, resident_80074590 = 0x80074590, probe_ground = 0x8012DE84,
