@@ -540,7 +540,7 @@ TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldPlacesTheActorOnTheCircle) {
     play(in_stage_b, gate_first);
     play(in_stage_e, gate_first);
 
-    // Resumed with the constants that the blocks before leave: a2 = 1 for the turn, v1 = 1 for the marks.
+    // Resumed with the constants that the blocks before leave: a2 = 1 for the turn, v1 = 1 for the trigger's stores.
     for (const auto& [modules, entry] : {std::pair{"stage-a", 0x8010A51C}, {"stage-b-02", 0x8010A514}}) {
         const Address start = entry;
         const auto at = [start](Address block) { return Address(block - 0x8010A51C + start); };
@@ -551,7 +551,7 @@ TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldPlacesTheActorOnTheCircle) {
                   .calls = {{resident_turn_direction, -0x7C00, 300, 1}},
                   .holds = {turn_code, 2},
                   .start = at(0x8010A608)},
-                 {.name = "marks",
+                 {.name = "the trigger's stores",
                   .given = {v1, 1},
                   .calls = {},
                   .stores = {{object.u8(0x29), 1}, {object_gate_byte, 2}, {mem.u8(0x800BF841), 1}},
