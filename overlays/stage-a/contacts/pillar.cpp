@@ -1,5 +1,6 @@
-// A pillar that stands at its own x and at a fixed z, whatever its own z. A chain record's contact can take the
-// stage-change path.
+// Two contacts with an upright cylinder that stands at the object's x and at a fixed z, whatever the object's own z:
+// the main actor's contact with a fixed-depth pillar, and a chain record's contact, which can take the stage-change
+// path.
 #include "game/chain_record.h"
 #include "overlays/stage-a/contacts/steps.h"
 

@@ -1,5 +1,5 @@
-// Contact routines that place the chain record on the object (on a circle around it, or at its centre, at its
-// placement height) when its placement_enable allows it. Any other record only meets the object.
+// Contact routines that place the chain record on the object (on a circle around it, or at its centre) when its
+// placement_enable allows it. Any other record only meets the object.
 #include "game/chain_record.h"
 #include "game/contact.h"
 #include "overlays/stage-a/contacts/steps.h"

@@ -277,9 +277,9 @@ TEST(Solids, ALinkedSolidPushesOutSidewaysWithTheState19Rules) {
 TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
     constexpr Address resident_80055844 = 0x80055844;
     constexpr Place mode_byte = object.u8(0x5E);
-    const Values falling{object_elsewhere(), offset(0, -60), {object.s16(0x62), 1},
-                         {byte_145, 2},      {mode_byte, 9}, {acting.s16(0x44), 55}};
-    play(meeting(0x8010B598, falling),
+    const Values from_above{object_elsewhere(), offset(0, -60), {object.s16(0x62), 1},
+                            {byte_145, 2},      {mode_byte, 9}, {acting.s16(0x44), 55}};
+    play(meeting(0x8010B598, from_above),
          {
              {"mode 1",
               {},
@@ -326,7 +326,7 @@ TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
     play(meeting(0x8010B9FC),
          {
              {"lands", offset(99, -45), {}, {{resident_80022C78, acting}}, placed(-70), 2},
-             {"+0x145 set, through", {offset(0, -45), {byte_145, 1}}, {}, {}, only({contact_angle, any}), -1},
+             {"+0x145 set, no landing", {offset(0, -45), {byte_145, 1}}, {}, {}, only({contact_angle, any}), -1},
              {"level contact: state 4/33, the object engaged",
               {offset(49, -44), {half_4A, -5}},
               {},
@@ -540,7 +540,7 @@ TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldPlacesTheActorOnTheCircle) {
     play(in_stage_b, gate_first);
     play(in_stage_e, gate_first);
 
-    // Resumed with the constants that the blocks before leave: a2 = 1 for the turn, v1 = 1 for the marks.
+    // Resumed with the constants that the blocks before leave: a2 = 1 for the turn, v1 = 1 for the trigger's stores.
     for (const auto& [modules, entry] : {std::pair{"stage-a", 0x8010A51C}, {"stage-b-02", 0x8010A514}}) {
         const Address start = entry;
         const auto at = [start](Address block) { return Address(block - 0x8010A51C + start); };
@@ -551,7 +551,7 @@ TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldPlacesTheActorOnTheCircle) {
                   .calls = {{resident_turn_direction, -0x7C00, 300, 1}},
                   .holds = {turn_code, 2},
                   .start = at(0x8010A608)},
-                 {.name = "marks",
+                 {.name = "the trigger's stores",
                   .given = {v1, 1},
                   .calls = {},
                   .stores = {{object.u8(0x29), 1}, {object_gate_byte, 2}, {mem.u8(0x800BF841), 1}},
