@@ -116,10 +116,10 @@ struct WaypointRecord : Record {
 };
 using PointRecord = WaypointRecord;  // stage G
 
-/// The record at Actor +0x38: stage B calls it the motion record, which the resident motion routines keep; most
-/// other stages give it no name (stage A's third group reads it as its progress record), and read a half of it at +2
-/// or +4.
-struct MotionRecord : Record {
+/// The record whose address an actor holds at +0x38, set up outside the overlays' routines: stage B calls it the
+/// motion record, which the resident motion routines keep; most other stages give it no name (stage A's third group
+/// reads it as its progress record), and read a half of it at +2 or +4.
+struct RecordAt38 : Record {
     FIELD(u16, motion_word, 0x02)
     FIELD(u16, half_02, 0x02)  // where its role is not known
     FIELD(u16, half_04, 0x04)  // a layout code and a value in some kinds; others wait on it or compare it with a value
@@ -130,6 +130,7 @@ struct MotionRecord : Record {
     FIELD(u16, status_halfword, 0x04)  // stage B's kind-13 actor: the status halfword of the current motion
     FIELD(u16, watched_half, 0x04)     // stage F's wandering actor: watched in its walk, zero or not
 };
+using MotionRecord = RecordAt38;  // stage B's kind-13 and pulling actors
 
 /// Angles count 4096 to a turn, and y grows downward.
 struct Actor : Record {
@@ -383,7 +384,8 @@ struct Actor : Record {
     FIELD(u8, selector_byte, 0x2A)  // stage E's scratch point: of its step codes; stage A's activity test
     FIELD(u8, group_byte, 0x2A)     // stage E's set G: the group byte, compared with main_actor's
     FIELD(u8, event, 0x2B)          // what a contact or other code did to it; the main actor: a direction
-    // the direction byte, 256 units to a turn: stages B, D, E, L and Z; stages G and M give +0x2B as such a direction
+    // the direction byte, 256 units to a turn: stages B, D, E, L and Z; stages G and M give +0x2B as such a direction,
+    // and so does stage A's knock-away flight, of the launch that its second and third handler groups share
     FIELD(u8, direction_byte, 0x2B)
     FIELD(u8, heading_byte, 0x2B)  // stage H's list contacts: the heading byte
     // stage T and U's object pass and contact walks, stage Z's floating and second objects: the contact flag
@@ -398,7 +400,8 @@ struct Actor : Record {
     // the trigger code, where a stage calls +0x2B so (stage A's step routines from 8013CAC0, stage F's five-mode actor,
     // stage Z's contest and fixed-place objects among them)
     FIELD(u8, trigger_code, 0x2B)
-    FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
+    // stage A's second and third handler groups: it suspends their handlers, outside their launch
+    FIELD(u8, suspend_countdown, 0x2B)
     // the flag byte, as the records of stages A, B, D, E, F, G, M, O and Z call it: other code (a contact, a trigger)
     // sets it; the record's own routines read and clear it (stage A's first handler group: its handlers test it for
     // the trigger value 3, and its driver clears it at set-up and after every run)
@@ -430,9 +433,8 @@ struct Actor : Record {
     // stage B's kind-13 and pulling actors: the motion record, which the resident motion routines keep (the kind-13
     // actor's step routines call it a linked record, whose u16 at +4 is the status halfword)
     FIELD(Ptr<MotionRecord>, motion_record, 0x38)
-    // where a stage gives the record no name: typed as stage B's motion record, of which the other stages read only a
-    // half at +2 or +4
-    FIELD(Ptr<MotionRecord>, record_38, 0x38)
+    // where a stage gives the record no name, of which it reads only a half at +2 or +4
+    FIELD(Ptr<RecordAt38>, record_38, 0x38)
     FIELD(u32, resource, 0x3C)  // a resource_ptr_table word that the set-ups copy; stage E: data pointer
     FIELD(u32, word_3C, 0x3C)   // where its role is not known
 

@@ -11,8 +11,8 @@ struct HandlerGroupActor : PathActor {
     FIELD(u8, flags_1B, 0x1B)  // the flags byte
     // Two one-frame flags of the second and third groups. The state-2 end step clears both; the set-up clears +0x29,
     // and in the second group +0x5F too, whose driver also clears both at the end of every state-1 call. The second
-    // group's walk and lunge read bits 0x02 and 0x01 of +0x5F, set outside the group, for the facing-side test. The
-    // third group has a third one-frame flag of its own, at +0x47.
+    // group's walk, dive and lunge read bits 0x02 and 0x01 of +0x5F, set outside the group, for the facing-side test.
+    // The third group has a third one-frame flag of its own, at +0x47.
     FIELD(u8, one_frame_flag_29, 0x29)
     // the second group's leap and knock-down: nonzero makes every probe result a rebound
     FIELD(u8, contact_flag_29, 0x29)
@@ -224,14 +224,15 @@ inline Answer pass_state_triple(Ptr<HandlerGroupActor> self, Int state, StateTri
     }
 }
 
-/// Sends the actor along or against its heading, by the turn test toward 16 × +0x2B. Starts with a call: RUN(first,
-/// first + 0x54, ...). `last_count` is the length of the last block.
+/// Sends the actor along or against its heading, by the turn test toward 16 × +0x2B, which the knock-away flight gives
+/// as an angle in 256ths of a turn. Starts with a call: RUN(first, first + 0x54, ...). `last_count` is the length of
+/// the last block.
 inline Answer launch(Ptr<HandlerGroupActor> self, u32 last_count) {
     constexpr int lift = -512, speed = 4096;
     constexpr Int backward{v0}, cosine{v0}, sine{v0}, along_z{v0};
 
     SECTION(0) {
-        CALL(resident_turn_direction(from_byte_angle(self->suspend_countdown()), self->heading(), 0), 0x00, 2);
+        CALL(resident_turn_direction(from_byte_angle(self->direction_byte()), self->heading(), 0), 0x00, 2);
         if (backward) {
             BLOCK(0x08, 3);
             CALL(resident_cos(self->heading()), 0x14, 5);

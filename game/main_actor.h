@@ -268,6 +268,7 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, grabbed_or_attached, 0x158)  // stage Z: the grabbed or attached object
     FIELD(Ptr<Actor>, linked_record, 0x158)        // stages A, B, E and H: the linked record
     FIELD(Ptr<Actor>, taken_record, 0x158)         // stage B's take-or-speed pair handler: the taken record
+    FIELD(Ptr<Actor>, excluded_record, 0x158)      // stage E's object contacts: the record that they pass over
     FIELD(u32, word_158, 0x158)                    // where its role is not known
     FIELD(u32, walk_gate, 0x158)  // stages L, M and Q: their object and contact walks run only while it is below 2;
                                   // stage E's mode machine: the gate of its pass over the second list

@@ -118,8 +118,9 @@ inline constexpr Cell<u8> event_phase{0x800BF818};  // stage G's segmented objec
 inline constexpr Cell<u8> side_flag_byte{0x800BF81F};
 inline constexpr Cell<u8> published_sequence_parameter{0x800BF81F};  // stage A's kind-table objects
 inline constexpr Cell<u8> progress_800BF81F{0x800BF81F};
-/// Written with the start point: 1 for the start points of particular lists (stage A: selector 6 or 8; B: list 3; E: 6;
-/// F: 10), else 0. Stage F's steering step with turnaround reads it with progress_800BF816.
+/// Written with the start point by the spawn tests that copy it from a list entry: 1 for the start points of particular
+/// lists (stage A: selector 6 or 8; B: list 3; E: 6; F's spawn lists: 10), else 0. Stage F's steering step with
+/// turnaround reads it with progress_800BF816.
 inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};
 
 inline constexpr Cell<u8> progress_800BF819{0x800BF819};  // 8 on every resume path; stage B's contact writes 4

@@ -22,8 +22,8 @@ inline constexpr Routine upright_cylinder_contact{0x80109AA0};
 inline constexpr Routine subject_tilted_slab_contact{0x80109E04};
 /// Type 71: stage B's contact with a cylinder measured at the listed record's link record.
 inline constexpr Routine range_and_angle_contact_at_placement{0x801097BC};
-/// Type 8, for a chain record: the tilted-slab contact of the other actors, an actor record that meets a tilted slab.
-inline constexpr Routine chain_meets_tilted_slab{0x8010A138};
+/// Type 8, for a chain record: the tilted-slab contact of other actors, of an actor record that meets a tilted slab.
+inline constexpr Routine other_actor_tilted_slab_contact{0x8010A138};
 /// Type 71, for a chain record: puts the chain record against the listed record, around its link record or on top.
 inline constexpr Routine put_against_listed_record{0x8010A9A4};
 /// Type 8, for an outer record of the pair pass: the tilted-slab contact routine, the contact of a subject record with

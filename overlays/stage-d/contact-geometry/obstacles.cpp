@@ -116,12 +116,12 @@ Answer resolve_obstacle_contact() {
         a1 = h(new_height_term);
         if (s32(a1) > 0) {
             BLOCK(0x801119A8, 10);
-            place_at_height(mover, link->world_y() + s32(a1) - h(w));
+            place_at_height(mover, link->y_word() + s32(a1) - h(w));
             v0 = Contact::high_side;
         } else {
             BLOCK(0x80111988, 8);
             mover->byte_29() = 1;
-            place_at_height(mover, link->world_y() + s32(a1) - h(w));
+            place_at_height(mover, link->y_word() + s32(a1) - h(w));
             v0 = Contact::low_side;
             goto finish;
         }

@@ -92,7 +92,7 @@ Answer resolve_platform_contact() {
                 v0 = Contact::none;
                 goto finish;
             }
-            place_at_height(record, link->world_y() + h(height_term_s));
+            place_at_height(record, link->y_word() + h(height_term_s));
             CALL(resident_80022C78(record, h(height_term_s)), 0x801120B0, 5);
             v0 = Contact::low_side;
             IF (platform->platform_flags() & Platform::can_be_stood_on,
@@ -113,7 +113,7 @@ Answer resolve_platform_contact() {
         if (scratch_1F800098 == 0) {
             BLOCK(0x8011212C, 9);
             mark_high_y_placement();
-            place_at_height(record, link->world_y() + h(height_term_s));
+            place_at_height(record, link->y_word() + h(height_term_s));
             if (record->half_4A() < 0) {
                 BLOCK(0x80112150, 2);
                 record->half_4A() = 0;

@@ -72,7 +72,7 @@ Answer contact_tilted_box() {
             // the high-y face does not follow the tilt
             BLOCK(0x8010F4FC, 9);
             mark_high_y_placement();
-            place_at_height(actor, link->world_y() + h(ty));
+            place_at_height(actor, link->y_word() + h(ty));
             v0 = Contact::high_side;
             if (actor->flags_145() == 1) {
                 BLOCK(0x8010F520, 3);
@@ -87,7 +87,7 @@ Answer contact_tilted_box() {
         BLOCK(0x8010F538, 4);
         if (actor->flags_145() & 1) goto apart;
         BLOCK(0x8010F548, 21);
-        place_at_height(actor, link->world_y() + h(rise) + h(ty));
+        place_at_height(actor, link->y_word() + h(rise) + h(ty));
         CALL(resident_80022C78(actor, h(ty)), 0x8010F59C, 16);
         v0 = Contact::low_side;
         goto finish;

@@ -93,7 +93,7 @@ Answer handle_object_by_byte_47() {
         if (actor->kind() == 0) {
             BLOCK(0x801104CC, 5);
             v0 = object;
-            if (object == main_actor->linked_record()) goto out;
+            if (object == main_actor->excluded_record()) goto out;
         }
         BLOCK(0x801104E0, 4);
         CALL(resident_80020F7C(actor, object, object->anchor_record(), argument_1200), 0x801104F0);

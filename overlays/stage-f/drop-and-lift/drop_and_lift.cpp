@@ -26,7 +26,7 @@ Answer drop_and_lift() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<ControllingRecord> self{s1};
     constexpr Ref<Actor> dropped{s0};
-    constexpr Ref<MotionRecord> linked_record{v0};
+    constexpr Ref<RecordAt38> linked_record{v0};
     constexpr Int phase{v1}, speed{v0}, count{v0};
     constexpr LocalRecord<Position> position_buffer{16};
 

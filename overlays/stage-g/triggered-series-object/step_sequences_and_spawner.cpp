@@ -120,7 +120,7 @@ Answer selector_0_handler_body() {
         JOIN(0x80120A08, 4);
         {
             const u8 next = self->step_06() + 1;
-            self->marker_byte() = Marker::handed;
+            self->marker_byte() = Marker::written_2;  // on every path here, a table handed on or not
             self->step_06() = next;
         }
     tail:

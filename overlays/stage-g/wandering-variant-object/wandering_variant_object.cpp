@@ -158,7 +158,7 @@ Answer handler_body() {
         CALL(resident_80040D68(self, Address(a1)), 0x8011F4C4);
     next_step:
         BLOCK(0x8011F4C4, 6);
-        self->marker_byte() = Marker::handed;
+        self->marker_byte() = Marker::written_2;  // on every path here, a table handed on or not
         self->sub_state() = self->sub_state() + 1;
     call_80041098:
         JOIN(0x8011F4DC, 4);

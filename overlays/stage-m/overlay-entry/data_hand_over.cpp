@@ -124,7 +124,7 @@ Answer hand_over_param_block(Address setup_param_block) {
 
     ROUTINE(0x80117988, 9) {
         frame.open(0);
-        v0 = setup_arg_page;     // the call finds it in v0
+        v0 = page_800C0000;      // the page of the half below; the call finds it in v0
         a3 = resident_800BED82;  // read before ra is saved
         frame.save_from(0);
         CALL(resident_80075448(value_10, setup_param_block, value_16, a3), 0x801179AC, 4);

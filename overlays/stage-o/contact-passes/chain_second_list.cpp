@@ -157,7 +157,7 @@ Answer chain_against_second_list() {
                 goto next;
             tilted_slab:
                 BLOCK(0x8010B490, 4);
-                CALL(chain_meets_tilted_slab(chain, listed, listed->link()), 0x8010B4A0, 2);
+                CALL(other_actor_tilted_slab_contact(chain, listed, listed->link()), 0x8010B4A0, 2);
                 goto next;
             type_1_entry:
                 BLOCK(0x8010B4A8, 4);

@@ -46,7 +46,7 @@ void put_under(Ptr<SlabSubject> subject, Ptr<LinkRecord> link, s32 face_offset) 
 }
 
 /// a0: the actor, a1: the slab, a2: its link record. v0 holds what the last step left.
-Answer chain_meets_tilted_slab() {
+Answer other_actor_tilted_slab_contact() {
     constexpr Frame frame{48, 16, s0, s3, ra, s5, s4, s2, s1};
     constexpr Ref<SlabSubject> subject{s0};
     constexpr Ref<TiltedSlab> slab{s4};
@@ -199,4 +199,4 @@ Answer chain_meets_tilted_slab() {
 }  // namespace
 }  // namespace stage_o::slab_contact
 
-BODY(stage_o, func_8010A138, stage_o::slab_contact::chain_meets_tilted_slab());
+BODY(stage_o, func_8010A138, stage_o::slab_contact::other_actor_tilted_slab_contact());

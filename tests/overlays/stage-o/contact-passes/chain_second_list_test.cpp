@@ -5,9 +5,10 @@ namespace {
 
 constexpr Record chain = record(0), second_chain = record(3), listed = record(1), other = record(2), link = record(4),
                  list = record(9), main_actor{0x800E7E80};
-constexpr Address resident_800216B4 = 0x800216B4, resident_80021150 = 0x80021150, chain_meets_tilted_slab = 0x8010A138,
-                  resident_80020F7C = 0x80020F7C, put_against_listed_record = 0x8010A9A4,
-                  resident_80020DB8 = 0x80020DB8, resident_8001E860 = 0x8001E860;
+constexpr Address resident_800216B4 = 0x800216B4, resident_80021150 = 0x80021150,
+                  other_actor_tilted_slab_contact = 0x8010A138, resident_80020F7C = 0x80020F7C,
+                  put_against_listed_record = 0x8010A9A4, resident_80020DB8 = 0x80020DB8,
+                  resident_8001E860 = 0x8001E860;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), type_02 = listed.u8(2),
                 primary_object_ptr = mem.u32(0x800F2738), held = main_actor.u32(0x158);
 
@@ -26,7 +27,7 @@ TEST(StageOChainSecondListPass, TypesPickTheirContacts) {
              {"type 8 goes to the tilted-slab contact",
               {type_02, 8},
               {},
-              {{chain_meets_tilted_slab, chain, listed, link}}},
+              {{other_actor_tilted_slab_contact, chain, listed, link}}},
              {"type 1", {type_02, 1}, {}, {{resident_80020F7C, chain, listed, link, 0x1200}}},
              {"type 71 is put against the listed record",
               {type_02, 71},
