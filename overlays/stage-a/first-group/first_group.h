@@ -10,12 +10,15 @@ struct FirstGroupObject : Actor {
     FIELD(u8, enable_flag, 0x01)
     FIELD(u8, link_index, 0x09)  // 1-based: 1 names the link word at +0xC0
     FIELD(u8, step_in_state, 0x06)
-    FIELD(u8, effect_selector, 0x46)  // an entry of the ten-entry effect table
+    FIELD(u8, effect_selector, 0x46)  // looked up in the ten-entry effect selector table
     FIELD(u8, effect_enable, 0x47)
-    FIELD(s16, half_4E, 0x4E)  // copied to main_actor +0x1C2, +0x1C6, +0x1CA in handler 1's sequence step 3
+    // the three values that handler 1's state 3 step 3 copies to main_actor: +0x4E to +0x1C2, +0x50 to +0x1C6 and +0x52
+    // to +0x1CA
+    FIELD(s16, half_4E, 0x4E)
     FIELD(s16, half_50, 0x50)
     FIELD(s16, half_52, 0x52)
-    // byte_5F: 1 on handler 1's long branch, copied into +1 in its step 3; also set from +0x72 by a single-call step
+    // byte_5F: 1 on the long branch of handler 1's state 3, copied into +1 in its step 3; also set from +0x72 by a
+    // single-call step
     FIELD(u8, sequence_parameter, 0x7A)
     FIELD(u8, byte_BF, 0xBF)  // while nonzero, handler 1's closing work stores 12 at +8
 };

@@ -1,4 +1,5 @@
-// Step routines that put the main actor into a state and then wait. Each answers whether the wait is over.
+// Step routines that put the main actor into a state and then wait. Each answers 1 in the call in which its wait is
+// over, and clear_6F_then_await also when the main actor's guard bits are clear and it has nothing to do.
 #include "overlays/stage-a/first-group/first_group.h"
 
 using namespace first_group;
