@@ -52,13 +52,13 @@ Answer variant_97_worker() {
             BLOCK(0x80121DC0, 7);
             self->state() = 3;
             CALL(install_table(state_table_801494D0), 0x80121DDC, 2);
-            self->byte_70() = one;
+            self->state_table_progress() = one;
             goto closing;
         }
         WHEN(3) {
             BLOCK(0x80121DE4, 2);
             CALL(resident_80041098(self), 0x80121DEC, 4);
-            if (self->byte_70() != SequenceStatus::awaited) goto closing;
+            if (self->state_table_progress() != SequenceStatus::awaited) goto closing;
             BLOCK(0x80121DFC, 2);
             self->state() = one;
             CALL(resident_80042310(), 0x80121E04);
@@ -151,7 +151,7 @@ Answer variant_0_worker() {
                 BLOCK(0x801227E8, 7);
                 self->sub_state() = one;
                 CALL(install_table(cycle_state_table), 0x80122804, 3);  // here: the state table of state 2
-                self->byte_70() = one;
+                self->state_table_progress() = one;
                 progress_800BF9EB = 0;
                 goto state_2_not_done;
             }
@@ -174,7 +174,7 @@ Answer variant_0_worker() {
         state_2_table_running:
             BLOCK(0x80122810, 2);
             CALL(resident_80041098(self), 0x80122818, 4);
-            if (self->byte_70() != SequenceStatus::awaited) goto state_2_not_done;
+            if (self->state_table_progress() != SequenceStatus::awaited) goto state_2_not_done;
             BLOCK(0x80122828, 5);
             ++self->sub_state();
         state_2_not_done:
@@ -198,7 +198,7 @@ Answer variant_0_worker() {
                 BLOCK(0x801228C8, 7);
                 self->sub_state() = one;
                 CALL(install_table(state_table_80149854), 0x801228E4, 2);
-                self->byte_70() = one;
+                self->state_table_progress() = one;
                 goto state_3_not_done;
             }
             WHEN(2) {
@@ -211,7 +211,7 @@ Answer variant_0_worker() {
         state_3_table_running:
             BLOCK(0x801228EC, 2);
             CALL(resident_80041098(self), 0x801228F4, 4);
-            if (self->byte_70() != SequenceStatus::awaited) goto state_3_not_done;
+            if (self->state_table_progress() != SequenceStatus::awaited) goto state_3_not_done;
             BLOCK(0x80122904, 5);
             ++self->sub_state();
             CALL(resident_80042310(), 0x80122918, 2);

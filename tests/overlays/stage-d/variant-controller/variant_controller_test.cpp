@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Place main_state = self.u8(4), variant = self.u8(3), state = self.u8(5), sub_state = self.u8(6),
-                flag_byte = self.u8(0x2B), byte_70 = self.u8(0x70), progress = mem.u8(0x800BF9DD);
+                flag_byte = self.u8(0x2B), state_table_progress = self.u8(0x70), progress = mem.u8(0x800BF9DD);
 // anchor_step (stage D): "the common per-frame step"
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
@@ -67,10 +67,10 @@ TEST(VariantController, Variant97Worker) {
               {state, 2},
               {},
               {{resident_object_set_state_table, self, 0x8014E4EC, 0x801494D0, with({state, 3})}, closing},
-              only({{state, 3}, {byte_70, 1}})},
+              only({{state, 3}, {state_table_progress, 1}})},
              {"the table runs", {state, 3}, {}, {{resident_80041098, self}, closing}, only()},
              {"the table is over",
-              {{state, 3}, {byte_70, 255}},
+              {{state, 3}, {state_table_progress, 255}},
               {},
               {resident_80041098, resident_80042310, closing},
               only({state, 1})},
@@ -134,9 +134,9 @@ TEST(VariantController, Variant0Worker) {
              {{state, 2}, {mem.u8(0x800BF9EB), 5}},
              {},
              {{resident_object_set_state_table, self, 0x8014E4EC, 0x80149794, with({sub_state, 1})}, resident_8007778C},
-             only({{sub_state, 1}, {byte_70, 1}, {mem.u8(0x800BF9EB), 0}})},
+             only({{sub_state, 1}, {state_table_progress, 1}, {mem.u8(0x800BF9EB), 0}})},
             {"state 2: the state table over",
-             {{state, 2}, {sub_state, 1}, {byte_70, 255}},
+             {{state, 2}, {sub_state, 1}, {state_table_progress, 255}},
              {},
              {resident_80041098, resident_8007778C},
              only({sub_state, 2})},
@@ -155,9 +155,9 @@ TEST(VariantController, Variant0Worker) {
              {{state, 3}},
              {},
              {{resident_object_set_state_table, self, 0x8014E4EC, 0x80149854}, resident_8007778C},
-             only({{sub_state, 1}, {byte_70, 1}})},
+             only({{sub_state, 1}, {state_table_progress, 1}})},
             {"state 3: the state table over",
-             {{state, 3}, {sub_state, 1}, {byte_70, 255}},
+             {{state, 3}, {sub_state, 1}, {state_table_progress, 255}},
              {},
              {resident_80041098, resident_80042310, resident_8007778C},
              only({sub_state, 2})},
