@@ -30,7 +30,7 @@ struct CloudParticle : Record {
     static constexpr u32 size = 4;
     FIELD(u8, random_0, 0)
     FIELD(u8, random_1, 1)
-    FIELD(u8, byte_2, 2)  // cleared at the set-up and never used again
+    FIELD(u8, byte_2, 2)  // 0 at the set-up and never changed afterwards
     FIELD(s8, growth, 3)  // 0 is never advanced, and a spent particle is -1
 };
 

@@ -15,7 +15,7 @@ constexpr s16 variant_5_halves = 7168, other_halves = 6144;
 Answer common_object_set_up() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<FlyingObject> self{s0};
-    constexpr Int flight_fields{s1}, variant{v1}, size_80_84{v1}, size_82_86{v0}, halves{v0};
+    constexpr Int record_60{s1}, variant{v1}, size_80_84{v1}, size_82_86{v0}, halves{v0};
 
     STORES(0x8010D398, 0x8010D3A0, 0x8010D3A4, 0x8010D3EC, 0x8010D3F4, 0x8010D3F8, 0x8010D408, 0x8010D440, 0x8010D444,
            0x8010D448, 0x8010D44C, 0x8010D450, 0x8010D454, 0x8010D460, 0x8010D464, 0x8010D46C, 0x8010D47C, 0x8010D480,
@@ -24,7 +24,7 @@ Answer common_object_set_up() {
         frame.open();
         self = a0;
         variant = self->variant();
-        flight_fields = a0 + 0x60;
+        record_60 = a0 + 0x60;
         if (variant >= variant_setup_count) goto common;
         BLOCK(0x8010D3BC, 8);
         JUMP(variant_setup_table[variant], v0)

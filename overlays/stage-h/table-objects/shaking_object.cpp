@@ -23,11 +23,11 @@ enum SubState : u8 { run_sub_state, writing_flags };
 
 struct ShakingObject : Actor {
     FIELD(u8, lifecycle, 0x04)
-    FIELD(s16, counter_40, 0x40)      // the counter
-    FIELD(u8, shake_mode, 0x47)       // ShakeMode
-    FIELD(u16, shake_base_1C2, 0x4E)  // copied to main_actor +0x1C2 before the shake
-    FIELD(u16, shake_base_1C6, 0x50)
-    FIELD(u16, shake_base_1CA, 0x52)
+    FIELD(s16, counter_40, 0x40)     // the counter
+    FIELD(u8, shake_mode, 0x47)      // ShakeMode
+    FIELD(u16, copied_to_1C2, 0x4E)  // the three values copied into main_actor +0x1C2, +0x1C6 and +0x1CA
+    FIELD(u16, copied_to_1C6, 0x50)
+    FIELD(u16, copied_to_1CA, 0x52)
     FIELD(u8, byte_72, 0x72)  // copied into the shake mode by func_80118250
 };
 
@@ -36,7 +36,7 @@ constexpr Cell<u32> resource_word_800ECFAC = resource_ptr_table[21], resource_wo
 constexpr Address table_8011F230 = 0x8011F230, table_80129EC8 = 0x80129EC8, table_801209E0 = 0x801209E0;
 constexpr s32 set_up_a1 = 10;  // of resident_80041718
 
-constexpr u8 set_up_kind_active = 3, set_up_byte_7B = 3;
+constexpr u8 set_up_byte_00 = 3, set_up_byte_7B = 3;
 constexpr s16 set_up_80 = 50, set_up_82 = 100, set_up_84 = 160, set_up_86 = 320;
 constexpr s16 fixed_x = 7616, fixed_y = -13645, fixed_z = 5600, fixed_heading = 1024;
 
@@ -81,7 +81,7 @@ Answer shaking_object_behaviour() {
             self->x() = fixed_x;
             self->y() = fixed_y;
             self->z() = fixed_z;
-            self->kind_active_byte() = set_up_kind_active;
+            self->kind_active_byte() = set_up_byte_00;
             self->shake_mode() = no_shake;
             self->half_58() = 0;
             self->half_54() = 0;
@@ -108,9 +108,9 @@ Answer shaking_object_behaviour() {
             if (self->shake_mode() == no_shake) goto call_8004190C;
             BLOCK(0x80118120, 11);
             halves_record = record_800E8008;
-            halves_record->point_38()->x() = self->shake_base_1C2();
-            halves_record->point_38()->y() = self->shake_base_1C6();
-            halves_record->point_38()->z() = self->shake_base_1CA();
+            halves_record->point_38()->x() = self->copied_to_1C2();
+            halves_record->point_38()->y() = self->copied_to_1C6();
+            halves_record->point_38()->z() = self->copied_to_1CA();
             mode = self->shake_mode();
             if (mode == small_shake) goto small;
             BLOCK(0x8011814C, 3);
@@ -146,7 +146,7 @@ Answer shaking_object_behaviour() {
             progress_800BF83A = value_83A;
             progress_800BF89E = 0;
             progress_800BF88F = 0;
-            self->lifecycle() = Life::removal;
+            self->lifecycle() = Life::handed_to_8007A624;
         call_8004190C:
             JOIN(0x80118204, 2);
             CALL(resident_8004190C(self), 0x8011820C, 4);
@@ -155,7 +155,7 @@ Answer shaking_object_behaviour() {
             CALL(resident_800518FC(self), 0x80118224, 2);
             goto leave;
         }
-        WHEN(Life::removal) {
+        WHEN(Life::handed_to_8007A624) {
             BLOCK(0x8011822C, 2);
             CALL(resident_8007A624(self), 0x80118234);
         }

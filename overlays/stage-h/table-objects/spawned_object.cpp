@@ -68,7 +68,7 @@ Answer spawned_object_behaviour_body() {
             CALL(resident_80041098(self), 0x801184D8, 3);
             if (self->byte_70() != run_end_70) goto call_8004190C;
             BLOCK(0x801184E4, 2);
-            self->lifecycle() = Life::removal;
+            self->lifecycle() = Life::handed_to_8007A624;
         call_8004190C:
             JOIN(0x801184EC, 2);
             CALL(resident_8004190C(self), 0x801184F4, 4);
@@ -77,7 +77,7 @@ Answer spawned_object_behaviour_body() {
             CALL(resident_800518FC(self), 0x8011850C, 2);
             goto leave;
         }
-        WHEN(Life::removal) {
+        WHEN(Life::handed_to_8007A624) {
             BLOCK(0x80118514, 2);
             CALL(resident_8007A624(self), 0x8011851C);
         }

@@ -23,7 +23,7 @@ constexpr s16 changed_heading = 1550;
 constexpr s32 changed_a1 = 6;  // of resident_80041718
 
 /// Calls resident_8003116C at the record's position and, once that answers a record, resident_80074590, and keeps the
-/// answered record as the record's parent; then, once its counter +0x40 reaches 10, hands each linked model record to
+/// answered record at +0x10; then, once its counter +0x40 reaches 10, hands each linked model record to
 /// resident_80051B04 with 20 and its index, sets the heading to 1550 and calls resident_80041718 with 6.
 Answer call_then_change() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};

@@ -12,7 +12,7 @@ constexpr Place lifecycle = self.u8(4), sub_state = self.u8(5), byte_01 = self.u
                 half_1CA = mem.u16(0x800E804A);
 
 const Values resources{{mem.u32(0x800ECFAC), 0x1AC}, {mem.u32(0x800ECFB0), 0x1B0}};
-const Values shake_bases{{self.u16(0x4E), {0x100, 0x200, 0x300}}, {mem.u32(0x800E8040), 0}};
+const Values copied_values{{self.u16(0x4E), {0x100, 0x200, 0x300}}, {mem.u32(0x800E8040), 0}};
 
 TEST(ShakingObject, SetUpWaitsForTheResidentSetUpThenPlacesTheObject) {
     play({"stage-h-01", 0x80117FA4, {self}, resources},
@@ -69,7 +69,7 @@ TEST(ShakingObject, LifecycleStatesOtherThanSetUpAndRun) {
 
 TEST(ShakingObject, RunsResident80041098AndShakesTheThreeHalves) {
     const Calls common_end{{resident_8004190C, self}, {resident_800518FC, self}};
-    play({"stage-h-01", 0x80117FA4, {self}, Values{{lifecycle, 1}, {sub_state, 0}} + shake_bases},
+    play({"stage-h-01", 0x80117FA4, {self}, Values{{lifecycle, 1}, {sub_state, 0}} + copied_values},
          {
              {"no shake", {}, {}, {{resident_80041098, with({{byte_01, 1}})}, common_end}, only({byte_01, 1})},
              {"+1 cleared by resident_80041098 skips resident_800518FC",
