@@ -38,14 +38,15 @@ struct Stacking {
     enum : u8 { carrying = 0x01, resting = 0x80 };
 };
 
-/// An object whose position is held in a second record, the link record that its +0xC0 points to: contacts go by
-/// that record unless +0x62 is 0, which leaves them to the resident alternative.
+/// An object whose word +0xC0 points to a second record, the link record. The platform contact goes by that record's
+/// position unless +0x62 is 0, which leaves it to the resident alternative; the kind-3 handlings of the chain passes
+/// only hand the word on to the resident routines, and choose their reaction by +0x62 too.
 struct LinkedObject : Actor {
     FIELD(u8, contact_direction_byte,
-          0x46)  // the direction byte: the contact_angle shifted right by 4, written by the kind-3 pass handler
-    FIELD(u8, top_contact_end, 0x5E)  // how the last contact on top ended
-    FIELD(u8, direct_switch, 0x5F)    // 1 switches a main actor met from the side into state 19 at once
-    FIELD(s16, half_62, 0x62)         // 0 selects the resident alternative
+          0x46)  // the direction byte: the contact_angle shifted right by 4, written by the kind-3 handlings
+    FIELD(u8, top_contact_end, 0x5E)  // the platform contact: how its last contact on top ended
+    FIELD(u8, direct_switch, 0x5F)    // the platform contact: 1 switches a main actor met from the side into state 19
+    FIELD(s16, half_62, 0x62)         // 0: the platform contact's resident alternative, the kind-3 handlings' mode 5
 };
 
 /// The link record that a platform's word +0xC0, or a list record's word +0xC8, points to: its position is held in

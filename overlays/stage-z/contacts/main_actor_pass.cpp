@@ -81,7 +81,8 @@ void put_into_3_2_0_0(Ptr<Actor> entry) {
     entry->direction_byte() = to_byte_angle(direction);
 }
 
-/// The turn from the main actor's heading +0x56 towards the contact angle; the heading is read first.
+/// resident_turn_direction with the main actor's heading +0x56 as the first angle and the contact angle as the
+/// second, the other way round from the turns into the push direction codes; the heading is read first.
 Call measure_turn_from_heading(Ptr<MainActor> main) {
     const s16 heading = main->heading();
     return resident_turn_direction(heading, at<s16>(contact_angle.address), 0);

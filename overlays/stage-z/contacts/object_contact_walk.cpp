@@ -125,9 +125,10 @@ Answer box_range_test() {
 constexpr int extra_reach = 220, extra_height = 220;  // of the enlarged reach and height
 constexpr u8 bit_0x08 = 0x08;                         // of the main actor's +0x174
 
-/// With the object's +0x5E set and bit 3 of the main actor's +0x174, an object within an enlarged reach and height
-/// has its range and direction stored and resident_80058304 called; otherwise resident_8001F830 is called first and,
-/// on a nonzero answer, the direction byte is set from contact_angle.
+/// With the object's +0x5E clear only resident_8001F830 is called. Otherwise, with bit 3 of the main actor's +0x174
+/// set, an object within an enlarged reach and height has its range and direction stored and resident_80058304
+/// called before resident_8001F830; with bit 3 clear resident_8001F830 is called first and, on a nonzero answer, the
+/// direction byte is set from contact_angle.
 Answer interaction_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MainActor> main{s2};
