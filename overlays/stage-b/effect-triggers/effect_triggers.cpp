@@ -34,7 +34,7 @@ struct WatchedRecord : Actor {
     FIELD(u16, half_6A, 0x6A)    // bits 8 to 11 the contact kind
     FIELD(Ptr<Block>, block_k, 0xC4)
     FIELD(u8, byte_145, 0x145)  // a flag
-    FIELD(u8, mark, 0x16A)
+    FIELD(u8, byte_16A, 0x16A)  // kind 0 in mode B needs the value 10
 };
 
 /// The answer of `mode_a_trigger_test`, and so the controller's state in mode A.
@@ -233,7 +233,7 @@ Answer kind_5_effect() {
 /// Answers whether it has placed effect 1299.
 Answer trigger_test() {
     constexpr Frame frame{48, 32, s0, s1, ra};
-    constexpr int needed_mark = 10;
+    constexpr int needed_16A = 10;
     constexpr Int contact_kind{v1}, y{v0}, placed{v0};
 
     ROUTINE(0x80115978, 12) {
@@ -252,7 +252,7 @@ Answer trigger_test() {
         WHEN(kind_0) {
             BLOCK(0x801159D4, 4);
             a0 = effect_1299;  // readied for the effect, and left when it is not placed
-            if (watched->mark() == needed_mark) {
+            if (watched->byte_16A() == needed_16A) {
                 BLOCK(0x801159E4, 7);
                 position_vector->x() = self->x();  // the position_vector's x before the height
                 y = self->y() + effect_1299_y_offset;
