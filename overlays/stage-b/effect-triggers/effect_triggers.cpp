@@ -21,7 +21,7 @@ enum Effect { effect_8 = 8, effect_1291 = 1291, effect_1299 = 1299, effect_1300 
 /// Block K of O: its bytes from +0x18 go to resident_800844C0, and the low halves of its words +0x2C, +0x30 and +0x34
 /// are the base of the emitter's position.
 struct Block : Record {
-    NESTED(Matrix, bytes_18, 0x18)
+    NESTED(Record, bytes_18, 0x18)
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x30)
     FIELD(s16, z, 0x34)
