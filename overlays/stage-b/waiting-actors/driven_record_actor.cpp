@@ -25,7 +25,7 @@ constexpr int bit_0x08 = 0x08;         // in progress_800BF929
 constexpr int value_1284 = 1284, value_0 = 0, drive_speed = 7168, drive_count_start = 20;
 constexpr int fixed_x = 4032, fixed_y = -10120, fixed_z = 11600, value_288 = 288, value_512 = 512;
 
-constexpr Routine run_sequence{0x801217F8}, hand_to_8004C0E4{0x80119588};
+constexpr Routine sequence{0x801217F8}, hand_to_8004C0E4{0x80119588};
 
 constexpr Ref<DrivenRecordActor> self{s1};
 constexpr Ref<Actor> driven{s0};
@@ -131,7 +131,7 @@ Answer end_sequence() {
     }
 }
 
-Answer sequence() {
+Answer sequence_body() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr Int step{v1};
 
@@ -180,7 +180,7 @@ Answer driven_record_actor() {
         WHEN(DrivenState::running_the_sequence) {
             BLOCK(0x80121AEC, 2);
             CALL(resident_8007778C(self), 0x80121AF4, 2);
-            CALL(run_sequence(self), 0x80121AFC, 2);
+            CALL(sequence(self), 0x80121AFC, 2);
         }
         WHEN(Life::ending) {
             BLOCK(0x80121B04, 2);
@@ -193,5 +193,5 @@ Answer driven_record_actor() {
 
 }  // namespace
 
-BODY(stage_b, func_801217F8, sequence());
+BODY(stage_b, func_801217F8, sequence_body());
 BODY(stage_b, func_80121A58, driven_record_actor());
