@@ -1,5 +1,6 @@
 // The driven-record actor: a three-step sequence drives the record at +0x10 along, with a call of resident_8003116C at
-// the start and one at a fixed point at the end; the first time with the first-time actions.
+// the start and one at a fixed point at the end, and with the first-time actions while bit 0x04 of progress_800BF9B4
+// is clear.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
@@ -44,7 +45,8 @@ Answer choose_first_argument() {
     }
 }
 
-/// Step 0: the first-time actions, until they are done once, and the call of resident_8003116C at the start.
+/// Step 0: the first-time actions while bit 0x04 of progress_800BF9B4 is clear, and the call of resident_8003116C at
+/// the start.
 Answer start_sequence() {
     SECTION(0x80121850) {
         BLOCK(0x80121850, 6);
