@@ -16,7 +16,8 @@ inline bool stage_in_plain_form() { return stage_in_plain_form(progress_800BFE56
 /// The same bit, named by its value.
 inline bool progress_800BFE56_bit_0x10() { return stage_in_plain_form(); }
 
-/// Values of the second argument of resident_80051B70 and resident_80051B04 (the set-up calls).
+/// Values of the second argument of resident_80051B70, the set-up call, and of resident_80051B04, to which the handlers
+/// pass the records that they fill.
 inline constexpr s32 set_up_argument_1 = 1, set_up_argument = 12, set_up_argument_18 = 18;
 
 /// The overlay-data byte that set-up blocks hand to resident_80051B70 as its third argument, with 12 as its second.

@@ -21,7 +21,7 @@ enum Effect { effect_8 = 8, effect_1291 = 1291, effect_1299 = 1299, effect_1300 
 /// Block K of O: its bytes from +0x18 go to resident_800844C0, and the low halves of its words +0x2C, +0x30 and +0x34
 /// are the base of the emitter's position.
 struct Block : Record {
-    NESTED(Matrix, bytes_18, 0x18)
+    NESTED(Record, bytes_18, 0x18)
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x30)
     FIELD(s16, z, 0x34)
@@ -34,7 +34,7 @@ struct WatchedRecord : Actor {
     FIELD(u16, half_6A, 0x6A)    // bits 8 to 11 the contact kind
     FIELD(Ptr<Block>, block_k, 0xC4)
     FIELD(u8, byte_145, 0x145)  // a flag
-    FIELD(u8, mark, 0x16A)
+    FIELD(u8, byte_16A, 0x16A)  // kind 0 in mode B needs the value 10
 };
 
 /// The answer of `mode_a_trigger_test`, and so the controller's state in mode A.
@@ -233,7 +233,7 @@ Answer kind_5_effect() {
 /// Answers whether it has placed effect 1299.
 Answer trigger_test() {
     constexpr Frame frame{48, 32, s0, s1, ra};
-    constexpr int needed_mark = 10;
+    constexpr int needed_16A = 10;
     constexpr Int contact_kind{v1}, y{v0}, placed{v0};
 
     ROUTINE(0x80115978, 12) {
@@ -252,7 +252,7 @@ Answer trigger_test() {
         WHEN(kind_0) {
             BLOCK(0x801159D4, 4);
             a0 = effect_1299;  // readied for the effect, and left when it is not placed
-            if (watched->mark() == needed_mark) {
+            if (watched->byte_16A() == needed_16A) {
                 BLOCK(0x801159E4, 7);
                 position_vector->x() = self->x();  // the position_vector's x before the height
                 y = self->y() + effect_1299_y_offset;

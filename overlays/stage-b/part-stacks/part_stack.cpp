@@ -46,7 +46,7 @@ struct ReleaseRegisters {
 
 constexpr int full_stack = 4, most_pieces = 6, pause_count = 3;
 constexpr int link_argument = 133, release_argument = 45;        // for resident_80074590
-constexpr int pace_offset = 90, least_main_actor_sub_state = 2;  // of the main actor's counter and state 0
+constexpr int pace_offset = 90, least_main_actor_sub_state = 2;  // of main_actor +0x42 and of its +0x06
 
 constexpr Array<PartParameters> part_parameters{0x8014128C};
 constexpr Routine part_step{0x801195AC}, spawned_stack{0x80119B34};
@@ -54,7 +54,7 @@ constexpr Routine part_step{0x801195AC}, spawned_stack{0x80119B34};
 constexpr Ref<PartStack> self{s2};
 constexpr Ref<MainActor> followed{s3};
 
-constexpr Pace main_actor_pace{819, 5, [] { return s16(followed->counter() - pace_offset); }};
+constexpr Pace main_actor_pace{819, 5, [] { return s16(followed->half_42() - pace_offset); }};
 constexpr Pace spawned_pace{2048, 2, [] { return ++self->build_counter(); }};
 
 /// Takes the stack and the slot's number. When it gets no part the stack ends.

@@ -1,5 +1,6 @@
 // The driven-record actor: a three-step sequence drives the record at +0x10 along, with a call of resident_8003116C at
-// the start and one at a fixed point at the end; the first time with the first-time actions.
+// the start and one at a fixed point at the end, and with the first-time actions while bit 0x04 of progress_800BF9B4
+// is clear.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
@@ -25,7 +26,7 @@ constexpr int bit_0x08 = 0x08;         // in progress_800BF929
 constexpr int value_1284 = 1284, value_0 = 0, drive_speed = 7168, drive_count_start = 20;
 constexpr int fixed_x = 4032, fixed_y = -10120, fixed_z = 11600, value_288 = 288, value_512 = 512;
 
-constexpr Routine run_sequence{0x801217F8}, hand_to_8004C0E4{0x80119588};
+constexpr Routine sequence{0x801217F8}, hand_to_8004C0E4{0x80119588};
 
 constexpr Ref<DrivenRecordActor> self{s1};
 constexpr Ref<Actor> driven{s0};
@@ -44,7 +45,8 @@ Answer choose_first_argument() {
     }
 }
 
-/// Step 0: the first-time actions, until they are done once, and the call of resident_8003116C at the start.
+/// Step 0: the first-time actions while bit 0x04 of progress_800BF9B4 is clear, and the call of resident_8003116C at
+/// the start.
 Answer start_sequence() {
     SECTION(0x80121850) {
         BLOCK(0x80121850, 6);
@@ -131,7 +133,7 @@ Answer end_sequence() {
     }
 }
 
-Answer sequence() {
+Answer sequence_body() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr Int step{v1};
 
@@ -180,7 +182,7 @@ Answer driven_record_actor() {
         WHEN(DrivenState::running_the_sequence) {
             BLOCK(0x80121AEC, 2);
             CALL(resident_8007778C(self), 0x80121AF4, 2);
-            CALL(run_sequence(self), 0x80121AFC, 2);
+            CALL(sequence(self), 0x80121AFC, 2);
         }
         WHEN(Life::ending) {
             BLOCK(0x80121B04, 2);
@@ -193,5 +195,5 @@ Answer driven_record_actor() {
 
 }  // namespace
 
-BODY(stage_b, func_801217F8, sequence());
+BODY(stage_b, func_801217F8, sequence_body());
 BODY(stage_b, func_80121A58, driven_record_actor());

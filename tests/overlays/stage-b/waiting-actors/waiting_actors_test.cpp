@@ -167,7 +167,7 @@ constexpr Address rolling_actor = 0x80121FB8, resident_80041A1C = 0x80041A1C, re
 constexpr Place sub_state = self.u8(5), phase = self.u8(6), countdown = self.u16(0x40), floor_contact = self.u8(0x29),
                 view_height = mem.s16(0x1F8000D6), y = self.s16(0x32), fall_speed = self.s16(0x4A),
                 spin_angle = self.s16(0x58);
-Values rolling_bytes(int value) { return {{mem.u8(0x800BF841), value}, {mem.u8(0x800BF809), value}}; }
+Values progress_bytes(int value) { return {{mem.u8(0x800BF841), value}, {mem.u8(0x800BF809), value}}; }
 
 TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
     constexpr Place byte_5E = self.u8(0x5E);
@@ -198,7 +198,7 @@ TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
               {{main_state, {1, 1}}, {byte_5E, 8}, {countdown, 1}},
               {},
               {resident_80077EBC, {resident_8006CBA8, self + 0x2C}, {resident_8006E1C0, 8}, resident_800517F8},
-              {rolling_bytes(1), {speed, 2560}, {phase, 1}}},
+              {progress_bytes(1), {speed, 2560}, {phase, 1}}},
          });
 }
 
@@ -277,10 +277,10 @@ TEST(RollingAndFallingActor, ReleasesItsProgressBytes) {
               only({{fall_speed, 1024}, {y, -5799}, {countdown, 60}, {sub_state, 2}})},
              {"waits", {{sub_state, 2}, {countdown, 1}}, {}, {}, only({{countdown, 0}, {sub_state, 3}})},
              {"releases",
-              {{sub_state, 3}, rolling_bytes(1), {object_gate_byte, 2}},
+              {{sub_state, 3}, progress_bytes(1), {object_gate_byte, 2}},
               {},
               {resident_8006E1E4},
-              only({rolling_bytes(0), {object_gate_byte, 0}, {mem.u8(0x800BFA0C), 0x80}, {main_state, 3}})},
+              only({progress_bytes(0), {object_gate_byte, 0}, {mem.u8(0x800BFA0C), 0x80}, {main_state, 3}})},
          });
 }
 
