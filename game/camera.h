@@ -179,8 +179,8 @@ inline constexpr Cell<s16> height_limit{0x1F8000E2};
 inline constexpr Cell<s16> follow_goal_height{0x1F8000E2};       // stage H's follow_point: its goal height
 inline constexpr Cell<u16> reference_height{0x1F8000E2};         // stage E's attached object: the reference height
 inline constexpr Ptr<ShortVector> direction_vector{0x1F8000E8};  // y 0x1F8000EA, z 0x1F8000EC
-// Negative. Stage B's follow step names it scratch_position_record +0x1E, stage M's follow controller the distance
-// half of what it calls the follow record, the record at 0x1F8000D0.
+// Negative. Stage G's camera: the base follow distance. Stage B's follow step names it scratch_position_record +0x1E,
+// stage M's follow controller the distance half of what it calls the follow record, the record at 0x1F8000D0.
 inline constexpr Cell<s16> camera_distance{0x1F8000EE};
 inline constexpr Cell<s16> base_orbit_distance{0x1F8000EE};      // stage I's view point controllers and placement
 inline constexpr Cell<s16> scratch_1F8000EE{0x1F8000EE};         // where only its address is known
@@ -198,7 +198,7 @@ inline constexpr Cell<s16> camera_pitch{0x1F8000F0};  // stage K
 // the view wedges and backdrop of stages A and B
 inline constexpr Cell<s16> second_view_angle{0x1F8000F0};
 inline constexpr Cell<s16> sector_second_angle{0x1F8000F0};  // stage M's sector cell list: its second angle
-// the view wedges of stages E, G and N, and stage E's other readers of its view record: the attached strip object and
+// the view wedges of stages E, G and N, and stage E's other readers of its view record: the attached object and
 // the drift
 inline constexpr Cell<s16> tilt_angle{0x1F8000F0};
 inline constexpr Cell<s16> view_tilt{0x1F8000F0};         // stage J's view wedge

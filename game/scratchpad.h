@@ -101,7 +101,7 @@ inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
 inline constexpr Cell<u8> scratch_1F800207{0x1F800207};  // where only its address is known
 // stage E's key ranges, gate test, set A's range steps and strip drawer: the key byte
 inline constexpr Cell<u8> key_byte{0x1F800207};
-inline constexpr Cell<u8> zone_byte{0x1F800207};     // stage E's attached strip object
+inline constexpr Cell<u8> zone_byte{0x1F800207};     // stage E's attached object: the zone byte
 inline constexpr Cell<u8> current_zone{0x1F800207};  // stage B's grabbers and scene drawing: the current zone
 inline constexpr Cell<u8> class_value{0x1F800207};   // stage B's placed, event and spin actors: a class value
 // stage Z's sliding blocks, falling object and variant switch: the zone selector
@@ -215,7 +215,7 @@ inline constexpr Cell<u16> grid_ground_height{0x1F8001A4};  // stage F's stage g
 inline constexpr Cell<s16> scratch_1F8001A4{0x1F8001A4};    // where only its address is known
 // stage B's effect trigger tests: the level; stage D's contact effects: the scratchpad level
 inline constexpr Cell<s16> scratchpad_level{0x1F8001A4};
-inline constexpr Cell<s16> ground_height_out{0x1F8001A4};   // stage G's ground query
+inline constexpr Cell<s16> ground_height_out{0x1F8001A4};   // stage G's ground height query and region kind probe
 inline constexpr Cell<s16> query_floor_height{0x1F8001A4};  // stage G's ground probe: written by the ground query
 inline constexpr Cell<s16> scratchpad_height{0x1F8001A4};   // stage M's effect emitter: the height it places at
 inline constexpr Cell<s16> surface_height{0x1F8001A4};      // stage I's ground probe: as the ground query leaves it
@@ -229,7 +229,7 @@ inline constexpr Cell<u16> probe_code{0x1F8001A6};            // stage L's routi
 inline constexpr Cell<u16> probe_result_flags{0x1F8001A6};    // stage M's rolling objects, runners and probes
 inline constexpr Cell<u16> grid_ground_flags{0x1F8001A6};     // stage F's stage grid queries, and stage I's copies
 inline constexpr Cell<u16> chosen_surface_flags{0x1F8001A6};  // stage A's ground probe: the chosen entry's flags
-inline constexpr Cell<u16> ground_flags_out{0x1F8001A6};      // stage G's ground query
+inline constexpr Cell<u16> ground_flags_out{0x1F8001A6};      // stage G's ground height query
 inline constexpr Cell<u16> attribute_half{0x1F8001A6};        // stage B's heading probe
 inline constexpr Cell<u16> floor_attribute{0x1F8001A6};       // stage A's handler groups: bits 0x0F00 the ground kind
 inline constexpr Cell<u16> scratch_ground_kind{0x1F8001A6};   // stage B's catcher: the ground kind
