@@ -30,7 +30,7 @@ struct Flyer : Actor {
 };
 
 enum Life : u8 { setting_up, active, bursting, end };
-enum Phase : u8 { first_wait, dashing };
+enum ActiveState : u8 { first_wait, dashing };  // +0x05 in state 1
 enum DashStep : u8 { waiting, half_turning, dash };
 enum BurstStep : u8 { starting, running };
 /// The state value that `Flyer::state` holds in the alternative burst, which never leaves the burst by itself.

@@ -1,6 +1,6 @@
-// A tilted slab of the second object list: a straight ramp 600 units wide in x, whose centre line runs through its
-// link record's reference point and rises or falls along z at the link record's tilt angle. It is 64 units thick. Its
-// contact routines share the test of a point against it.
+// A tilted slab, a listed record of type 8 in a pointer list of the second object_list_desc descriptor: a straight
+// ramp 600 units wide in x, whose centre line runs through its link record's reference point and rises or falls along
+// z at the link record's tilt angle. It is 64 units thick. Its contact routines share the test of a point against it.
 #pragma once
 
 #include "game/contact.h"
@@ -17,7 +17,7 @@ struct TiltedSlab : Actor {
     // nonzero: the slab's rise is negated, and so are the +0x60 and the velocity z that a landing writes (not its
     // velocity y); the end grip keeps dz in +0x60 only while it is nonzero
     FIELD(u8, slope_sense, 0x03)
-    FIELD(u8, occupied, 0x29)         // the occupied flag: 1 once something lands on it or grips its end
+    FIELD(u8, occupied, 0x29)         // the occupied flag: set to 1 by a landing on it and by a grip of its end
     FIELD(s16, subject_offset, 0x60)  // the subject's z offset along the slab
     FIELD(s16, half_length, 0x80)
     // the bounding test keeps z and y differences within -half_length .. window_size - half_length

@@ -49,7 +49,7 @@ TEST(StageOSlabEndGrip, TakesHoldOfTheEndThatItsSideAllows) {
               {resident_cos, resident_sin},
               only(gripped(0, 50)),
               1},
-             {"only bit 0 of the side byte counts",
+             {"only bit 0 of +0x147 counts",
               {side_bit, 0xFE},
               {},
               {resident_cos, resident_sin},
