@@ -101,7 +101,7 @@ s16 accelerated_speed(Ptr<Routine1Actor> self) {
 }
 
 /// The y word moved by V, the word read first.
-void rise_by_speed(Ptr<Routine1Actor> self) {
+void move_y_by_speed(Ptr<Routine1Actor> self) {
     const s32 y = self->fine_y();
     self->fine_y() = y + (s32(self->vertical_speed()) << 8);
 }
@@ -156,7 +156,7 @@ Answer airborne_step(s16 cap) {
         self->vertical_speed() = cap;
     capped:
         JOIN(0x08, 5);
-        rise_by_speed(self);
+        move_y_by_speed(self);
         return done();
     }
 }
@@ -301,7 +301,7 @@ Answer routine_1() {
             }
             CASE(0x80123CAC, 17) {  // the arc up to the raised level
                 self->vertical_speed() = accelerated_speed(self);
-                rise_by_speed(self);
+                move_y_by_speed(self);
                 self->x() = plus(self->x(), 24);
                 if (self->x() <= 0x26C9) goto x_at_most_0x26CA;
                 BLOCK(0x80123CF0, 2);
