@@ -13,7 +13,8 @@ inline constexpr Routine position_clamp{0x8010F7B0};
 inline constexpr Routine account_taken_item{0x801100E4};
 
 // The main actor's object passes and their handlers, (actor, object) unless said.
-/// (actor): fires the trigger points of the third list's objects that the actor touches.
+/// (actor): walks the third list and, by each object's kind, hands the actor and the object to resident_80022060 or
+/// fires the first of the object's trigger points that the actor touches.
 inline constexpr Routine trigger_pass{0x8010A034};
 /// First-list objects: those of type 9, and those of kind 8.
 inline constexpr Routine mark_partner_and_post_request{0x80109C0C}, meet_kind_8{0x801097DC};

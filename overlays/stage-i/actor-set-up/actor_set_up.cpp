@@ -11,12 +11,12 @@ namespace {
 /// The actor that the routine prepares.
 struct SetUpActor : Actor {
     FIELD(u16, half_6A, 0x6A)
-    FIELD(s16, travel_heading, 0x140)
-    FIELD(s16, target_speed, 0x15E)
+    FIELD(s16, half_140, 0x140)
+    FIELD(s16, half_15E, 0x15E)
     FIELD(u16, half_172, 0x172)
 };
 
-constexpr u16 start_heading = 0xC00;           // the heading and the travel heading
+constexpr u16 start_heading = 0xC00;           // the heading and +0x140
 constexpr u8 from_4 = 4;                       // of progress_800BF871: object_gate_byte 2 and a companion record
 constexpr u16 byte_871_4_view_offset = 0x320;  // view_y_offset while progress_800BF871 is 4, 0 above it
 constexpr u16 from_4_value_15E = 0x3C00;       // +0x15E, on the branch for 4 and above
@@ -44,7 +44,7 @@ Answer set_up() {
         self->byte_01() = value;
         value = start_heading;
         self->heading() = value;
-        self->travel_heading() = value;
+        self->half_140() = value;
         value = progress_page;
         a0 = area_number.address;
         self->half_6A() = 0;
@@ -95,7 +95,7 @@ Answer set_up() {
         cue = a1;
     companion:
         JOIN(0x8010F5FC, 4);
-        self->target_speed() = from_4_value_15E;
+        self->half_15E() = from_4_value_15E;
         CALL(spawn_carrier(self), 0x8010F60C, 6);
         self->companion_record_10() = Ptr<Actor>{u32(v0)};
         value = value_2;

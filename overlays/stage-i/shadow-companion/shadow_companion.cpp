@@ -1,6 +1,6 @@
-// A companion that stays on the ground below its parent: it takes the parent's position, heading and display flag
-// every frame, and two values that fall as the parent rises above the ground point; it clears its display flag when
-// either falls below 0.
+// A companion that stays on the ground below its parent: in every running call it takes the parent's position, heading
+// and display flag, and two values that fall as the parent rises above the ground point; it clears its display flag
+// when either falls below 0.
 #include "game/game.h"
 #include "game/services.h"
 #include "game/stage-i/routines.h"
