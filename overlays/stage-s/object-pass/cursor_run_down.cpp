@@ -1,4 +1,4 @@
-// Runs the pass cursor down from the count of list B of descriptor 1, doing nothing with the entries, and then
+// Runs the pass cursor down from the count of list B of descriptor 1 to 0, reading no entry of the list, and then
 // answers the word at scratchpad 0x1F800080.
 #include "game/object_walk.h"
 
