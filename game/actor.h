@@ -77,7 +77,7 @@ struct ActorFlag {
         flag_0x02 = 2,
         flag_0x04 = 4,
         marked_off = 2,   // stage B's contact code: storing 2 marks a record off, and the walks pass it over
-        takes_part = 1,   // stages D, E, F, I and L's passes: a record takes part in the walks while the bit is set
+        takes_part = 1,   // stages A, D, E, F, I and L's passes: a record takes part in the walks while the bit is set
         no_request = 2,   // stages F and G's request workers: with bit 0x02 set, no request is posted for the record
         flagged_off = 2,  // stage A's list-2 records: with bit 0x02 set, a record is flagged off and passed over
     };
@@ -479,7 +479,8 @@ struct Actor : Record {
     FIELD(s16, half_48, 0x48)      // where its role is not known
     // the main actor's factor of the push in x: stage B's take-over actor, stage A's multi-actor eight-case sequence
     FIELD(s16, push_factor_x, 0x48)
-    FIELD(s16, vertical_speed, 0x4A)        // 8.8, along y
+    // along y: most stages add it shifted left 8 to the 16.16 y; some (stage L's type-208 actor) add it times 4096
+    FIELD(s16, vertical_speed, 0x4A)
     FIELD(s16, half_4A, 0x4A)               // where its role is not known
     FIELD(s16, y_step_factor, 0x4A)         // stage Z's table-reached moving object: the factor of the y step
     FIELD(s16, rate_4A, 0x4A)               // stage Z's accelerating motion object: the rate
@@ -849,7 +850,7 @@ struct EffectActor : Record {
     FIELD(u8, lifecycle_byte, 0x04)  // stage G's object classes, stage D's composite and two-variant actors
     FIELD(u8, state, 0x05)
     FIELD(u8, sub_state_05, 0x05)  // stage E's drifting effect: its sub-state
-    FIELD(u8, sub_state, 0x06)     // the sub-state, as every actor record has it; a stage's own word is beside it
+    FIELD(u8, sub_state, 0x06)     // the sub-state, where a stage calls +0x06 so; a stage's own word is beside it
     FIELD(u8, step, 0x07)
     FIELD(u32, state_word, 0x04)  // all four at once, main_state lowest
     FIELD(Ptr<Actor>, parent, 0x10)

@@ -20,9 +20,10 @@ struct Result {
     enum : u8 { waiting, success, failure };
 };
 
-// The card services take a slot as its index shifted left by 4, the port code of the card file overlay.
+// The card services take a slot as its index shifted left by 4: the port code of the card file overlay, the slot
+// argument of stage A.
 constexpr s32 port_of(s32 slot) { return slot << 4; }
-constexpr s32 slot_of(s32 port) { return port >> 4; }
+constexpr s32 slot_of(s32 shifted_slot) { return shifted_slot >> 4; }
 inline constexpr s32 port_mask = 0xF0;
 // Stage A's card load mode calls the shifted index its slot argument.
 constexpr s32 slot_argument_of(s32 slot) { return port_of(slot); }
@@ -75,11 +76,12 @@ inline Answer discard_events(Ptr<EventGroup> group, u32 last_count) {
 }
 
 /// Re-initialises the slot after the fourth answer, however long the wait for the second group lasts (the card file
-/// overlay: starts a card operation on the port and waits for its end). RUN(first, first + 0x74, ...).
-inline Answer reinitialise_slot(Ptr<CardRecord> record, Int port, s32 mask = ~0) {
+/// overlay: starts a card operation on the port and waits for its end); the slot comes shifted, as the card file
+/// overlay's port or stage A's slot argument. RUN(first, first + 0x74, ...).
+inline Answer reinitialise_slot(Ptr<CardRecord> record, Int shifted_slot, s32 mask = ~0) {
     SECTION(0) {
         RUN(0x00, 0x24, discard_events(record->second_events(), 2));
-        CALL(resident_8009BAB0(port & mask), 0x2C);
+        CALL(resident_8009BAB0(shifted_slot & mask), 0x2C);
         do {
             BLOCK(0x2C, 3);
             RUN(0x38, 0x74, poll_events(record->second_events()));

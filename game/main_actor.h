@@ -71,8 +71,10 @@ struct MainActor : Actor {
     FIELD(u8, handler_run_state, 0x2A)
     FIELD(u8, code_byte_2A, 0x2A)   // stage D's controller and request and zone services: the code byte
     FIELD(u8, case_selector, 0x2A)  // stage A's tracker: the case selector of its area and entry handlers
-    FIELD(u8, byte_46, 0x46)  // 0x800E7EC6  what resident_object_change_state last set; its role is mostly not known
-    FIELD(u8, pose, 0x46)     // stage N: the pose id
+    // 0x800E7EC6  its role is mostly not known; stage B's seven-state routine holds it against the state number that it
+    // hands to resident_object_change_state
+    FIELD(u8, byte_46, 0x46)
+    FIELD(u8, pose, 0x46)         // stage N: the pose id
     FIELD(u8, action_code, 0x46)  // stage M
     FIELD(s16, half_50, 0x50)     // 0x800E7ED0  where its role is not known: cleared, or set to minus the old +0x4A
     // stages A, B, D, L and Z's vertical motion: the vertical speed, its 8.8 added to y (not Actor's, at 0x4A)
@@ -148,16 +150,16 @@ struct MainActor : Actor {
     FIELD(s16, reference_angle, 0x140)  // stage A's circular obstacle: the side test's reference angle
     FIELD(s16, slope, 0x142)            // 0x800E7FC2  stages A and O: the surface slope, the slope angle under it
     FIELD(s16, speed_input, 0x142)      // stage B's speed routines: the signed speed input
-    FIELD(s16, input_or_turn, 0x142)    // stage B's large-record motions: the signed input or turn value
+    FIELD(s16, input_or_turn, 0x142)    // stage B's large records and pair handlers: the signed input or turn value
     FIELD(s16, push, 0x142)             // stage Z's glide: the push, which accelerates the speed
     FIELD(u16, copied_angle, 0x142)     // stage D and stage B's board landing: an angle copied from another record
     FIELD(u16, tilt_angle, 0x142)       // stage D's sloped object placement: the tilt angle, in -2047..2048 form
     FIELD(u16, plank_angle, 0x142)      // stage M's planks: the angle of the plank stood on
-    FIELD(u16, half_142,
-          0x142)  // where its role is not known (stage B's contact walks and pair handlers)
+    FIELD(u16, half_142, 0x142)         // where its role is not known (stage B's contact walks)
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
-    FIELD(u8, contact_mode, 0x144)    // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
+    // 0x800E7FC4  1 sends some contact classes to the hand-over; stage A's fifteen-state routine makes 1 into 2
+    FIELD(u8, contact_mode, 0x144)
     FIELD(u8, contact_enable, 0x144)  // stage L: 1 = on
     // stage D's contact handlers and passes: 1, with a contact code below 2, selects the resident reaction; 2 or more
     // bars the knock-back

@@ -1,9 +1,10 @@
 // The three-part object, part 0 and parts 1 and 2, whose set-up and workers stages A, B, E and Q share under drivers
 // of their own. The drivers of stages A, B and E wait for ref_position to come within 1000 units of its position, then
-// run one of three sequences: parts 1 and 2 swing in opposite directions, a pull sequence moves the main actor, or,
-// where its +0x7A matches progress_800BF871, a sequence puts the main actor into state 4/33/0, shakes part 0 and emits
-// a burst of effects. Stage Q holds the same workers, but of the three sequences its event object's driver runs only
-// the pull (in its mode 1); it has an event sequence of its own.
+// run one of three sequences (stage B's phase routines): parts 1 and 2 swing in opposite directions (stage E's opening
+// sequence), a pull sequence moves the main actor (stage E's pull-in sequence), or, where its +0x7A matches
+// progress_800BF871, a third puts the main actor into state 4/33/0, shakes part 0 and emits a burst of effects (stage
+// A's main-actor state sequence, stage E's trigger sequence). Stage Q holds the same workers, but of the three
+// sequences its event object's driver runs only the pull (in its mode 1); it has an event sequence of its own.
 #pragma once
 
 #include "game/actor.h"
@@ -35,8 +36,8 @@ struct ThreePartObject : Actor {
 
 namespace three_part {
 
-/// Values of ThreePartObject::sequence. Each counts its own steps in `state`. The third puts the main actor into a
-/// state, then shakes part 0 and emits a burst of effects.
+/// Values of ThreePartObject::sequence. Each counts its own steps in `state`. The third (stage E's trigger sequence)
+/// puts the main actor into a state, then shakes part 0 and emits a burst of effects.
 enum Sequence { swing, pull, main_actor_state };
 
 inline void start_sequence(Ptr<ThreePartObject> self, Sequence sequence) {

@@ -32,7 +32,8 @@ inline constexpr Ptr<Matrix> record_u{0x1F8000F8};           // stage D's four-s
 inline constexpr Ptr<Position> view_origin{0x1F8000D0};       // stage A's particles and effects, stage B's dot field
 inline constexpr Ptr<Position> scratch_1F8000D0{0x1F8000D0};  // where its role is not known
 // the scratch_point of stages A (its tracker and layout routines), R (its two-step trigger), S and Z (its particle
-// groups); stage E's scratch point; stage B's closing step: the scratchpad point
+// groups); stage E's scratch point routines (their step and target selection): the scratch point; stage B's closing
+// step: the scratchpad point
 inline constexpr Ptr<Position> scratch_point{0x1F8000D0};
 // stage E's level controller: the point from which the direction to the nearest source point is measured
 inline constexpr Ptr<Position> direction_origin{0x1F8000D0};

@@ -37,8 +37,8 @@ inline constexpr Routine wander_home{0x8011F190};
 /// (actor): gives the actor its starting values: the flags, resource, dimensions and cleared event bytes that the
 /// wandering actor's set-up writes too.
 inline constexpr Routine give_starting_values{0x80120004};
-/// (parent, index): makes a hopping child at the parent's first point, with the index in its byte +3; 1 when it
-/// made one, 0 when none was free.
+/// (parent, index): makes a hopping child at the parent's first point (the record at its word +0xD0), with the index
+/// in its byte +3; 1 when it made one, 0 when none was free.
 inline constexpr Routine spawn_hopping_child{0x80127358};
 /// (parent, variant): the object that the parent carries, swings and throws, or 0 when no record was free.
 inline constexpr Routine spawn_thrown_object{0x8012C104};

@@ -104,7 +104,7 @@ Answer main_actor_meets_list_0() {
         s3 = 2, s4 = scratchpad;
         do {
             JOIN(0x8010E518, 9);
-            if (!take_active(entry, object)) goto loop_tail;
+            if (!take_taking_part(entry, object)) goto loop_tail;
             BLOCK(0x8010E53C, 4);
             if (object->byte_0C() == byte_0C_9) {
                 BLOCK(0x8010E54C, 2);

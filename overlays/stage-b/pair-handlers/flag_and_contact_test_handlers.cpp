@@ -113,7 +113,7 @@ Answer set_value_by_contact() {
                 BLOCK(0x80110DB8, 3);
                 value = -side_value;
             }
-            first->half_142() = value;
+            first->input_or_turn() = value;
             goto finish;
         }
         BLOCK(0x80110DC4, 4);
@@ -136,7 +136,7 @@ Answer set_value_by_contact() {
         value = -vertical_value;
     store:
         JOIN(0x80110E00, 3);
-        first->half_142() = value;
+        first->input_or_turn() = value;
         v0 = value_10;
         first->byte_16A() = v0;
     finish:
@@ -164,10 +164,10 @@ Answer set_negative_value_by_progress() {
                 if (v1 == ContactResult::beside) {
                     BLOCK(0x80110E60, 3);
                     v0 = -side_value;
-                    first->half_142() = v0;
+                    first->input_or_turn() = v0;
                 } else {
                     BLOCK(0x80110E6C, 3);
-                    first->half_142() = -vertical_value;
+                    first->input_or_turn() = -vertical_value;
                     v0 = value_10;
                     first->byte_16A() = v0;
                 }

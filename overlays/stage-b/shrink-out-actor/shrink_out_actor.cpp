@@ -68,7 +68,7 @@ Answer shrink_out_body() {
         }
         WHEN(running) {
             BLOCK(0x80121D54, 5);
-            if (scratch_1F80017C % 4 == 0) RUN(0x80121D68, 0x80121DE8, call_at_points(self));
+            if (running_counter % 4 == 0) RUN(0x80121D68, 0x80121DE8, call_at_points(self));
             BLOCK(0x80121DF4, 8);
             if (u16(self->scale_x() -= scale_step) <= end_scale) {
                 BLOCK(0x80121E14, 1);

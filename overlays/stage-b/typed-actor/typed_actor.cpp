@@ -29,11 +29,12 @@ Call emit_start_effect(s32 offset) {
     return resident_8003116C(effect_1286, word(effect_vector), type_6_effect_value);
 }
 
-/// m, the scratchpad half at 0x1F80017C, read once for the test and the place of the periodic effect.
+/// m, the running counter (the scratchpad half at 0x1F80017C), read once for the test and the place of the periodic
+/// effect.
 constexpr Int m{v0};
 
 u32 read_m() {
-    m = scratch_1F80017C;
+    m = running_counter;
     return m;
 }
 

@@ -46,7 +46,7 @@ Answer chain_against_second_list() {
             if (!begin_list_a(entry, lists_1)) goto next_record;
             do {
                 BLOCK(0x8010FDE4, 9);
-                if (!take_active(entry, list_record)) goto next;
+                if (!take_taking_part(entry, list_record)) goto next;
                 BLOCK(0x8010FE08, 6);
                 if (u32(index = list_record->kind() - table_base_kind) >= kinds) goto next;
                 BLOCK(0x8010FE20, 8);

@@ -39,7 +39,7 @@ Answer first_list_contact_pass() {
         if (!begin_list_a(entry, lists_0)) goto finish;
         do {
             BLOCK(0x8010C5C0, 11);
-            if (!take_active_counted(entry, record)) goto next;
+            if (!take_taking_part_counted(entry, record)) goto next;
             BLOCK(0x8010C5EC, 4);
             if (record->contact_class() != overlay_contact_value_0C) goto by_kind;
             BLOCK(0x8010C5FC, 5);

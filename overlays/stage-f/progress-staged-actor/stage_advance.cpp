@@ -9,7 +9,6 @@ namespace {
 constexpr Table<u32> stage_table{0x80109A90}, step_table{0x80109AB8};
 constexpr u32 step_count = 7;
 constexpr u16 series_countdown = 60;
-constexpr u8 main_actor_1EC_value = 8;
 
 Answer advance_stage() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -79,7 +78,7 @@ Answer advance_stage() {
         CASE(0x8012A664, 8) {
             self->turn_flag() = 1;
             self->sub_state() = self->sub_state() + 1;
-            record_800E8008->byte_64() = main_actor_1EC_value;  // main_actor's byte +0x1EC, as 0x800E8008 + 100
+            record_800E8008->byte_64() = Byte64::value_8;  // main_actor's byte +0x1EC, as 0x800E8008 + 100
             goto turn;
         }
         CASE(0x8012A684, 15) {

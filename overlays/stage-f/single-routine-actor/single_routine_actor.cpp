@@ -37,7 +37,7 @@ struct ReactionStep {
 constexpr Address set_up_table = 0x80131B48, table_801359FC = 0x801359FC, reaction_sequence = 0x80135A24;
 constexpr Cell<u32> set_up_word = resource_ptr_table[37], resource_word = resource_ptr_table[14];
 constexpr s32 resident_800519E0_a1 = 15, resident_80041718_a1 = 21;
-constexpr u8 reaction_event = 3, value_9 = 9, value_2 = 2, byte_70_value = 1, ending_value = 255, byte_1EC_value = 8;
+constexpr u8 reaction_event = 3, value_9 = 9, value_2 = 2, byte_70_value = 1, ending_value = 255;
 constexpr s16 start_heading = 2048, half_80_value = 190, half_82_value = 380, half_84_value = 140, half_86_value = 260;
 
 /// One frame of the actor.
@@ -115,7 +115,7 @@ Answer single_routine_actor() {
 
         one_shot_write:
             BLOCK(0x80129DF0, 6);
-            record_800E8008->byte_64() = byte_1EC_value;  // main_actor +0x1EC
+            record_800E8008->byte_64() = Byte64::value_8;  // main_actor +0x1EC
             self->reaction_step() = ReactionStep::heading_every_frame;
             goto end_of_frame;
 
