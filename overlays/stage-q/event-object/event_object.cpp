@@ -84,7 +84,7 @@ void set_parameters() {
     self->key() = object_key;
     self->half_7C() = object_half_7C;
     const u8 sub_state = self->sub_state_05();
-    self->kind_active_byte() = ActorFlag::active;
+    self->kind_active_byte() = ActorFlag::bit_0x01;
     self->half_7A() = object_half_7A;
     self->sub_state_05() = sub_state + 1;
 }
@@ -96,8 +96,9 @@ void set_sub_objects_0A(Ref<Part> sub_object) {
     sub_object->half_0A() = sub_object_half_0A;
 }
 
-/// The common tail of the running cases: the colour stream steps, +1 is set and two resident calls follow.
-/// RUN(first, first + 0x10, ...), in a block of two that holds the first call; the last call returns to first + 0x18.
+/// The common tail of the active behaviour and of the event sequence: the colour stream steps, +1 is set and two
+/// resident calls follow. RUN(first, first + 0x10, ...), in a block of two that holds the first call; the last call
+/// returns to first + 0x18.
 Answer common_tail() {
     SECTION(0) {
         CALL(step_colour_stream(step_streams), 0x00, 4);
@@ -256,7 +257,7 @@ Answer drive_event_object() {
         self->phase() = 0;
         goto finish;
 
-        // ---- running ----
+        // ---- the active behaviour ----
         // Mode 0, the waiting branch: +5 = 1 and +0x02 = 31 while +5 is 0.
         BLOCK(0x8010B7E8, 4);
         mode = self->mode();

@@ -11,7 +11,7 @@ constexpr Address draw_thrown_point_cloud = 0x8010CEC4, draw_ring_sphere = 0x801
 constexpr Place drawing_word_84 = mem.s32(0x1F800084), drawing_word_88 = mem.s32(0x1F800088),
                 drawing_word_90 = mem.s32(0x1F800090), time = mem.u16(0x1F80017C);
 constexpr Place point_record_word = mem.u32(0x8010E530), spiral_word = mem.u32(0x8009DC8C);
-constexpr Address point_record = 0x8010E534, spiral_frames = 0x8009DC90;
+constexpr Address point_record = 0x8010E534, spiral_entries = 0x8009DC90;
 const Argument far_colour_0 = with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}});
 
 constexpr u32 next(u32 state) { return 5 * state + 1; }
@@ -155,7 +155,7 @@ TEST(SegmentSpiral, ScalesTheCallByAFactorFromAGeneratorThatStepsOnlyWhenOneIsMa
     const Values wide = segment + Values{{self.u32(0x58), 0x1000}, {time, 3}, {self.u8(3), 8}};
     const u32 advanced = next(spiral_seed);
     const auto draw = [](u32 frame, s32 factor) {
-        return Calls{{resident_80027A4C, spiral_frames + 8 * frame, 0x5555,
+        return Calls{{resident_80027A4C, spiral_entries + 8 * frame, 0x5555,
                       with({{drawing_word_84, factor}, {drawing_word_88, factor}, {drawing_word_90, 0}})}};
     };
     // The frame: 9 * (((time << 7) + 0x1766C * step) & 0xFFF) >> 10, so 3 at step 0 and 17 at step 1.
