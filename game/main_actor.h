@@ -14,6 +14,7 @@ struct MainStatus {
         stops_contacts = 0x0200,      // several contact handlers return before any call
         bit_0200 = 0x0200,            // the same bit where its role is not known
         bit_8000 = 0x8000,            // also tested as the sign: other reactions and heights apply
+        no_request = 0x8000,          // stage F's third-list contacts: no interaction request
         blocks_range_tests = 0x8200,  // with either, other actors' range, facing and turn tests answer 0
         bits_8200 = 0x8200,           // the same mask where its role is not known
         forbids_pick = 0x8200,        // with either, the distance-class pick answers 0

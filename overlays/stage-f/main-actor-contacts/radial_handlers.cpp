@@ -1,5 +1,5 @@
-// The main actor's radial contacts with objects: each asks the resident test whether the two touch, may post an
-// interaction request for the object that the main actor faces, and pushes it out to the touching distance.
+// The main actor's contacts with objects: each asks the resident test whether the two touch, may post an
+// interaction request for the object that the main actor faces, and all but one push it out to the touching distance.
 #include "overlays/stage-f/main-actor-contacts/contacts.h"
 
 namespace stage_f_contacts {
@@ -46,7 +46,7 @@ Answer push_out_when_touching(u32 last_count) {
 // ---- the handlers of the main actor contact pass ----
 
 /// A kind-8 object: a request is posted for it while none is pending; one with the no-request bit is not pushed out,
-/// and gets 1 in its contact mark +0x29 while contact_distance is not above its contact radius.
+/// and gets 1 in its +0x29 while contact_distance is not above its contact radius.
 Answer kind_8_contact() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
 

@@ -35,7 +35,7 @@ Answer kind_5_contact_body() {
         BLOCK(0x8010B79C, 12);
         if (!heights_overlap(actor, object, actor->y() - object->y())) goto contact;
         BLOCK(0x8010B7CC, 4);
-        if (actor->mode_bits() & MainStatus::bit_8000) goto contact;
+        if (actor->mode_bits() & MainStatus::no_request) goto contact;
         BLOCK(0x8010B7DC, 4);
         CALL(measure_direction(dx, dz), 0x8010B7EC, 6);
         facing_angle = (v0 + half_turn) & angle_mask;

@@ -24,7 +24,7 @@ constexpr u8 resident_800519E0_a1 = 15, byte_0B_value = 64, kind_active_value = 
 constexpr s16 turn_rate_value = 64, heading_mask = 0xFFF;
 constexpr s16 restart_pause = 30, pause_base = 30, turn_base = 6;
 constexpr u32 pause_spread = 63, turn_spread = 15;
-constexpr s16 dimension_0_value = 120, dimension_1_value = 240, dimension_2_value = 120, dimension_3_value = 210;
+constexpr s16 half_80_value = 120, half_82_value = 240, half_84_value = 120, half_86_value = 210;
 constexpr int resident_80041718_a1 = 9;
 
 constexpr Address resident_800519E0_a3 = 0x80131960;
@@ -124,16 +124,16 @@ Answer set_up() {
         CALL(resident_object_set_state_table(self, stage_f_state_table, resident_800A3CD0), 0x8011E298, 4);
         CALL(resident_80041718(self, resident_80041718_a1, 0), 0x8011E2A8, 22);
         progress_copy = turning_actor_progress;
-        self->body_dimensions(0) = dimension_0_value;
-        self->body_dimensions(2) = dimension_2_value;
+        self->half_80() = half_80_value;
+        self->half_84() = half_84_value;
         state = self->main_state();
         self->byte_0B() = byte_0B_value;
         self->kind_active_byte() = kind_active_value;
-        self->body_dimensions(1) = dimension_1_value;
+        self->half_82() = half_82_value;
         actor_presets::clear_halves_54_to_58(self);
-        self->body_dimensions(3) = dimension_3_value;
+        self->half_86() = half_86_value;
         self->event() = 0;
-        self->flag_29() = 0;
+        self->byte_29() = 0;
         self->progress() = progress_copy;
         self->main_state() = state + 1;
     done:
@@ -224,8 +224,8 @@ Answer play_second_sequence_body() {
 }
 
 /// Once the second sequence has ended: a progress byte of 2 leaves the actor to the resident step (state 3); any
-/// other sends it back to turning, and one of 0 becomes 1 first. The resets lie in the routine after it, which the game
-/// also enters inside.
+/// other sends it back to turning, and one of 0 becomes 1 first. The resets lie in the routine after it, which has two
+/// more entry points further in.
 Answer finish_cycle_body() {
     constexpr Ref<TurningActor> self{a0};
     constexpr Int progress{v1}, value{v0};

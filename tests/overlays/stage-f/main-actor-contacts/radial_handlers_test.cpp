@@ -98,7 +98,7 @@ TEST(PushOut, EachRoutineClosesRightBeforeTheNext) {
          {{.name = "stage G's return", .holds = only(), .start = 0x80110524}});
 }
 
-TEST(Kind8, OneWithTheNoRequestBitGetsContactMark29InsteadOfThePush) {
+TEST(Kind8, OneWithTheNoRequestBitGetsByte29InsteadOfThePush) {
     play({"stage-f-01", 0x8010BAD0, {actor, object}, placed + Values{{object.u8(0), 3}}, halves},
          {
              {"within its contact radius",
