@@ -43,7 +43,7 @@ Answer take_variant_82() {
     }
 }
 
-/// Goes back to variant 81 while bit 0x20 of progress_800BFE56 is clear and the object's +0x2A differs from the
+/// Takes variant 81 while bit 0x20 of progress_800BFE56 is clear and the object's +0x2A differs from the
 /// scratchpad byte 0x1F800207. Answers 1 if it did.
 Answer take_variant_81() {
     constexpr Frame frame{24, 16, ra};

@@ -19,7 +19,7 @@ TEST(SecondObjectVariants, TakesVariant82FromVariant81) {
                      {resident_8003116C, 36, self + 0x2C, -10}},
            .result = 1,
            .stores = {{variant, 1}, reset}},
-          {.name = "in variant 81, its part address read before the variant is stored",
+          {.name = "in variant 81, its linked record read before the variant is stored",
            .accesses = {load(self.u16(0x62)), load(self.u32(0xC0)), store(variant, 1), resident_80051B04, etc}},
           {"already in variant 82", {variant, 1}, {}, {}, {}, 1, reset},
           {"variant 0xFFFF", {variant, 0xFFFF}, {}, {}, {}, 1, reset}});
