@@ -104,7 +104,7 @@ inline constexpr Cell<u8> key_byte{0x1F800207};
 inline constexpr Cell<u8> zone_byte{0x1F800207};     // stage E's attached object: the zone byte
 inline constexpr Cell<u8> current_zone{0x1F800207};  // stage B's grabbers and scene drawing: the current zone
 inline constexpr Cell<u8> class_value{0x1F800207};   // stage B's placed, event and spin actors: a class value
-// stage Z's sliding blocks, falling object and variant switch: the zone selector
+// stage Z's sliding blocks and falling object: the zone selector
 inline constexpr Cell<u8> zone_selector{0x1F800207};
 inline constexpr Cell<u8> scratch_zone_value{0x1F800207};  // stage Z's range-class test: the zone value of the stage
 inline constexpr Cell<u8> scratch_selector{0x1F800207};    // stage Z's selector test: the selector

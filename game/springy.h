@@ -8,8 +8,8 @@
 
 namespace springy {
 
-/// The first part record of the object (the one at +0xC0), as stage A and stage Z's variant steps call it; stages B
-/// and D and stage Z's driver call it its linked record.
+/// The first part record of the object (the one at +0xC0), as stage A calls it; stages B and D and stage Z's driver
+/// and variant steps call it its linked record.
 struct FirstPart : Part {
     FIELD(s16, swing, 0x0C)  // the swing value, 0 at rest; the sway and the hop both move it
     FIELD(s16, hop_velocity, 0x14)

@@ -1,5 +1,5 @@
-// A record that follows its parent: once the parent's state byte is 2 or more it sets its own to 3, and every frame it
-// calls resident_80032918 with itself and gives back its answer.
+// A record that follows its parent's state: on every run that finds the parent's state byte at 2 or more it sets its
+// own to 3, and on every run it calls resident_80032918 with itself and gives back its answer.
 #include "game/game.h"
 
 namespace {
@@ -7,7 +7,7 @@ namespace {
 constexpr u8 state_3 = 3;
 
 constexpr Ref<EffectActor> self{a0};
-constexpr Ref<EffectActor> parent{v0};
+constexpr Ref<Actor> parent{v0};  // the parent actor_record, word +0x10
 
 Answer follow_parent_state() {
     constexpr Frame frame{24, 16, ra};

@@ -47,7 +47,7 @@ constexpr s32 resident_80051B04_a1 = 12;
 
 constexpr int part_1 = 1;
 constexpr s32 resident_80074590_a0 = 132;
-constexpr s16 set_up_heading = -375;
+constexpr s16 angle_56_value = -375;  // of set-up case 0x8012EAEC
 /// Part 1's halves +0x00, +0x02 and +0x04 take these less the record's x, y and z.
 constexpr s16 fixed_point_x = 13120, fixed_point_y = -12224, fixed_point_z = 6400;
 constexpr s32 resident_80040C00_a0 = 87;
@@ -111,7 +111,9 @@ Answer set_up() {
         }
         BLOCK(0x8012EA9C, 9);
         self->byte_BF() = 0;
-        clear_rotation(self);
+        self->angle_54() = 0;
+        self->angle_56() = 0;
+        self->angle_58() = 0;
         if (word(self->variant()) >= variant_count) return done();
         BLOCK(0x8012EAC0, 5);
         JUMP_OUT(scenery_setup_table[self->variant()])
@@ -120,7 +122,7 @@ Answer set_up() {
             self->call_answer() = v0;
         }
         CASE(0x8012EAEC, 3) {
-            self->heading() = set_up_heading;
+            self->angle_56() = angle_56_value;
         }
         CASE(0x8012EAF8, 20) {
             self->byte_46() = 1;

@@ -1,6 +1,6 @@
 // Two routines of the object that the second object driver drives: one takes variant 82 and puts the record back to
-// main state 1, the other takes variant 81; each hands its first part record, the one whose address is the word at
-// +0xC0, to resident_80051B04 with the variant's number.
+// main state 1, the other takes variant 81; each hands its linked record, the one whose address is the word at +0xC0,
+// to resident_80051B04 with the variant's number.
 #include "game/springy.h"
 
 namespace {
@@ -25,8 +25,8 @@ Answer take_variant_82() {
         answer = 1;
         if (self->variant_62() == variant_81) {
             BLOCK(0x80127FF0, 6);
-            // The first part's address is read for the call before the variant is stored in its delay slot.
-            a0 = self->first_part(), a1 = resident_80051B04_a1, a2 = variant_82_id;
+            // The linked record's address is read for the call before the variant is stored in its delay slot.
+            a0 = self->linked_record(), a1 = resident_80051B04_a1, a2 = variant_82_id;
             self->variant_62() = variant_82;
             CALL(resident_80051B04(), 0x80128008, 4);
             CALL(resident_8003116C(resident_8003116C_a0, self->position().address, resident_8003116C_a2), 0x80128018,
@@ -34,7 +34,7 @@ Answer take_variant_82() {
             answer = 1;
         }
         JOIN(0x8012801C, 9);
-        self->flag_byte() = 0;
+        self->contact_flag() = 0;
         self->kind_active_byte() = answer;
         self->main_state() = Life::state_1;
         self->sub_state_05() = 0;
@@ -43,8 +43,8 @@ Answer take_variant_82() {
     }
 }
 
-/// Goes back to variant 81 while bit 0x20 of progress_800BFE56 is clear and the object's +0x2A differs from the
-/// zone selector. Answers 1 if it did.
+/// Takes variant 81 while bit 0x20 of progress_800BFE56 is clear and the object's +0x2A differs from the
+/// scratchpad byte 0x1F800207. Answers 1 if it did.
 Answer take_variant_81() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<VariantObject> self{a0};
@@ -53,13 +53,13 @@ Answer take_variant_81() {
         frame.open();
         if (progress_800BFE56 & bit_0x20) goto answer_0;
         BLOCK(0x80128058, 6);
-        if (self->zone() == zone_selector) {
+        if (self->byte_2A() == scratch_1F800207) {
             BLOCK(0x80128070, 2);
             goto answer_0;
         }
         BLOCK(0x80128078, 4);
         self->variant_62() = variant_81;
-        CALL(resident_80051B04(self->first_part(), resident_80051B04_a1, variant_81_id), 0x80128088, 1);
+        CALL(resident_80051B04(self->linked_record(), resident_80051B04_a1, variant_81_id), 0x80128088, 1);
         v0 = 1;
         goto done;
     answer_0:

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 
-TEST(ParentStateFollower, TakesState3OnceItsParentReaches2) {
+TEST(ParentStateFollower, TakesState3WhileItsParentIsAt2OrMore) {
     constexpr Record parent = record(3);
     constexpr Address resident_80032918 = 0x80032918;
     play({"stage-z-01", 0x8013A3B8, {self}, {{self.u32(0x10), parent}, {self.u8(4), 1}}, {{resident_80032918, 42}}},

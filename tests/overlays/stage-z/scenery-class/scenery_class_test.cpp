@@ -26,7 +26,7 @@ TEST(SceneryClass, IsBuiltFromItsList) {
           {self},
           tables + Values{{variant, 3}, {object_stack_count, 2}},
           {resident_8007AAE8, {part0, part1}}},
-         {{"built, with the heading of case 0x8012EAEC",
+         {{"built, with +0x56 of case 0x8012EAEC",
            {},
            {},
            {resident_8007AAE8,
