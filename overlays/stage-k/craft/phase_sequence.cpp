@@ -25,7 +25,8 @@ constexpr u8 hover_until_value = 3, fly_on_value = 1;  // of the bytes 0x800BFA5
 /// The climb: how the count grows and where it stops, how it turns, and the speed at which it ends.
 constexpr s16 climb_step = 128, climb_most = 1280, climb_turn = 32, climb_speed_step = 512, climb_end_speed = 4096;
 constexpr u16 climb_z_step = 15;
-/// The main actor is carried while the climb count stays below this; after it falls with its own speed.
+/// The main actor is carried while the climb count stays below this; from then on the release steps move it by the
+/// craft's vertical speed.
 constexpr s16 release_climb = 513;
 constexpr s16 release_speed = -12288, release_speed_step = 512, release_end_speed = 16385;
 constexpr u16 release_z_step = 10;
@@ -182,7 +183,7 @@ Answer run_phase_sequence_body() {
         CASE(0x80110E64, 10) {
             climb = u16(self->climb_count()) + climb_step;
             self->climb_count() = climb;
-            self->half_56() += climb_turn;
+            self->heading() += climb_turn;
             if (s16(climb) > climb_most) {
                 BLOCK(0x80110E8C, 2);
                 self->climb_count() = climb_most;

@@ -53,7 +53,8 @@ Answer kind_object_behaviour_body() {
         goto finish;
 
     set_up:
-        // The state goes to running before the kind is looked at, so an unknown kind only runs.
+        // The state goes to running before the kind is looked at, so a kind of 8 or more is left running and nothing
+        // else is done.
         BLOCK(0x80111798, 5);
         kind = self->object_kind();
         self->lifecycle_byte() = Life::running;
