@@ -13,13 +13,12 @@ constexpr int kind_0_a1 = 12, kind_0_a2 = 24;
 constexpr s16 kind_0_heading = 3072;
 constexpr int child_alloc_a1 = 130, child_alloc_a2 = 3, child_alloc_a3 = 16, child_z_offset = 100;
 
-// Kind 1 takes the arguments of its resident_80051B70 call, the bytes b and c (+0x80 = b, +0x82 = 2b, +0x84 = c,
-// +0x86 = 2c) and its value from the halves and bytes at 0x800A2A74 to 0x800A2A7B.
+// Kind 1 takes its set-up arguments, its two size bytes and its value from a record of the resident program.
 struct Kind1Parameters : Record {
     FIELD(s16, set_up_a2, 0)
     FIELD(s16, set_up_a1, 2)
-    FIELD(u8, byte_b, 4)
-    FIELD(u8, byte_c, 5)
+    FIELD(u8, size_b, 4)
+    FIELD(u8, size_c, 5)
     FIELD(u16, value, 6)
 };
 constexpr s16 kind_1_half_58 = 3910;
@@ -99,10 +98,10 @@ Answer set_up() {
         if (v0) return done();
         BLOCK(0x80112290, 23);
         record->kind_active_byte() = 1;
-        record->half_80() = parameters->byte_b();
-        record->half_82() = 2 * parameters->byte_b();
-        record->half_84() = parameters->byte_c();
-        record->half_86() = 2 * parameters->byte_c();
+        record->half_80() = parameters->size_b();
+        record->half_82() = 2 * parameters->size_b();
+        record->half_84() = parameters->size_c();
+        record->half_86() = 2 * parameters->size_c();
         record->heading() = 0;
         record->half_54() = 0;
         record->half_58() = kind_1_half_58;
