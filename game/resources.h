@@ -121,7 +121,7 @@ struct RecordRun : Record {
     static constexpr u32 size = 4;
     FIELD(u16, first, 0)
     FIELD(u16, start_unit, 0)             // the same, as stage S's block range hand-off calls it
-    FIELD(u16, first_unit, 0)             // the same, as stage J's span set-up calls it
+    FIELD(u16, first_unit, 0)             // the same, as stage J's span set-up and stage E's range set-up call it
     FIELD(u16, further, 2)                // records in the run after the first
     FIELD(u16, extra, 2)                  // the same, as stage I's data table calls call it
     FIELD(u16, last, 2)                   // the same, as stage G's entry routine calls it

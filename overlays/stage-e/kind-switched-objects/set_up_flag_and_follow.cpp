@@ -16,7 +16,7 @@ enum Following : u8 { follow_until_255, follow_until_0, wait_until_255 };
 constexpr int value_5632 = 5632;
 constexpr Address table_80135628 = 0x80135628;
 constexpr int kind_active_2 = 2;  // the kind/active byte of kind 131 or 132
-constexpr s16 following_z = 9024;
+constexpr s16 sub_state_1_end_z = 9024;
 constexpr u8 awaited_255 = 255;
 // Byte 0x800BF9FF as the value moves to 125 and to 126.
 constexpr int byte_9FF_at_125 = 4, byte_9FF_at_126 = 5;
@@ -181,7 +181,7 @@ Answer follow_sequence() {
             CALL(place_between_records(record), 0x80112C4C, 3);
             if (record->progress_byte() != 0) goto finish;
             BLOCK(0x80112C58, 7);
-            record->z() = following_z;
+            record->z() = sub_state_1_end_z;
             record->byte_70() = 1;
             ++record->sub_state();
             goto finish;

@@ -43,7 +43,7 @@ Answer request_range() {
         run = setup_range_table + RecordRun::size * s16(index);
         {
             const u32 base = setup_unit_base_ptr;
-            const u32 first = run->first();
+            const u32 first = run->first_unit();
             start = base + unit_size * first + unit_size * unit_offset;
         }
         end = start + unit_size * (run->unit_count_less_one() + 1);
