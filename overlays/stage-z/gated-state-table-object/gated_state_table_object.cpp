@@ -15,7 +15,7 @@ enum SubState { sub_state_0, stepping_first, stepping_second };
 
 constexpr u8 starts_sequence = 3;  // in byte +0x2B
 constexpr u8 set_up_kind = 9;      // in the kind/active byte
-/// Byte +0x70: 1 after every table set-up; a table has run out when it reads 255.
+/// The sequence status +0x70: 1 after every table set-up; a table has run out when it reads 255.
 constexpr u8 after_set_up = 1, run_out = 255;
 constexpr u8 set_up_byte_0B = 15;
 constexpr int resident_800519E0_a1 = 13, resource_entry_34 = 34, resource_entry_35 = 35;
@@ -51,12 +51,12 @@ Answer waiting_phase_body() {
             self->sub_state() = one;
             CALL(resident_80042354(1, 1), 0x80114264, 6);
             CALL(start_table(first_table), 0x8011427C, 2);
-            self->byte_70() = one;
+            self->sequence_status() = one;
         }
         WHEN(stepping_first) {
             BLOCK(0x80114284, 2);
             CALL(resident_80041098(self), 0x8011428C, 4);
-            if (self->byte_70() != run_out) goto nothing_yet;
+            if (self->sequence_status() != run_out) goto nothing_yet;
             BLOCK(0x8011429C, 4);
             if (progress_800BF924 == 0) {
                 BLOCK(0x801142AC, 3);
@@ -74,13 +74,13 @@ Answer waiting_phase_body() {
             JOIN(0x801142E0, 8);
             CALL(start_table(a2), 0x80114300, 5);
             v0 = self->sub_state();  // read before byte +0x70 is stored
-            self->byte_70() = one;
+            self->sequence_status() = one;
             self->sub_state() = v0 + 1;
         }
         WHEN(stepping_second) {
             BLOCK(0x80114314, 3);
             CALL(resident_80041098(self), 0x80114320, 4);
-            if (self->byte_70() != run_out) goto nothing_yet;
+            if (self->sequence_status() != run_out) goto nothing_yet;
             BLOCK(0x80114330, 3);
             self->sub_state() = sub_state_0;
             answer = 1;
@@ -111,7 +111,7 @@ Answer set_up() {
         set_halves_80_to_86(self, 150, 300, 128, 256);
         self->byte_2B() = 0;
         self->flag_29() = 0;
-        self->byte_5E() = 0;
+        self->entry_number() = 0;
         self->byte_0B() = set_up_byte_0B;
         ++self->lifecycle_byte();
         return done();
@@ -132,23 +132,23 @@ Answer run_sequence() {
             BLOCK(0x801144BC, 7);
             self->sub_state() = stepping_first;
             CALL(start_table(first_table), 0x801144D8, 2);
-            self->byte_70() = after_set_up;
+            self->sequence_status() = after_set_up;
         }
         WHEN(stepping_first) {
             BLOCK(0x801144E0, 2);
             CALL(resident_80041098(self), 0x801144E8, 4);
-            if (self->byte_70() == run_out) {
+            if (self->sequence_status() == run_out) {
                 BLOCK(0x801144F8, 6);
                 CALL(start_table(second_table), 0x80114510, 5);
                 v0 = self->sub_state();
-                self->byte_70() = v0;
+                self->sequence_status() = v0;
                 self->sub_state() = v0 + 1;
             }
         }
         WHEN(stepping_second) {
             BLOCK(0x80114524, 2);
             CALL(resident_80041098(self), 0x8011452C, 4);
-            if (self->byte_70() == run_out) {
+            if (self->sequence_status() == run_out) {
                 BLOCK(0x8011453C, 4);
                 self->sub_state() = sub_state_0;
                 self->lifecycle_byte() = Life::final;

@@ -8,7 +8,7 @@ namespace {
 enum SubState { set_up, stepping_first, stepping_second };
 
 constexpr Address table_80141AF8 = 0x80141AF8, first_table = 0x8013C748, second_table = 0x8013C83C;
-constexpr u8 run_out = 255;  // in byte +0x70: moves the sequence on
+constexpr u8 run_out = 255;  // in the sequence status +0x70: moves the sequence on
 
 constexpr Ref<Actor> self{s1};
 constexpr Int sub_state{s0}, one{s2};
@@ -25,11 +25,11 @@ Answer run_two_table_sequence() {
         if (sub_state == stepping_first) {
             BLOCK(0x80114664, 2);
             CALL(resident_80041098(self), 0x8011466C, 4);
-            if (self->byte_70() != run_out) goto not_yet;
+            if (self->sequence_status() != run_out) goto not_yet;
             BLOCK(0x8011467C, 6);
             CALL(resident_object_set_state_table(self, table_80141AF8, second_table), 0x80114694, 5);
             v0 = self->sub_state();
-            self->byte_70() = sub_state;
+            self->sequence_status() = sub_state;
             self->sub_state() = v0 + 1;
             goto not_yet;
         }
@@ -37,7 +37,7 @@ Answer run_two_table_sequence() {
         if (sub_state == stepping_second) {
             BLOCK(0x801146A8, 2);
             CALL(resident_80041098(self), 0x801146B0, 4);
-            if (self->byte_70() != run_out) goto not_yet;
+            if (self->sequence_status() != run_out) goto not_yet;
             BLOCK(0x801146C0, 3);
             self->sub_state() = set_up;
             answer = 1;
@@ -48,7 +48,7 @@ Answer run_two_table_sequence() {
         BLOCK(0x80114630, 11);
         self->sub_state() = one;
         CALL(resident_object_set_state_table(self, table_80141AF8, first_table), 0x8011465C, 2);
-        self->byte_70() = one;
+        self->sequence_status() = one;
     not_yet:
         BLOCK(0x801146CC, 1);
         answer = 0;

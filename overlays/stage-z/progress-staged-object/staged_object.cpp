@@ -12,7 +12,7 @@ constexpr u8 kind_active_value = 9, stage_count = 8;
 constexpr u16 table_bit = 0x20;
 constexpr Address set_up_table = 0x8013B5B4, bit_set_up_table = 0x8013B724;
 constexpr int set_up_value = 16, set_up_word = 15, resource_word = 14;
-constexpr Table<u32> stage_handlers{0x80109AFC};
+constexpr Table<u32> stage_table{0x80109AFC};
 constexpr Routine run_five_steps{0x80120378}, spawn_kind_1{0x801327A4};
 
 /// The stage advance: its heading, and the a2 values that it, the set-up and the opening turn hand to
@@ -144,7 +144,7 @@ Answer behave() {
             BLOCK(0x801206E4, 5);
             if ((s = self->stage()) >= stage_count) goto tail_from_running;
             BLOCK(0x801206F8, 7);
-            JUMP(stage_handlers[s])
+            JUMP(stage_table[s])
             // Waits for its trigger and plays its table; untriggered, it moves on when byte 0x800BF9C5 reads 2.
             CASE(0x80120714, 4) {
                 sub_state_s1 = self->sub_state();

@@ -15,7 +15,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, run_five_steps = 0x80120378,
                   resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
                   spawn_kind_1 = 0x801327A4, resident_8007A624 = 0x8007A624;
-constexpr u32 table_80140F7C = 0x80140F7C, handlers = 0x80109AFC;
+constexpr u32 table_80140F7C = 0x80140F7C, stage_table = 0x80109AFC;
 
 TEST(StagedObject, SetsUpItsStageFromItsProgressBytes) {
     const Values prepared{{self.u8(0), 9},          {self.u16(0x80), 170}, {self.u16(0x82), 340},
@@ -66,7 +66,7 @@ const Calls tail{{resident_80077E7C, self, with({byte_01, 1})}, {resident_800419
 Values running(u32 handler) {
     return {{life_state, 1},
             {stage, 0},
-            {mem.u32(handlers), {handler, handler, handler, handler, handler, handler, handler, handler}},
+            {mem.u32(stage_table), {handler, handler, handler, handler, handler, handler, handler, handler}},
             {self.u32(0x38), gate_record}};
 }
 
@@ -80,11 +80,11 @@ TEST(StagedObject, CommonTailSpawnsByItsGateAndTheLowFiveBits) {
            tail,
            only({byte_01, 1})},
           {.name = "the stage read once, for its bound and its table word",
-           .given = {{stage, 3}, {mem.u32(handlers + 12), 0x80100000}},
+           .given = {{stage, 3}, {mem.u32(stage_table + 12), 0x80100000}},
            .exit = 0x80100000,
-           .accesses = {etc, load(life_state, 1), load(stage, 3), load(mem.u32(handlers + 12))}},
+           .accesses = {etc, load(life_state, 1), load(stage, 3), load(mem.u32(stage_table + 12))}},
           {.name = "a foreign handler",
-           .given = {{stage, 0}, {mem.u32(handlers), 0x80100000}},
+           .given = {{stage, 0}, {mem.u32(stage_table), 0x80100000}},
            .calls = {},
            .exit = 0x80100000}});
 }
@@ -162,53 +162,49 @@ TEST(StagedObject, FiveStepHandlerTakesTheStageThatAProgressByteNames) {
 }
 
 TEST(FiveStepSequence, TurnsWaitsAndPlaysTwoTables) {
-    const Values table{mem.u32(0x80109AE4), {0x801203B8, 0x801203E4, 0x80120414, 0x80120438, 0x801204AC}};
-    play({"stage-z-01", 0x80120378, {self}, table},
-         {{"turning",
-           {sub_state, 0},
-           {},
-           {{resident_80077C40, self, table_80140F7C, 23, with({sub_state, 1})}},
-           only({{sub_state, 1}, {heading, -512}}),
-           0},
-          {"not triggered", {{sub_state, 1}, {trigger, 2}}, {}, {}, only(), 0},
-          {"triggered",
-           {{sub_state, 1}, {trigger, 3}},
-           {},
-           {{resident_80042354, 1, 1, with({sub_state, 2})}},
-           only({sub_state, 2}),
-           0},
-          {"first table",
-           {sub_state, 2},
-           {},
-           {{resident_object_set_state_table, self, table_80140F7C, 0x8013E530, with({sub_state, 3})}},
-           only({{sub_state, 3}, {status, 1}}),
-           0},
-          {"first playing", {{sub_state, 3}, {status, 0}}, {}, {{resident_80041098, self}}, only(), 0},
-          {"second table, progress byte at 0",
-           {{sub_state, 3}, {status, 255}},
-           {},
-           {resident_80041098,
-            {resident_object_set_state_table, self, table_80140F7C, 0x8013E5F0, with({sub_state, 4})}},
-           only({{sub_state, 4}, {status, 1}}),
-           0},
-          {"second table, progress byte nonzero",
-           {{sub_state, 3}, {status, 255}, {selector_y, 2}},
-           {},
-           {resident_80041098, {resident_object_set_state_table, self, table_80140F7C, 0x8013E638}},
-           only({{sub_state, 4}, {status, 1}}),
-           0},
-          {"second playing", {{sub_state, 4}, {status, 7}}, {}, {resident_80041098}, only(), 0},
-          {"ended",
-           {{sub_state, 4}, {status, 255}},
-           {},
-           {resident_80041098, {resident_80042310, with({sub_state, 0})}},
-           only({sub_state, 0}),
-           1},
-          {"beyond its steps", {sub_state, 5}, {}, {}, only(), 0},
-          {.name = "the step read once, for its bound and its table word",
-           .given = {{sub_state, 1}, {trigger, 2}},
-           .result = 0,
-           .accesses = {etc, save(ra), load(sub_state, 1), load(mem.u32(0x80109AE8)), load(trigger, 2), etc}}});
+    constexpr Place step = self.u8(6);  // the step of the sequence
+    const Values step_table{mem.u32(0x80109AE4), {0x801203B8, 0x801203E4, 0x80120414, 0x80120438, 0x801204AC}};
+    play(
+        {"stage-z-01", 0x80120378, {self}, step_table},
+        {{"turning",
+          {step, 0},
+          {},
+          {{resident_80077C40, self, table_80140F7C, 23, with({step, 1})}},
+          only({{step, 1}, {heading, -512}}),
+          0},
+         {"not triggered", {{step, 1}, {trigger, 2}}, {}, {}, only(), 0},
+         {"triggered", {{step, 1}, {trigger, 3}}, {}, {{resident_80042354, 1, 1, with({step, 2})}}, only({step, 2}), 0},
+         {"first table",
+          {step, 2},
+          {},
+          {{resident_object_set_state_table, self, table_80140F7C, 0x8013E530, with({step, 3})}},
+          only({{step, 3}, {status, 1}}),
+          0},
+         {"first playing", {{step, 3}, {status, 0}}, {}, {{resident_80041098, self}}, only(), 0},
+         {"second table, progress byte at 0",
+          {{step, 3}, {status, 255}},
+          {},
+          {resident_80041098, {resident_object_set_state_table, self, table_80140F7C, 0x8013E5F0, with({step, 4})}},
+          only({{step, 4}, {status, 1}}),
+          0},
+         {"second table, progress byte nonzero",
+          {{step, 3}, {status, 255}, {selector_y, 2}},
+          {},
+          {resident_80041098, {resident_object_set_state_table, self, table_80140F7C, 0x8013E638}},
+          only({{step, 4}, {status, 1}}),
+          0},
+         {"second playing", {{step, 4}, {status, 7}}, {}, {resident_80041098}, only(), 0},
+         {"ended",
+          {{step, 4}, {status, 255}},
+          {},
+          {resident_80041098, {resident_80042310, with({step, 0})}},
+          only({step, 0}),
+          1},
+         {"beyond its steps", {step, 5}, {}, {}, only(), 0},
+         {.name = "the step read once, for its bound and its table word",
+          .given = {{step, 1}, {trigger, 2}},
+          .result = 0,
+          .accesses = {etc, save(ra), load(step, 1), load(mem.u32(0x80109AE8)), load(trigger, 2), etc}}});
 }
 
 }  // namespace
