@@ -50,8 +50,8 @@ Answer kind_1_routine() {
         JOIN(0x8011A8AC, 5);
         self->byte_7A() = v0;
         CALL(resident_80040D68(self, table_80148884), 0x8011A8C0, 7);
-        self->signed_countdown() = 2;
-        self->sub_state() = 0;
+        self->countdown_byte() = 2;
+        self->byte_06() = 0;
         ++self->mode();
         goto tail;
 

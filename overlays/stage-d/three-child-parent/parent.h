@@ -23,7 +23,7 @@ struct Parent : Actor {
     FIELD(u8, target_point_sub_step, 0x07)  // the target-point sub-sequence: its sub-step
     FIELD(u16, run_counter, 0x40)           // the scripted sequence
     FIELD(u16, pause_counter, 0x40)         // the spawn and turn sequence: between two spawns
-    FIELD(s8, signed_countdown, 0x70)    // the countdown byte read signed: armed to 1 or 2 here, counted down elsewhere
+    FIELD(s8, signed_countdown, 0x70)    // the countdown byte, where a routine reads it signed; counted down elsewhere
     FIELD(u16, target_heading, 0x42)     // the spawn and turn sequence: for the main actor
     FIELD(u16, angle_42, 0x42)           // the target-point sequence: the angle that resident_800782B0 gives
     FIELD(u8, pending_child_mask, 0x5F)  // bit i: child i is to come out

@@ -139,7 +139,7 @@ Answer scripted_sequence() {
             goto advance;
         }
         CASE(0x8011A434, 4) {
-            if (u8(self->signed_countdown()) != 0) goto done;
+            if (self->countdown_byte() != 0) goto done;
             BLOCK(0x8011A444, 2);
             CALL(resident_800707E0(), 0x8011A44C, 2);
             goto advance;

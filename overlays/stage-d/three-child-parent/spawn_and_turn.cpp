@@ -19,7 +19,6 @@ enum Step : u8 {
     pausing,
     computing_target_heading,
     turning,
-    none_spawned = computing_target_heading
 };
 
 constexpr Ref<Parent> self{s2};
@@ -89,7 +88,7 @@ Answer spawn_and_turn() {
             JOIN(0x80119758, 3);
             v1 = pause_after_spawn;
             if (!v0) {
-                self->step() = none_spawned;
+                self->step() = computing_target_heading;  // no child came out
                 goto step_stored;
             }
             BLOCK(0x80119764, 2);

@@ -24,7 +24,7 @@ Answer target_point_sequence() {
         BLOCK(0x80119D3C, 7);
         JUMP(sub_steps[sub_step])
         CASE(0x80119D58, 8) {  // hands over the point, and keeps the angle to it
-            self->signed_countdown() = 1;
+            self->countdown_byte() = 1;
             CALL(resident_80041B08(self, PositionTable::x(target_entry).address, point_call_a2), 0x80119D78, 5);
             a1 = s16(PositionTable::x(target_entry));  // x before z
             a2 = s16(PositionTable::z(target_entry));
@@ -33,7 +33,7 @@ Answer target_point_sequence() {
             ++self->target_point_sub_step();
         }
         CASE(0x80119DA0, 4) {
-            if (self->signed_countdown() != 0) goto done;
+            if (self->countdown_byte() != 0) goto done;
             BLOCK(0x80119DB0, 2);
             goto advance;
         }
@@ -49,13 +49,13 @@ Answer target_point_sequence() {
             if (!answer) goto done;
             BLOCK(0x80119E00, 3);
             CALL(resident_80041718(self, 0, 2), 0x80119E0C, 4);
-            if (self->signed_countdown() != 0) goto done;
+            if (self->countdown_byte() != 0) goto done;
             BLOCK(0x80119E1C, 3);
-            self->signed_countdown() = 1;
+            self->countdown_byte() = 1;
             goto advance;
         }
         CASE(0x80119E28, 4) {
-            if (self->signed_countdown() != 0) goto done;
+            if (self->countdown_byte() != 0) goto done;
             BLOCK(0x80119E38, 3);
             CALL(resident_80041718(self, 5, 0), 0x80119E44, 1);
         advance:
