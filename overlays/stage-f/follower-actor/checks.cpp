@@ -8,6 +8,13 @@ namespace {
 constexpr s16 least_y = -2749;
 constexpr u8 request_made = 15, request_answered = 17;
 
+/// The actor_record that these routines take in a0: only the cells that they use.
+struct ConditionRecord : Actor {
+    FIELD(Ptr<GateRecord>, gate_record, 0x38)
+    FIELD(u16, half_68, 0x68)      // set to 128 by the guarded call pair
+    FIELD(u8, request_step, 0x78)  // of the request to a partner: 0 not yet made, 1 made
+};
+
 struct Request {
     enum : u8 { to_make, made };
 };
@@ -16,7 +23,7 @@ struct Request {
 /// that halfword, or the new +0x68.
 Answer guarded_call_pair() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Follower> self{s0};
+    constexpr Ref<ConditionRecord> self{s0};
 
     ROUTINE(0x80126D6C, 10) {
         frame.open();
@@ -34,7 +41,7 @@ Answer guarded_call_pair() {
     }
 }
 
-/// 0 while the reference point lies in the follower's height band, else 1.
+/// 0 while the reference point's y lies from -3240 to -2160, else 1.
 Answer outside_band() {
     ROUTINE(0x80126DCC, 8) {
         return ret(u32(!ref_in_band()));
@@ -93,7 +100,7 @@ Answer near_enough() {
 /// The request to a partner: at step 0, the actor's address into partner_word and 15 into progress_800BFA2C; at
 /// step 1, 1 when that byte reads 17.
 Answer request_partner() {
-    constexpr Ref<Follower> self{a0};
+    constexpr Ref<ConditionRecord> self{a0};
     constexpr Int step{v1};
 
     ROUTINE(0x80126F1C, 4) {

@@ -22,8 +22,7 @@ struct Follower : Actor {
     FIELD(Ptr<GateRecord>, gate_record, 0x38)
     FIELD(u16, mode_1_counter, 0x40)
     FIELD(u8, mode, 0x5E)
-    FIELD(u16, half_68, 0x68)      // 128 after set-up and after each call pair; resident_80042EA4 takes its address
-    FIELD(u8, request_step, 0x78)  // of the request to the partner: 0 still to make, 1 made
+    FIELD(u16, half_68, 0x68)  // 128 after set-up and after each call pair; resident_80042EA4 takes its address
 };
 
 struct Mode {

@@ -1,5 +1,5 @@
 // The single-routine actor: one behaviour routine that sets the actor up, waits for event code 3 in +0x2B, then plays
-// its sequence and, as outside steps move it on, writes 8 to the main actor's byte +0x1EC once and then sets the main
+// its sequence and, as other parties move it on, writes 8 to the main actor's byte +0x1EC once and then sets the main
 // actor's heading from the offset between ref_position and the actor every frame.
 #include "game/camera.h"
 #include "game/compare_tree.h"
@@ -19,7 +19,7 @@ using section::pass_short_tree_of_four;
 
 struct SingleRoutineActor : Actor {
     FIELD(u8, phase, 0x05)          // Phase
-    FIELD(u8, reaction_step, 0x06)  // a ReactionStep; outside steps move it from none to the one-shot write
+    FIELD(u8, reaction_step, 0x06)  // a ReactionStep; other parties move it from none to the one-shot write
 };
 
 struct State {
