@@ -52,7 +52,7 @@ Answer run_phase_1(Address sequence) {
     }
 }
 
-/// The first variant: it runs nothing in phase 2, and clears signal_byte at set-up and when its phase 1 starts.
+/// The first variant: it runs nothing in phase 2, and clears progress_800BF9EB at set-up and when its phase 1 starts.
 Answer first_sequencer() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int life{s0}, phase{v1}, sub_state{v1}, refused{v0}, test_answer{v0}, first{v0};
@@ -72,7 +72,7 @@ Answer first_sequencer() {
             write_initial_fields(self, 0x100);
             JOIN(0x80117294, 2);
             JOIN(0x8011729C, 8);
-            signal_byte = 0;
+            progress_800BF9EB = 0;
             CALL(resident_object_set_state_table(self, table_80140F7C, resident_800A3D18), 0x801172BC, 6);
             self->byte_7B() = 5;
             CALL(resident_80041718(self, 5, 0), 0x801172D4, 5);
@@ -110,7 +110,7 @@ Answer first_sequencer() {
                 BLOCK(0x80117360, 6);
                 if (shared_counter == counter_awaited) {
                     BLOCK(0x80117378, 4);
-                    signal_byte = 0;
+                    progress_800BF9EB = 0;
                     CALL(resident_80040D68(self, 0x8013D174), 0x80117388, 7);
                     self->second_sub_state_07() = 0;
                     self->sequence_status() = sequence_status_2;

@@ -17,7 +17,7 @@ enum Variant1Phase : u8 { phase_0, phase_1, phase_2 };
 /// below step_count.
 enum ChainStep : u8 { step_0 = 0, step_count = 5 };
 
-/// The value of the trigger byte, written elsewhere, that starts a sequence.
+/// The value of the trigger byte that starts a sequence.
 constexpr u8 triggered = 3;
 constexpr u8 set_up_kind = 9, top_bit_0B = 0x80, kept_bits_0B = 0xC0;
 /// The sequence status that each variant writes when it chooses a sequence.

@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), phase = self.u8(5), sub_state = self.u8(6), second_sub_state = self.u8(7),
                 flag_byte = self.u8(0x2B), status = self.u8(0x70), request_flag = self.u8(1);
-constexpr Place counter = mem.u8(0x800BFA15), signal_byte = mem.u8(0x800BF9EB), progress_800BF929 = mem.u8(0x800BF929);
+constexpr Place counter = mem.u8(0x800BFA15), progress_800BF9EB = mem.u8(0x800BF9EB),
+                progress_800BF929 = mem.u8(0x800BF929);
 constexpr Address resident_8007778C = 0x8007778C, resident_800519E0 = 0x800519E0,
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
@@ -29,7 +30,7 @@ Scene scene_of(const Variant& v) {
 TEST(PhasedSequences, SetUpAndIdle) {
     for (const Variant& v : {first, second, third}) {
         SCOPED_TRACE(v.entry);
-        const bool clears_signal_byte = v.entry == first.entry;
+        const bool clears_byte_9EB = v.entry == first.entry;
         const Values placed{{self.u8(0), 9},
                             {self.u8(0x0B), 0x80},
                             {self.s16(0x80), {0x55, 0xAA, 0x80, v.half_86}},
@@ -44,17 +45,17 @@ TEST(PhasedSequences, SetUpAndIdle) {
         play(scene_of(v),
              {
                  {"resident_800519E0 answering nonzero",
-                  {signal_byte, 7},
+                  {progress_800BF9EB, 7},
                   {resident_800519E0, 1},
                   {{resident_800519E0, self, 15, 0x80150000, v.set_up_table}},
                   only()},
                  {"set up",
-                  fill(self, 0x100, 0xEE) + Values{{life, 0}, {signal_byte, 7}, {progress_800BF929, 0}},
+                  fill(self, 0x100, 0xEE) + Values{{life, 0}, {progress_800BF9EB, 7}, {progress_800BF929, 0}},
                   {},
                   set_up,
                   only(placed
                        + Values{{phase, 0},
-                                {signal_byte, clears_signal_byte ? 0 : 7},
+                                {progress_800BF9EB, clears_byte_9EB ? 0 : 7},
                                 {self.u8(0x29), 0},
                                 {flag_byte, 0}})},
                  {"with progress_800BF929 set", {{life, 0}, {progress_800BF929, 1}}, {}, set_up, {placed, {phase, 2}}},
@@ -88,14 +89,14 @@ TEST(PhasedSequences, PhaseOne) {
                                {{resident_8007778C, self}, tail},
                                only({flag_byte, 0})},
                               {"starts",
-                               running + Values{{counter, 4}, {second_sub_state, 6}, {signal_byte, 9}},
+                               running + Values{{counter, 4}, {second_sub_state, 6}, {progress_800BF9EB, 9}},
                                {},
                                {{resident_8007778C, self}, {resident_80040D68, self, v.phase_1_table}, tail},
                                only({{status, 2},
                                      {sub_state, 1},
                                      {flag_byte, 0},
                                      {second_sub_state, counts ? 6 : 0},
-                                     {signal_byte, counts ? 9 : 0}})},
+                                     {progress_800BF9EB, counts ? 9 : 0}})},
                               {"sequence running",
                                running + Values{{sub_state, 1}, {status, 254}},
                                {},
