@@ -8,7 +8,7 @@ namespace stage_d::contact_reactions {
 
 /// A part record of a list object, as the handlers see it.
 struct ContactPart : Part {
-    FIELD(s16, state_16, 0x16)  // the part record's state: the walks stop at 2, or at any positive value
+    FIELD(s16, half_16, 0x16)  // the walks stop at 2, or at any positive value
 };
 
 /// A list object with the part records that the acting record is tested against.
@@ -33,8 +33,8 @@ inline void start_reaction(Ptr<Actor> object_a, u8 reacting) {
     object_a->kind_active_byte() = reacting;
     const s32 angle = contact_angle;
     object_a->main_state() = 2;
-    object_a->state() = 0;
-    object_a->sub_state() = 0;
+    object_a->byte_05() = 0;
+    object_a->byte_06() = 0;
     object_a->direction_byte() = angle >> 4;
 }
 

@@ -62,7 +62,7 @@ Answer restart_touched() {
     ROUTINE(0x80114E74, 7) {
         frame.open();
         object = a1;
-        if (acting->contact_kind() == compares_147) {
+        if (acting->byte_164() == compares_147) {
             BLOCK(0x80114E90, 5);
             if (acting->byte_147() == object->byte_47()) goto out;
         }
@@ -71,7 +71,7 @@ Answer restart_touched() {
         if (v0 == 0) goto out;
         BLOCK(0x80114EB4, 4);
         restart(object);
-        object->sub_state() = 0;
+        object->byte_06() = 0;
     out:
         JOIN(0x80114EC4, 4);
         return frame.ret();
