@@ -669,7 +669,7 @@ struct Actor : Record {
           0x80)  // stage F's placing beside a record: the sum of the two sizes is the placing distance
     FIELD(s16, record_radius, 0x80)  // stage F's actor kinds, stage J's contact calls: the record's radius
     FIELD(s16, spacing_term, 0x80)   // stage G's parent push: adds to the other record's and 30 to give the distance
-    FIELD(s16, horizontal_radius, 0x80)  // stage D's frame-end bounds: the horizontal radius
+    FIELD(s16, horizontal_radius, 0x80)  // stage D's frame-end bounds and contact reactions: the horizontal radius
     FIELD(s16, horizontal_reach, 0x80)   // stage G's push-out tests and range scan: the horizontal reach
     // stage D's box tests: the offset of the box along x or z; it spans from the position + offset - horizontal_length
     // to the position + offset

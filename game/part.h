@@ -58,7 +58,6 @@ struct Part : Record {
     NESTED(Matrix, orientation, 0x18)  // stage K's craft: the part's orientation block
     NESTED(Vector, translation, 0x2C)
     FIELD(s32, world_x, 0x2C)
-    FIELD(s32, word_2C, 0x2C)  // where its role is not known
     FIELD(s32, world_y, 0x30)
     FIELD(s32, world_z, 0x34)
     FIELD(s16, x, 0x2C)  // the low halves of the same

@@ -26,11 +26,11 @@ Answer react_to_part_1() {
         BLOCK(0x80114814, 4);
         if (acting->byte_147() != 0) goto out;
         BLOCK(0x80114824, 8);
-        if (s32(object->part(1)->word_2C() - object->half_80()) < acting->x()) goto out;
+        if (s32(object->part(1)->world_x() - object->horizontal_radius()) < acting->x()) goto out;
         BLOCK(0x80114844, 12);
         {
             acting->half_156() = value_156;
-            const s32 sum_80 = u16(object->half_80()) + u16(acting->half_80());
+            const s32 sum_80 = u16(object->horizontal_radius()) + u16(acting->horizontal_radius());
             acting->reaction_code() = part_1_reaction;
             contact_object_ptr = object;
             end_walk();
@@ -62,7 +62,7 @@ Answer react_to_later_part() {
             JOIN(0x80114910, 6);
             part = cursor->part(0);
             v0 = 0;
-            if (part->half_16() > 0) goto out;
+            if (part->state_16() > 0) goto out;
             BLOCK(0x80114928, 3);
             CALL(resident_80024BD8(acting, object, part), 0x80114934, 2);
             index = index + 1;
