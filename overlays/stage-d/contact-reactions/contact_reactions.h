@@ -8,7 +8,7 @@ namespace stage_d::contact_reactions {
 
 /// A part record of a list object, as the handlers see it.
 struct ContactPart : Part {
-    FIELD(s16, half_16, 0x16)  // the walks stop at 2, or at any positive value
+    FIELD(s16, state_16, 0x16)  // the part record's state: the walks stop at 2, or at any positive value
 };
 
 /// A list object with the part records that the acting record is tested against.

@@ -62,7 +62,7 @@ Answer restart_touched() {
     ROUTINE(0x80114E74, 7) {
         frame.open();
         object = a1;
-        if (acting->byte_164() == compares_147) {
+        if (acting->contact_kind() == compares_147) {
             BLOCK(0x80114E90, 5);
             if (acting->byte_147() == object->byte_47()) goto out;
         }

@@ -31,13 +31,13 @@ Answer walk_parts_2_to_n_minus_2() {
         do {
             BLOCK(0x80114A2C, 6);
             part = cursor->part(0);
-            if (part->half_16() == walk_stop_16) goto out;
+            if (part->state_16() == walk_stop_16) goto out;
             BLOCK(0x80114A44, 2);
             if (index == count - 2) {
                 BLOCK(0x80114A4C, 8);
                 a0 = object_a;
                 last = object->part(count - 1);
-                if (last->half_16() != 0) goto call_80023870;
+                if (last->state_16() != 0) goto call_80023870;
                 BLOCK(0x80114A6C, 5);
                 CALL(test_part_80023D48(object_a, object, part, reacting_flag(object_a)), 0x80114A80, 2);
                 if (v0 == 0) goto next;
