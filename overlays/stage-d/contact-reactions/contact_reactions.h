@@ -33,8 +33,8 @@ inline void start_reaction(Ptr<Actor> object_a, u8 reacting) {
     object_a->kind_active_byte() = reacting;
     const s32 angle = contact_angle;
     object_a->main_state() = 2;
-    object_a->state() = 0;
-    object_a->sub_state() = 0;
+    object_a->byte_05() = 0;
+    object_a->byte_06() = 0;
     object_a->direction_byte() = angle >> 4;
 }
 

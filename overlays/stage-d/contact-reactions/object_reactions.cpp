@@ -71,7 +71,7 @@ Answer restart_touched() {
         if (v0 == 0) goto out;
         BLOCK(0x80114EB4, 4);
         restart(object);
-        object->sub_state() = 0;
+        object->byte_06() = 0;
     out:
         JOIN(0x80114EC4, 4);
         return frame.ret();
