@@ -72,6 +72,7 @@ struct GroundContact {
 /// the second, 0 after. The record that it spawns reads them from main_actor's +0x146.
 struct ActionPhase {
     enum : u8 { after, first_countdown, second_countdown };
+    enum : u8 { at_end = 0, first_wait = 1, second_wait = 2 };  // the same, as stage G's timed type handler calls them
 };
 
 /// The linked record of a pushed parent: the push adds to its link halfword while the parent's byte +3 is 0.
@@ -122,6 +123,7 @@ struct ActorSetActor : Actor {
     FIELD(u16, frame_timer, 0x40)  // stage I's steered movement
     // stage F's actor set: the frame countdown of the current state (the contact effect timer's, the guided move's)
     FIELD(u16, frame_countdown, 0x40)
+    FIELD(u16, wait_counter, 0x40)       // stage G's timed type handler: the wait counter (13, then 3)
     FIELD(s16, tick_counter, 0x40)       // stage I's travel state: the tick counter of a state
     FIELD(s16, alternation_flag, 0x42)   // of the contact effect timer's action 1: 1 minus itself each time it fires
     FIELD(s16, step_alternation, 0x42)   // the same, as stage I's state routines call it
@@ -178,6 +180,7 @@ struct ActorSetActor : Actor {
     FIELD(u8, leap_phase, 0x145)          // stage G's leap: 1 rising, 2 falling, 0 landed
     FIELD(u8, phase, 0x146)               // the spawning and countdown state's: ActionPhase
     FIELD(u8, byte_146, 0x146)            // the same, where a stage gives it no role
+    FIELD(u8, phase_marker, 0x146)        // the same, as stage G's timed type handler calls it
     FIELD(u8, input_direction, 0x147)     // InputDirection
     FIELD(u8, direction_byte_147, 0x147)  // the same, as stage G's timed type handlers call it
     FIELD(u8, direction_code, 0x147)      // the same, as stage G's standing handler calls it

@@ -25,6 +25,7 @@ struct ObjectParameters : Record {
 
 /// An object of one of stage G's classes.
 struct ClassObject : Actor {
+    FIELD(u8, run_mark, 0x01)           // the last classes: 1 on a run pass
     FIELD(u8, link_number, 0x09)        // which link word, counting from 1, the set-up hands on
     FIELD(u8, word_index, 0x09)         // stage G's class of driver 80123BB8: 1-based, into the words at +0xC0
     FIELD(u8, part_record_count, 0x09)  // stage G's class of driver 80127EDC: the number of part records

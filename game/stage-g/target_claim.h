@@ -9,7 +9,7 @@
 #include "game/progress.h"
 #include "game/scratchpad.h"
 
-/// The claim codes that a claim posts in claim_code, one for each request.
+/// The claim codes that a claim writes to claim_code.
 enum ClaimCode : u8 {
     claim_code_73 = 73,
     claim_code_75 = 75,
