@@ -1,4 +1,4 @@
-// The target heights by variant index and the lower and upper levels of variants 3 and 4, as the small routines
+// The heights that the windowed actor keeps and the two levels of its anchored variants, as the small routines
 // that hold them apart from the state routines.
 #pragma once
 

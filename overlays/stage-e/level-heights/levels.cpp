@@ -1,4 +1,4 @@
-// The lower and the upper level of variants 3 and 4, each a switch on the variant whose cases
+// The lower and the upper level of the windowed actor's anchored variants, each a switch on the variant whose cases
 // are bodies of their own. Any other variant gets the 4 that the second comparison left behind.
 #include "overlays/stage-e/level-heights/level_heights.h"
 

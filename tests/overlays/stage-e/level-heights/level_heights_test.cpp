@@ -37,7 +37,7 @@ TEST(StageELevelHeights, TheRampGrowsFromItsStartAndStopsAtItsEnd) {
          });
 }
 
-TEST(StageELevelHeights, TheLevelsOfVariantsThreeAndFour) {
+TEST(StageELevelHeights, TheLevelsOfTheTwoAnchoredVariants) {
     play({"stage-e-01", lower_level, {self}}, {
                                                   {"variant 3", {variant, 3}, {}, {}, {v1, 3}, -5121},
                                                   {"variant 4", {variant, 4}, {}, {}, {}, -4736},
