@@ -669,8 +669,9 @@ struct Actor : Record {
           0x80)  // stage F's placing beside a record: the sum of the two sizes is the placing distance
     FIELD(s16, record_radius, 0x80)  // stage F's actor kinds, stage J's contact calls: the record's radius
     FIELD(s16, spacing_term, 0x80)   // stage G's parent push: adds to the other record's and 30 to give the distance
-    FIELD(s16, horizontal_radius, 0x80)  // stage D's frame-end bounds and contact reactions: the horizontal radius
-    FIELD(s16, horizontal_reach, 0x80)   // stage G's push-out tests and range scan: the horizontal reach
+    // stage D's frame-end bounds and contact reactions, stage E's margined cylinder: the horizontal radius
+    FIELD(s16, horizontal_radius, 0x80)
+    FIELD(s16, horizontal_reach, 0x80)  // stage G's push-out tests and range scan: the horizontal reach
     // stage D's box tests: the offset of the box along x or z; it spans from the position + offset - horizontal_length
     // to the position + offset
     FIELD(s16, horizontal_offset, 0x80)
@@ -716,7 +717,8 @@ struct Actor : Record {
     FIELD(s16, bottom_extent, 0x84)          // stage M's planks: the bottom is y + bottom_extent
     FIELD(s16, top_offset, 0x84)             // stage O's upright cylinder, of the cylinder
     FIELD(s16, band_offset, 0x84)            // stage A's list searches: the band offset
-    // stage M's plank support test, stage H's state actor, stage D's contact handlers, stage E's chain pass
+    // stage M's plank support test, stage H's state actor, stage D's contact handlers, stage E's chain pass and
+    // margined cylinder
     FIELD(s16, first_vertical_extent, 0x84)
     FIELD(s16, object_height, 0x84)  // stage Z's activated object, stage M's rolling object: the height
     // the height offset, where a stage calls +0x84 so (stage D's contact handlers among them); stage D's clamp
@@ -746,7 +748,8 @@ struct Actor : Record {
     FIELD(s16, height_span, 0x86)  // stage E's height corrections and pair reactions: the height span
     // stage M's machine actor: the upper vertical extent
     FIELD(s16, upper_vertical_extent, 0x86)
-    // stage M's plank support test, stage H's state actor, stage D's contact handlers, stage E's chain pass
+    // stage M's plank support test, stage H's state actor, stage D's contact handlers, stage E's chain pass and
+    // margined cylinder
     FIELD(s16, second_vertical_extent, 0x86)
     // stage G's part routines and kind-5 contact pass: the mover's and the object's vertical extent; stage H's
     // contacts, area-completion, shaking, swinging and wobbling objects and its morph actor, stage A's reach zone and
@@ -771,7 +774,7 @@ struct Actor : Record {
     FIELD(s16, factor_BC, 0xBC)       // stage E's sets D and A
 
     TABLE(Ptr<Part>, part, 0xC0)
-    // the link words, as stage G's object classes and stage A's first group call them
+    // the link words, as stage G's object classes, stage A's first group and stage E's followers call them
     TABLE(Ptr<Part>, link_word, 0xC0)
     // stage H's linked model records: its table objects, swaying strip and swinging object, and the morph actor's,
     // whose word +0x40 points to the actor's triangle list

@@ -94,12 +94,12 @@ inline constexpr u8 object_gate_2 = 2;
 inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 0x1F800164
 /// A code that object tests compare with thresholds of their own or with a record's zone byte +0x2A: stage A's name.
 /// The objects of stages D and E compare it with fixed values; stage D and some of stage E use only its
-/// address, stage E's run steps, key ranges and gate test call it the key byte. Stage B knows it as the current zone,
+/// address, stage E's run steps and key ranges call it the key byte. Stage B knows it as the current zone,
 /// stage Z as the zone selector, stage D's threshold toggle as its toggle level, and it gates four of stage D's
 /// actors.
 inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
 inline constexpr Cell<u8> scratch_1F800207{0x1F800207};  // where only its address is known
-// stage E's key ranges, gate test, set A's range steps and strip drawer: the key byte
+// stage E's key ranges, set A's range steps and strip drawer: the key byte
 inline constexpr Cell<u8> key_byte{0x1F800207};
 inline constexpr Cell<u8> zone_byte{0x1F800207};     // stage E's attached object: the zone byte
 inline constexpr Cell<u8> current_zone{0x1F800207};  // stage B's grabbers and scene drawing: the current zone

@@ -42,8 +42,8 @@ inline constexpr Array<KeyRange> key_range_table{0x80135BA0};
 /// holds the object to, and the set-up argument that its set-up hands to resident_80041194 in a2.
 struct KindTableEntry : Record {
     static constexpr u32 size = 6;
-    FIELD(s16, low_bound, 0x00)     // the dispatcher's lower bound
-    FIELD(s16, high_bound, 0x02)    // the dispatcher's upper bound
+    FIELD(s16, low_bound, 0x00)     // the lower bound, which the range clamp reads
+    FIELD(s16, high_bound, 0x02)    // the upper bound, which the range clamp reads
     FIELD(u8, axis_selector, 0x04)  // 0: x, any other value: z
     FIELD(u8, set_up_argument, 0x05)
 };
@@ -172,7 +172,8 @@ inline constexpr Routine spawn_companion{0x8012B654};
 /// (parent): builds the linked group of five records around the parent; a failed allocation ends it quietly.
 inline constexpr Routine spawn_linked_group{0x80126608};
 /// (actor): the part record set-up of a group record, its lifecycle-0 set-up: takes the two or three part records that
-/// it needs and moves it to running, or, when fewer are free, to 3, where the drivers hand it to resident_8007A624.
+/// it needs and advances its lifecycle byte from 0 to 1, or, when fewer are free, writes 3 there, where the drivers
+/// hand it to resident_8007A624.
 inline constexpr Routine set_up_part_records{0x80126A80};
 /// (actor): the linked-state step, the lifecycle-1 step of a group record, which the first driver pair runs on.
 inline constexpr Routine linked_state_step{0x801267E8};

@@ -22,7 +22,7 @@ struct LinkRecord : Record {
 inline constexpr int y_reduction = 72;
 
 /// The follower's link: the record that its parent links to at +0xC0.
-inline Address link_of(Ptr<Follower> self) { return self->parent()->part(0); }
+inline Address link_of(Ptr<Follower> self) { return self->parent()->link_word(0); }
 
 /// The follower stands where its link is, with y reduced by 72.
 inline void follow(Ptr<Follower> self, Ptr<LinkRecord> link) {

@@ -33,14 +33,16 @@ Answer margined_cylinder_contact() {
         if (mover->state() == no_margin_state) goto margin_chosen;
         BLOCK(0x8010DCA4, 4);
         margin_m = small_margin;
-        if (mover->flag_halfword() < 0) goto margin_chosen;
+        if (mover->half_17E() < 0) goto margin_chosen;
         BLOCK(0x8010DCB4, 1);
         margin_m = large_margin;
     margin_chosen:
         JOIN(0x8010DCB8, 19);
         dy = u16(mover->y()) - u16(anchor->y());
-        vertical_reach = u16(mover->vertical_offset()) - margin_m + u16(entry->vertical_offset());
-        if (mover->vertical_span() - 2 * margin_m + entry->vertical_span() < s32(u16(dy + vertical_reach))) goto finish;
+        vertical_reach = u16(mover->first_vertical_extent()) - margin_m + u16(entry->first_vertical_extent());
+        if (mover->second_vertical_extent() - 2 * margin_m + entry->second_vertical_extent()
+            < s32(u16(dy + vertical_reach)))
+            goto finish;
         BLOCK(0x8010DD04, 3);
         if (s16(dy) < 0) {
             BLOCK(0x8010DD10, 4);
@@ -48,13 +50,15 @@ Answer margined_cylinder_contact() {
             offset = -vertical_reach;
         } else {
             BLOCK(0x8010DD20, 5);
-            vertical_reach = offset = u16(entry->vertical_span()) - u16(entry->vertical_offset())
-                                      + u16(mover->vertical_span()) - u16(mover->vertical_offset()) - margin_m;
+            vertical_reach = offset = u16(entry->second_vertical_extent()) - u16(entry->first_vertical_extent())
+                                      + u16(mover->second_vertical_extent()) - u16(mover->first_vertical_extent())
+                                      - margin_m;
         }
         JOIN(0x8010DD34, 7);
         CALL(measure_direction(dx, dz), 0x8010DD50, 15);
         angle = answer;
-        if (entry->reach() + mover->reach() - s16(distance) < s16(vertical_reach) - s16(abs_dy)) {
+        if (entry->horizontal_radius() + mover->horizontal_radius() - s16(distance)
+            < s16(vertical_reach) - s16(abs_dy)) {
             BLOCK(0x8010DD8C, 5);
             if (!has_flag_0x04(mover)) {
                 BLOCK(0x8010DDA0, 4);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Table<u32> direction_table{0x80109120};  // by record B's byte_5E
 constexpr int direction_table_size = 5;
-constexpr u8 flags_2 = 2, flags_6 = 6;  // record B's flag bits (+0): 2 becomes 6 after resident_8001FF7C
+constexpr u8 value_2 = 2, value_6 = 6;  // record B's +0: 2 becomes 6 after resident_8001FF7C
 constexpr int resident_8001FF7C_a3 = 2;
 constexpr int call_8001FDB4_a1 = 2, call_8001FDB4_a2 = 3,
               call_8001FDB4_a3 = 0x1E;  // the arguments of resident_8001FDB4
@@ -108,9 +108,9 @@ Answer push_out_or_call_8001FF7C() {
     call_8001FF7C:
         BLOCK(0x8010E300, 3);
         CALL(resident_8001FF7C(actor, record_b, test_result, resident_8001FF7C_a3), 0x8010E30C, 4);
-        if (record_b->flags() != flags_2) goto finish;
+        if (record_b->kind_active_byte() != value_2) goto finish;
         BLOCK(0x8010E31C, 1);
-        record_b->flags() = flags_6;
+        record_b->kind_active_byte() = value_6;
     finish:
         JOIN(0x8010E320, 6);
         return frame.ret();

@@ -8,7 +8,7 @@ namespace stage_e_contacts {
 namespace {
 
 constexpr u8 short_path_value = 8;  // of record B's +3
-constexpr u16 wider_bit = 0x0040;   // in MainActor::flag_halfword: the extents are widened by 400, not 200
+constexpr u16 wider_bit = 0x0040;   // in MainActor::half_17E: the extents are widened by 400, not 200
 constexpr int widening = 200, wide_widening = 400;
 constexpr int overlap_addend = 0x12C;
 constexpr s16 highest_4A = 0x280, lowest_4A = -0x3E00, lowest_4A_from_500 = -0x2800;
@@ -49,31 +49,31 @@ Answer vertical_contact() {
             if (scratch_1F800094 != 0) goto finish;
             BLOCK(0x8010D984, 23);
             damp_44(actor);
-            actor->fine_y() +=
-                (s32(u16(actor->vertical_span()) - u16(actor->vertical_offset()) + u16(record_b->vertical_span())
-                     - u16(record_b->vertical_offset()) + u16(record_b->y()) - u16(actor->y()))
-                 << 16)
-                >> 4;
+            actor->fine_y() += (s32(u16(actor->second_vertical_extent()) - u16(actor->first_vertical_extent())
+                                    + u16(record_b->second_vertical_extent()) - u16(record_b->first_vertical_extent())
+                                    + u16(record_b->y()) - u16(actor->y()))
+                                << 16)
+                               >> 4;
             progress_800BF81E = 0;
             goto finish;
         }
 
         BLOCK(0x8010D9E0, 5);  // the extents widened for the test, and given back after it
-        saved_84 = u16(record_b->vertical_offset()), saved_86 = u16(record_b->vertical_span());
+        saved_84 = u16(record_b->first_vertical_extent()), saved_86 = u16(record_b->second_vertical_extent());
         if (actor->byte_78() == 0) {
             BLOCK(0x8010D9F4, 5);
-            if (actor->flag_halfword() & wider_bit) {
+            if (actor->half_17E() & wider_bit) {
                 BLOCK(0x8010DA08, 4);
-                record_b->vertical_offset() = saved_84 + wide_widening;
+                record_b->first_vertical_extent() = saved_84 + wide_widening;
                 widened_86 = saved_86 + wide_widening;
                 goto store_86;
             }
             BLOCK(0x8010DA18, 4);
-            record_b->vertical_offset() = saved_84 + widening;
-            widened_86 = u16(record_b->vertical_span()) + widening;
+            record_b->first_vertical_extent() = saved_84 + widening;
+            widened_86 = u16(record_b->second_vertical_extent()) + widening;
         store_86:
             JOIN(0x8010DA28, 2);
-            record_b->vertical_span() = widened_86;
+            record_b->second_vertical_extent() = widened_86;
         }
         JOIN(0x8010DA30, 2);
         CALL(resident_80022F04(actor, record_b), 0x8010DA38, 2);
@@ -81,8 +81,8 @@ Answer vertical_contact() {
         BLOCK(0x8010DA40, 14);
         progress_800BF81E = 0;
         {
-            const u16 a_84 = actor->vertical_offset();
-            const u16 b_84 = record_b->vertical_offset();
+            const u16 a_84 = actor->first_vertical_extent();
+            const u16 b_84 = record_b->first_vertical_extent();
             const u16 b_y = record_b->y();
             overlap = a_84 + b_84 + overlap_addend - (b_y - u16(actor->y()));
         }
@@ -153,9 +153,9 @@ Answer vertical_contact() {
         progress_800BF848 = contact_value_4;
     give_back:
         JOIN(0x8010DBC4, 1);
-        record_b->vertical_offset() = saved_84;
+        record_b->first_vertical_extent() = saved_84;
         JOIN(0x8010DBC8, 1);
-        record_b->vertical_span() = saved_86;
+        record_b->second_vertical_extent() = saved_86;
     finish:
         JOIN(0x8010DBCC, 8);
         return frame.ret();
