@@ -1,5 +1,5 @@
-// The multi-phase object launched: it is thrown with an upward speed, bounces twice, turns its spin angle back to 0
-// (the righting), rests, and goes back to its phases.
+// The multi-phase object's launch, bounce and recovery phase: it is thrown with an upward speed, bounces twice, turns
+// its spin angle back to 0 (the righting), rests, and goes back to its phases.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/multi-phase/multi_phase.h"
 
@@ -18,7 +18,7 @@ constexpr u16 landings = 3, rest_steps = 100, unsupported_steps = 10;
 constexpr u16 value_0x1000 = 0x1000;
 
 /// Back to main state 1, facing if nothing is in range and idling if something is. It starts in its caller's block.
-Answer end_launch(Ptr<MultiPhase> self) {
+Answer end_of_the_phase(Ptr<MultiPhase> self) {
     SECTION(0) {
         self->kind_active_byte() = ActorFlag::bit_0x01;
         self->main_state() = MainState::phases;
@@ -50,7 +50,7 @@ Answer end_launch(Ptr<MultiPhase> self) {
     }
 }
 
-/// (actor): one step of the launch.
+/// (actor): one step of the launch, bounce and recovery phase.
 Answer launch_and_bounce_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MultiPhase> self{s0};
@@ -137,7 +137,7 @@ Answer launch_and_bounce_body() {
             BLOCK(0x8011C5F4, 7);
             if (--self->phase_timer() == 0) {
                 BLOCK(0x8011C610, 3);
-                RUN(0x8011C61C, 0x8011C694, end_launch(self));
+                RUN(0x8011C61C, 0x8011C694, end_of_the_phase(self));
                 goto out;
             }
             BLOCK(0x8011C6B8, 2);

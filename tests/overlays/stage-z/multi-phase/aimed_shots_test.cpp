@@ -160,7 +160,7 @@ TEST(MultiPhaseAimedShots, JumpsAndFiresFromTheAir) {
               {},
               {fall_start, vertical_speed_step, move_step, {aim_pose, self, 6}, {turn_around, self}},
               only()},
-             {"holding its aim",
+             {"inner step 3: row 6 until the timer ends",
               {{inner_step, 3}, {phase_timer, 1}},
               {},
               {fall_start, {aim_pose, self, 6}, test_facing},
