@@ -26,7 +26,9 @@ constexpr u8 sub_state_0 = 0, sub_state_1 = 1;
 using state_driver::contact_a2, state_driver::contact_a1;
 /// The pairs that resident_80041768 is given when the actor is aimed, when the run starts and in the decision.
 constexpr int aimed_a1 = 7, aimed_a2 = 2, run_start_a1 = 8, run_start_a2 = 5;
-constexpr int decide_a1 = 0, decide_a2 = 5, run_argument = 0x82;
+constexpr int decide_a1 = 0, decide_a2 = 5;
+/// What resident_80074590 is given as a0 when the run starts.
+constexpr int run_argument = 0x82;
 
 constexpr Ref<StateActor> self{s4};
 
