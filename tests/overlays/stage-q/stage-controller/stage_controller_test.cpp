@@ -42,8 +42,9 @@ Values entry(int i, std::array<int, 4> bytes, std::array<int, 3> at, int mode, u
             {e.u32(12), behaviour}};
 }
 
-// List 2: a plain entry, one that copies its position, one that waits on bit 3 of the flag byte 0x800BFA3D (byte +3 =
-// 35, taken modulo 32), one with an unknown mode, and one that waits on bit 9, which the byte cannot hold.
+// List 2: a plain entry, one that copies its position, one that stays out while bit 3 of the flag byte 0x800BFA3D is
+// set (byte +3 = 35, taken modulo 32), one with an unknown mode, and one that stays out while bit 9 is set, which the
+// byte cannot hold.
 const Values spawn_scene =
     Values{{mem.u32(0x8010E044 + 4 * 2), list}} + entry(0, {1, 2, 3, 4}, {-5, 6, 7}, 0, 0x8010A188)
     + entry(1, {4, 5, 6, 0}, {100, -200, 300}, 1, 0x80120000) + entry(2, {7, 8, 9, 35}, {0, 0, 0}, 2, 0x80120004)
