@@ -90,13 +90,14 @@ inline constexpr Routine zone_check{0x80117188};
 /// (subtype, parent, position triple, velocity triple): one short-lived moving child actor of kind 33, or 0.
 inline constexpr Routine spawn_emitted_child{0x80133CAC};
 
-/// The windowed actor's halves from +0x60 on, as the routines that keep actor + 0x60 in a register reach them (no
-/// record of its own lies there): +0x64 and +0x66 of the actor.
-struct WindowedActorFrom60 : Record {
+/// An actor's halves from +0x60 on, as the routines that keep actor + 0x60 in a register reach them (no record of its
+/// own lies there): +0x64 and +0x66 of the actor. The windowed actor's routines name them; the stand-alone actor step
+/// only writes +0x64, the half that the windowed actor's cruise step reads as its target heading.
+struct ActorFrom60 : Record {
     FIELD(u16, target_heading, 0x04)
     FIELD(u16, flag_half, 0x06)
 };
-inline constexpr s32 windowed_from_60_offset = 0x60;
+inline constexpr s32 from_60_offset = 0x60;
 /// The direction bit of flag_half: travel against the target heading.
 inline constexpr u16 direction_bit = 1;
 

@@ -14,14 +14,14 @@ constexpr s32 test_offset = 90;
 Answer step_and_test() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> self{s1};
-    constexpr Ref<WindowedActorFrom60> at_60{s0};  // actor + 0x60
+    constexpr Ref<ActorFrom60> at_60{s0};  // actor + 0x60
     constexpr Int answer{v0};
 
     STORES(0x80119F14, 0x80119F1C, 0x80119F20, 0x80119F54, 0x80119F74, 0x80119F78, 0x80119F7C);
     ROUTINE(0x80119F10, 7) {
         frame.open();
         self = a0;
-        at_60 = self.get().address + windowed_from_60_offset;
+        at_60 = self.get().address + from_60_offset;
         CALL(travel_step(self), 0x80119F2C, 2);
         CALL(resident_8004766C(self), 0x80119F34, 2);
         CALL(resident_80049760(self), 0x80119F3C, 7);

@@ -25,12 +25,12 @@ Answer store_direction_bit() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{a0};
     constexpr Int heading{s0}, r{v0}, away{v1}, flags{v0};
-    constexpr Ref<WindowedActorFrom60> at_60{s1};  // actor + 0x60
+    constexpr Ref<ActorFrom60> at_60{s1};  // actor + 0x60
 
     STORES(0x80119C30);
     ROUTINE(0x80119BCC, 12) {
         frame.open();
-        at_60 = self.get().address + windowed_from_60_offset;
+        at_60 = self.get().address + from_60_offset;
         a1 = ref_position->x();
         a2 = ref_position->z();
         heading = at_60->target_heading();
@@ -55,11 +55,11 @@ Answer direction_bit_disagrees() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{a0};
     constexpr Int heading{s0}, r{v0}, away{v1}, direction{v0}, inside{s0};
-    constexpr Ref<WindowedActorFrom60> at_60{s1};  // actor + 0x60
+    constexpr Ref<ActorFrom60> at_60{s1};  // actor + 0x60
 
     ROUTINE(0x80119C4C, 12) {
         frame.open();
-        at_60 = self.get().address + windowed_from_60_offset;
+        at_60 = self.get().address + from_60_offset;
         a1 = ref_position->x();
         a2 = ref_position->z();
         heading = at_60->target_heading();

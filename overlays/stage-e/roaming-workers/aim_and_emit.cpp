@@ -29,7 +29,7 @@ Answer aim_and_emit_sequence() {
         frame.open();
         self = a0;
         over = 0;
-        at_60 = self.get().address + windowed_from_60_offset;
+        at_60 = self.get().address + from_60_offset;
         step = self->step();
         if (u32(step) >= step_count) goto every_frame;
         BLOCK(0x80117C04, 8);

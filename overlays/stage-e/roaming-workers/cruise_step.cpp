@@ -29,7 +29,7 @@ Answer cruise_step() {
         self = a0;
         result = 0;
         step = self->step();
-        at_60 = self.get().address + windowed_from_60_offset;
+        at_60 = self.get().address + from_60_offset;
         if (step == not_set_up) goto set_up;
         BLOCK(0x801172C0, 3);
         if (step == running) goto cruise;

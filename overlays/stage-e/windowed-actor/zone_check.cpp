@@ -17,7 +17,7 @@ enum Zone : s32 { zone_code_1 = 1, between_bounds = 0, zone_code_minus_1 = -1 };
 Answer zone_check() {
     constexpr Ref<WindowedActor> actor{a0};
     constexpr Ref<Position> position{a0};
-    constexpr Ref<WindowedActorFrom60> at_60{a2};  // actor + 0x60
+    constexpr Ref<ActorFrom60> at_60{a2};  // actor + 0x60
     constexpr Var<u8> variant{a1};
     constexpr Int zone_code{v1}, result{a0};
     constexpr Int along{v0};

@@ -37,7 +37,7 @@ inline constexpr Cell<u32> set_up_word = resource_ptr_table[14];
 
 // Values that several routines share.
 
-inline constexpr u8 trigger_code = 3;         // the value of the flag byte that the routines answer
+inline constexpr u8 trigger = 3;              // the value of the flag byte that the routines answer
 inline constexpr u8 common_set_up_code = 23;  // each routine's set-up code
 inline constexpr s32 turn_step = 256;         // turning back after a reaction
 inline constexpr u8 kind_active_value_3 = 3, kind_active_value_9 = 9;  // values written to +0x00

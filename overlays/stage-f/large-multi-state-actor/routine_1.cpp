@@ -791,7 +791,7 @@ Answer routine_1() {
     waiting:
         JOIN(0x80123A28, 2);
         CALL(resident_8007778C(self), 0x80123A30, 4);
-        if (self->flag_byte() != trigger_code) goto common_exit;
+        if (self->flag_byte() != trigger) goto common_exit;
         BLOCK(0x80123A40, 3);
         self->kind_active_byte() = kind_active_value_3;
         CALL(wide_choice(3), 0x80123A4C, 4);

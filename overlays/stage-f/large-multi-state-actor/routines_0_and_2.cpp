@@ -74,7 +74,7 @@ Answer routine_0() {
         CALL(gate_byte_test(self), 0x80123834, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8012383C, 4);
-        if (self->flag_byte() != trigger_code) goto finish;
+        if (self->flag_byte() != trigger) goto finish;
         BLOCK(0x8012384C, 3);
         self->kind_active_byte() = kind_active_value_3;
         CALL(wide_choice(choice_3), 0x80123858, 4);
@@ -185,7 +185,7 @@ Answer routine_2() {
 
     trigger_test:
         BLOCK(0x80125040, 4);
-        if (self->flag_byte() != trigger_code) goto finish;
+        if (self->flag_byte() != trigger) goto finish;
         BLOCK(0x80125050, 3);
         CALL(wide_choice(choice_3), 0x8012505C, 2);
         CALL(wide_test(), 0x80125064, 2);

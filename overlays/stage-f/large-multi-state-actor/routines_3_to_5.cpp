@@ -91,7 +91,7 @@ Answer routine_3() {
         if (progress_800BF817 != routine_3_allowing_value) goto finish;
         BLOCK(0x80125298, 3);
         CALL(resident_8007778C(self), 0x801252A4, 4);
-        if (self->flag_byte() != trigger_code) goto common_exit;
+        if (self->flag_byte() != trigger) goto common_exit;
         BLOCK(0x801252B4, 2);
         CALL(wide_choice(choice_1), 0x801252BC, 4);
         CALL(resident_80040D68(self, resident_800A3D18), 0x801252CC, 7);
@@ -196,7 +196,7 @@ Answer routine_4() {
     waiting:
         BLOCK(0x801254E8, 2);
         CALL(resident_8007778C(self), 0x801254F0, 4);
-        if (self->flag_byte() != trigger_code) goto common_exit;
+        if (self->flag_byte() != trigger) goto common_exit;
         BLOCK(0x80125500, 2);
         CALL(wide_choice(choice_1), 0x80125508, 4);
         CALL(resident_80040D68(self, resident_800A3D18), 0x80125518, 6);
@@ -298,7 +298,7 @@ Answer routine_5() {
 
     bit_02_set:
         BLOCK(0x80125730, 3);
-        if (e != trigger_code) goto finish;
+        if (e != trigger) goto finish;
         BLOCK(0x8012573C, 3);
         CALL(resident_80042354(1, 1), 0x80125748, 4);
         CALL(resident_80040D68(self, resident_800A3D18), 0x80125758, 4);
