@@ -94,7 +94,7 @@ Answer run_second_phase() {
             BLOCK(0x8013D37C, 3);
             CALL(set_byte_01_and_call_80077E7C(), 0x8013D388, 2);
             CALL(resident_80041098(self), 0x8013D390, 5);
-            if (self->completion_byte() == table_complete) self->main_state() = Life::end_state;
+            if (self->completion_byte() == table_complete) self->lifecycle_byte() = Life::end_state;
         }
         return done();
     }
@@ -136,14 +136,14 @@ Answer set_up() {
         CALL(resident_80051B04(self->words_C0(word_D8), call_80051B04_a1, call_80051B04_a2_7), 0x8013D450, 6);
         CALL(resident_object_set_state_table(self, own_state_table, resident_800A3D18), 0x8013D468, 4);
         CALL(resident_80041718(self, code_0, 0), 0x8013D478, 12);
-        lifecycle_state = self->main_state();
+        lifecycle_state = self->lifecycle_byte();
         self->kind_active_byte() = 2;
         self->flag_byte() = 0;
         self->flag_29() = 0;
         self->half_54() = 0;
         self->heading() = set_up_heading;
         self->half_58() = 0;
-        self->main_state() = lifecycle_state + 1;
+        self->lifecycle_byte() = lifecycle_state + 1;
         return done();
     }
 }
@@ -154,7 +154,7 @@ Answer behaviour() {
     ROUTINE(0x8013D3C0, 8) {
         frame.open();
         self = a0;
-        lifecycle_state = self->main_state();
+        lifecycle_state = self->lifecycle_byte();
         RUN(0x8013D3E0, 0x8013D408, section::pass_short_tree_of_four(lifecycle_state));
         SELECT(lifecycle_state)
         WHEN(Life::set_up) RUN(0x8013D410, 0x8013D478, set_up());

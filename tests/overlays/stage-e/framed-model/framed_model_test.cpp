@@ -16,21 +16,21 @@ Values face(u32 at, s32 texture1, u32 texture0 = 0x12340050) {
             {f.s8(0x1C), {1, 2, 3, 4, 5, 6, 7, 8}}};
 }
 
-const Values scene = {{prim_buffer_ptr, packets},
-                      {ot_base_ptr, table},
-                      {self.u8(0x41), 1},
-                      {mem.s32(0x1F800080), 103},
-                      {mem.s32(0x1F800084), 0x1000},
-                      {self.s16(0x70), 1024},
-                      {mem.u32(0x80138790 + 4), 0x777},
-                      {mem.u32(0x801387A8 + 4), 0x888},
-                      {table.u32(4 * 923), 0x00ABCDEF}};
-const Answers seen = {{gte::rtpt, sets({gte::sxy0, {xy(1, 2), xy(3, 4), xy(5, 6)}})},
-                      {gte::rtps, sets({gte::sxy2, xy(7, 8)})},
-                      {gte::avsz4, sets({gte::otz, 1023})}};
+const Values cells_read = {{prim_buffer_ptr, packets},
+                           {ot_base_ptr, table},
+                           {self.u8(0x41), 1},
+                           {mem.s32(0x1F800080), 103},
+                           {mem.s32(0x1F800084), 0x1000},
+                           {self.s16(0x70), 1024},
+                           {mem.u32(0x80138790 + 4), 0x777},
+                           {mem.u32(0x801387A8 + 4), 0x888},
+                           {table.u32(4 * 923), 0x00ABCDEF}};
+const Answers gte_answers = {{gte::rtpt, sets({gte::sxy0, {xy(1, 2), xy(3, 4), xy(5, 6)}})},
+                             {gte::rtps, sets({gte::sxy2, xy(7, 8)})},
+                             {gte::avsz4, sets({gte::otz, 1023})}};
 
 TEST(FramedModel, DrawsItsFacesAndItsSprite) {
-    play({"stage-e-20", draw, {self}, scene + face(model_face_list, 0), seen},
+    play({"stage-e-20", draw, {self}, cells_read + face(model_face_list, 0), gte_answers},
          {
              {"one face",
               {},
@@ -65,7 +65,7 @@ TEST(FramedModel, DrawsItsFacesAndItsSprite) {
 }
 
 TEST(FramedModel, RejectsFacesOutOfRange) {
-    play({"stage-e-20", draw, {self}, scene + face(model_face_list, 0), seen},
+    play({"stage-e-20", draw, {self}, cells_read + face(model_face_list, 0), gte_answers},
          {
              {"compressed depth below 4",
               {},
@@ -87,7 +87,11 @@ TEST(FramedModel, RejectsFacesOutOfRange) {
 }
 
 TEST(FramedModel, WalksTheListToItsEnd) {
-    play({"stage-e-20", draw, {self}, scene + face(model_face_list, 0x100) + face(model_face_list + 36, -1), seen},
+    play({"stage-e-20",
+          draw,
+          {self},
+          cells_read + face(model_face_list, 0x100) + face(model_face_list + 36, -1),
+          gte_answers},
          {{"two faces",
            {},
            {},
