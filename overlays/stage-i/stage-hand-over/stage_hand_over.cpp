@@ -1,6 +1,6 @@
 // The stage hand-over sequence: the byte 0x800BF818 of progress_flags, then the byte 0x800BF80F, each raised and
-// waited for until something else clears it, and then the game handed on: the mode levels, the flag byte and the
-// progress byte 0x800BF871 set, and the counter 0x800BFA26 cleared.
+// waited for until something else clears it, and then the game handed on: the mode level +0x4C and the half +0x4E of
+// the mode record, the flag byte and the progress byte 0x800BF871 set, and the counter 0x800BFA26 cleared.
 #include "game/game.h"
 #include "game/mode.h"
 #include "game/progress.h"
@@ -17,8 +17,8 @@ struct HandOverRecord : Record {
 /// The sequence step: 0, 1 and 2, then 3 when done.
 enum : u8 { step_0, step_1, step_2, step_done };
 
-/// What the hand-over stores in the mode levels +0x4C and +0x4E, and the values of the flag byte and the progress
-/// byte 0x800BF871.
+/// What the hand-over stores in the mode level +0x4C and the half +0x4E, and the values of the flag byte and the
+/// progress byte 0x800BF871.
 constexpr u16 mode_level_value = 6, value_4E = 0;
 constexpr u8 raised_80F = 2, flag_byte_128 = 128, byte_871_value = 4;
 /// progress_800BF850 is 2 while progress_800BF8FA is 255, else 1.
@@ -87,7 +87,7 @@ Answer hand_over() {
         {
             Ptr<ModeRecord> mode = mode_record_ptr;
             mode->mode_level_4C() = mode_level_value;
-            mode->mode_level_4E() = value_4E;
+            mode->half_4E() = value_4E;
         }
         outcome_flag_byte = flag_byte_128;
         progress_800BF871 = byte_871_value;

@@ -15,7 +15,9 @@ const Values dropped = {prim_buffer_ptr, packet};
 
 Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
 Values in_slot(int slot) { return {ordering_table.u32(4 * slot), packet}; }
-Values depths(int sort, std::initializer_list<Word> values) { return {{flags, sort}, {gte::sz0, values}}; }
+Values depths(int flags_value, std::initializer_list<Word> values) {
+    return {{flags, flags_value}, {gte::sz0, values}};
+}
 
 /// What holds for both drawers.
 Rows common_rows(u32 average, int record_size, int packet_size) {
