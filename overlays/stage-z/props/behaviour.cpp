@@ -165,18 +165,18 @@ Answer set_up_case() {
             RUN(0x80130420, 0x8013042C, claim_sub_type(0x01));
         }
         CASE(0x8013043C, 8) {
-            CALL(bind_model(self, claimed_model_3), 0x8013045C, 9);
-            set_up_claimed_model(self);
+            CALL(bind_model(self, claiming_model_3), 0x8013045C, 9);
+            set_up_claiming_model(self);
             RUN(0x80130480, 0x8013048C, claim_sub_type(0x02));
         }
         CASE(0x8013049C, 8) {
-            CALL(bind_model(self, claimed_model_5), 0x801304BC, 9);
-            set_up_claimed_model(self);
+            CALL(bind_model(self, claiming_model_5), 0x801304BC, 9);
+            set_up_claiming_model(self);
             RUN(0x801304E0, 0x801304EC, claim_sub_type(0x04));
         }
         CASE(0x801304FC, 8) {
-            CALL(bind_model(self, claimed_model_4), 0x8013051C, 13);
-            set_up_claimed_model(self);
+            CALL(bind_model(self, claiming_model_4), 0x8013051C, 13);
+            set_up_claiming_model(self);
             RUN(0x80130550, 0x8013055C, claim_sub_type(0x08));
         }
         CASE(0x8013056C, 4) {

@@ -11,7 +11,7 @@ constexpr Ref<Prop> self{s0};
 
 constexpr s32 set_up_id_47 = 47, set_up_id_48 = 48;
 constexpr s32 launch_direction = 641, launch_vy = -6144, launch_acceleration = 896;
-// +0x44, which the run routine of sub-types 1 and 2 halves at every landing and, for sub-type 1, negates
+// the speed +0x44, which the run routine of sub-types 1 and 2 halves at every landing and, for sub-type 1, negates
 constexpr s16 base_44 = 8192;
 
 /// Answers 0 for sub-type 0, the launch's vertical acceleration for the others, or what resident_80051B70 answered when
@@ -64,7 +64,7 @@ Answer set_up_launch_body() {
         self->z() = 16622;
         CALL(resident_rand(), 0x8012F1AC, 7);
         v0 = base_44 - (v0 & 3) * 288;
-        goto set_44;
+        goto set_speed;
 
     at_one_of_two_points:
         BLOCK(0x8012F1C8, 2);
@@ -86,9 +86,9 @@ Answer set_up_launch_body() {
         self->y() = u16(self->y()) + (v0 & 0x7F);
         CALL(resident_rand(), 0x8012F220, 2);
         v0 = (v0 & 0x3FF) + base_44;
-    set_44:
+    set_speed:
         JOIN(0x8012F228, 1);
-        self->half_44() = v0;
+        self->speed() = v0;
     velocity_test:
         JOIN(0x8012F22C, 4);
         if ((v0 = self->sub_type()) == 0) goto finish;
@@ -189,7 +189,7 @@ Answer bounce_sub_type_0_body() {
         self->velocity_x() = v0;
         CALL(resident_sin(slide_direction), 0x8012F31C, 9);
         self->velocity_z() = 0 - v0;
-        self->half_44() = launch_44;
+        self->speed() = launch_44;
         CALL(resident_800521F4(0, 0, 192, 4), 0x8012F340, 3);
         ++self->sub_state_05();
         goto finish;
@@ -227,13 +227,13 @@ Answer bounce_sub_types_1_and_2_body() {
         self = a0;
         if (self->sub_type() == 1) {
             BLOCK(0x8012F424, 4);
-            if (self->half_44() >= 0) {
+            if (self->speed() >= 0) {
                 BLOCK(0x8012F434, 5);
                 v0 = self->z() < negate_below_z;
-                v1 = 0 - u16(self->half_44());
+                v1 = 0 - u16(self->speed());
                 if (v0) {
                     BLOCK(0x8012F448, 1);
-                    self->half_44() = v1;
+                    self->speed() = v1;
                 }
             }
         }
@@ -257,7 +257,7 @@ Answer bounce_sub_types_1_and_2_body() {
             self->heading() = 0;
             self->third_angle() = 0;
             self->sub_state_05() = n;
-            self->half_44() = self->half_44() >> 1;
+            self->speed() = self->speed() >> 1;
             self->velocity_y() = rebound_weakening * n + rebound_base;
         }
     step_ends:

@@ -15,7 +15,7 @@ using namespace actor_presets;
 /// Values of Prop::lifecycle_byte. A dormant prop is left alone; an ending one is handed to resident_8007A624 on every
 /// step.
 struct PropLife {
-    enum : u8 { set_up = Life::set_up, running = Life::running, dormant = Life::state_2, ending = Life::ending };
+    enum : u8 { set_up = Life::set_up, running = Life::running, dormant = Life::dormant, ending = Life::ending };
 };
 
 struct Prop : table_set_up_actor::TableSetUpActor {
@@ -140,7 +140,7 @@ inline void write_model_tail(Ptr<Prop> prop) {
 
 // Models that the other props bind; all but model 18 claim a sub-type.
 inline constexpr s32 model_18 = 18, model_11 = 11;
-inline constexpr s32 claimed_model_3 = 3, claimed_model_5 = 5, claimed_model_4 = 4;
+inline constexpr s32 claiming_model_3 = 3, claiming_model_5 = 5, claiming_model_4 = 4;
 inline constexpr s16 model_11_half_5A = -1024;
 
 /// Up to the last three stores that it shares with model 13.
@@ -159,7 +159,7 @@ inline void set_up_model_11(Ptr<Prop> prop) {
     prop->part_count() = 0;
 }
 
-inline void set_up_claimed_model(Ptr<Prop> prop) {
+inline void set_up_claiming_model(Ptr<Prop> prop) {
     prop->byte_0B() = table_set_up_actor::set_up_16;
     prop->flags_0D() = 0;
     prop->half_5C() = 0;

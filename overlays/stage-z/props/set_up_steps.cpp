@@ -157,9 +157,8 @@ Answer set_up_model_11_step() {
     }
 }
 
-/// A prop of a claimed model (3, 5 or 4), which claims its bit. Answers 1 when it was claimed before, else the new
-/// claims.
-Answer set_up_claimed_model_step(s32 model, u8 claim) {
+/// A prop of model 3, 5 or 4, which claims its bit. Answers 1 when the bit was set before, else the new claims.
+Answer set_up_claiming_model_step(s32 model, u8 claim) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
 
@@ -167,7 +166,7 @@ Answer set_up_claimed_model_step(s32 model, u8 claim) {
         frame.open();
         self = a0;
         CALL(bind_model(self, model), 0x80130EB4, 14);
-        set_up_claimed_model(self);
+        set_up_claiming_model(self);
         base = area_number.address;
         old_claims = claim_bits;
         v0 = 1;
@@ -194,6 +193,6 @@ BODY(stage_z, func_80130BC8, stage_z_props::set_up_with_id(stage_z_props::set_up
 BODY(stage_z, func_80130C48, stage_z_props::set_up_with_id(stage_z_props::set_up_id_41));
 BODY(stage_z, func_80130CC8, stage_z_props::set_up_model_18_step());
 BODY(stage_z, func_80130DB4, stage_z_props::set_up_model_11_step());
-BODY(stage_z, func_80130E88, stage_z_props::set_up_claimed_model_step(stage_z_props::claimed_model_3, 0x02));
-BODY(stage_z, func_80130F58, stage_z_props::set_up_claimed_model_step(stage_z_props::claimed_model_5, 0x04));
-BODY(stage_z, func_80131028, stage_z_props::set_up_claimed_model_step(stage_z_props::claimed_model_4, 0x08));
+BODY(stage_z, func_80130E88, stage_z_props::set_up_claiming_model_step(stage_z_props::claiming_model_3, 0x02));
+BODY(stage_z, func_80130F58, stage_z_props::set_up_claiming_model_step(stage_z_props::claiming_model_5, 0x04));
+BODY(stage_z, func_80131028, stage_z_props::set_up_claiming_model_step(stage_z_props::claiming_model_4, 0x08));

@@ -4,7 +4,7 @@
 namespace stage_z_props {
 namespace {
 
-/// (parent, sub-type): a prop of the variant, or 0 when no record was free.
+/// (parent, sub-type): a prop of the variant, or 0 when the allocator gave none.
 Answer spawn_with_sub_type(u8 variant) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> parent{s0};

@@ -27,7 +27,7 @@ TEST(PropBehaviour, RunsItsLife) {
           {"and then does nothing", {life, 1}, {}, {}, only()},
           {"dormant", {life, 2}, {}, {}, only()},
           {"past the states", {life, 4}, {}, {}, only()},
-          {"last state", {life, 255}, {}, {}, only()},
+          {"or 255", {life, 255}, {}, {}, only()},
           {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), sub_state = self.u8(5), sub_type = self.u8(0x5E), x = self.s16(0x2E),
-                y = self.s16(0x32), z = self.s16(0x36), half_44 = self.s16(0x44), velocity_y = self.s16(0x4A);
+                y = self.s16(0x32), z = self.s16(0x36), speed = self.s16(0x44), velocity_y = self.s16(0x4A);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816);
 constexpr Address resident_80051B70 = 0x80051B70, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_80041A1C = 0x80041A1C, resident_800521F4 = 0x800521F4;
@@ -39,7 +39,7 @@ TEST(LaunchedProp, IsPlacedBySubType) {
             resident_rand,
             {resident_cos, 641},
             {resident_sin, 641}},
-           only({velocity, {x, 12607}, {y, 255 - 12500}, {z, 16622}, {half_44, 8192 - 3 * 288}}),
+           only({velocity, {x, 12607}, {y, 255 - 12500}, {z, 16622}, {speed, 8192 - 3 * 288}}),
            896},
           {"at one of two points, bit 0 set",
            {sub_type, 2},
@@ -51,13 +51,13 @@ TEST(LaunchedProp, IsPlacedBySubType) {
             resident_rand,
             resident_cos,
             resident_sin},
-           only({velocity, {x, 13240}, {y, -12700 + 0x7F}, {z, 16733}, {half_44, 8192 + 0x3FF}}),
+           only({velocity, {x, 13240}, {y, -12700 + 0x7F}, {z, 16733}, {speed, 8192 + 0x3FF}}),
            896},
           {"at the other, bit 0 clear",
            {sub_type, 3},
            {resident_rand, {1, 0, 0, 0}},
            {etc},
-           {{x, 12840}, {y, -12400}, {z, 16800}, {half_44, 8192}},
+           {{x, 12840}, {y, -12400}, {z, 16800}, {speed, 8192}},
            896}});
 }
 
@@ -75,7 +75,7 @@ TEST(LaunchedProp, SlidesAndBounces) {
                  {self.s16(0x50), 896},
                  {self.s16(0x48), 100},
                  {self.s16(0x4C), -200},
-                 {half_44, 40},
+                 {speed, 40},
                  {sub_state, 1}})},
           {"flies",
            {{sub_state, 1}, {self.u32(0x30), u32(-12200) << 16}, {velocity_y, 0x100}, {self.s16(0x50), 896}},
@@ -114,26 +114,26 @@ TEST(LaunchedProp, FliesAndWeakensEveryRebound) {
     const Values landing{{self.u32(0x30), u32(-12091) << 16}, {velocity_y, 0x200}};
     play({"stage-z-02", 0x8012F404, {self}},
          {{"reverses below z 16181",
-           {{sub_type, 1}, {half_44, 100}, {z, 16180}, {sub_state, 3}},
+           {{sub_type, 1}, {speed, 100}, {z, 16180}, {sub_state, 3}},
            {},
            {},
-           only({{half_44, -100}, {life, 3}})},
+           only({{speed, -100}, {life, 3}})},
           {.name = "tests its place before it reads +0x44 again",
-           .given = {{sub_type, 1}, {half_44, 100}, {z, 16180}, {sub_state, 3}},
-           .accesses = {load(sub_type), load(half_44), load(z), load(half_44), store(half_44, -100), etc}},
-          {"not once reversed", {{sub_type, 1}, {half_44, -100}, {z, 16180}, {sub_state, 3}}, {}, {}, only({life, 3})},
-          {"not beyond it", {{sub_type, 1}, {half_44, 100}, {z, 16181}, {sub_state, 4}}, {}, {}, only()},
-          {"not sub-type 2", {{sub_type, 2}, {half_44, 100}, {z, 0}, {sub_state, 4}}, {}, {}, only()},
+           .given = {{sub_type, 1}, {speed, 100}, {z, 16180}, {sub_state, 3}},
+           .accesses = {load(sub_type), load(speed), load(z), load(speed), store(speed, -100), etc}},
+          {"not once reversed", {{sub_type, 1}, {speed, -100}, {z, 16180}, {sub_state, 3}}, {}, {}, only({life, 3})},
+          {"not beyond it", {{sub_type, 1}, {speed, 100}, {z, 16181}, {sub_state, 4}}, {}, {}, only()},
+          {"not sub-type 2", {{sub_type, 2}, {speed, 100}, {z, 0}, {sub_state, 4}}, {}, {}, only()},
           {"landing from sub-state 0",
-           {landing, {half_44, 101}, {sub_type, 2}},
+           {landing, {speed, 101}, {sub_type, 2}},
            {},
            flight,
-           {{y, -12090}, {sub_state, 1}, {half_44, 50}, {velocity_y, -6968}}},
+           {{y, -12090}, {sub_state, 1}, {speed, 50}, {velocity_y, -6968}}},
           {"landing from sub-state 2",
-           {landing, {half_44, -1}, {sub_state, 2}, {sub_type, 2}},
+           {landing, {speed, -1}, {sub_state, 2}, {sub_type, 2}},
            {},
            flight,
-           {{sub_state, 3}, {half_44, -1}, {velocity_y, -6568}}}});
+           {{sub_state, 3}, {speed, -1}, {velocity_y, -6568}}}});
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(StagedSequence, AnswersTheRequest) {
            only({shown_flag_set, {part(4).s16(2), -96}, {progress_800BF850, 0x181}}),
            1},
           {"at its stop", {part(4).s16(2), -96}, {}, asked + closing, only(shown_flag_set), 1},
-          {"later stages", {state, 2}, {}, closing, only(shown_flag_set), 1}});
+          {"later states", {state, 2}, {}, closing, only(shown_flag_set), 1}});
 }
 
 TEST(StagedSequence, RunsItsSteps) {

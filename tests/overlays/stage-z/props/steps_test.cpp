@@ -45,7 +45,7 @@ TEST(PropSetUpSteps, SetUpOfCase801302C0) {
     const Place progress_800BF8CD = mem.u8(0x800BF8CD), progress_800BF9EB = mem.u8(0x800BF9EB);
     play({"stage-z-02", 0x80130AFC, {self}, {{self.u8(6), 4}, {progress_800BF9EB, 9}}},
          {{"bit 0x20 of 0x800BFE56 set", {progress_800BFE56, 0x20}, {}, {}, only({life, 3}), 3},
-          {"waiting",
+          {"0x800BF8CD not 255",
            {},
            {},
            {{resident_80051B70, self, 12, 39}},
