@@ -203,7 +203,8 @@ Answer fall() {
     }
 }
 
-/// The settling: slows down and sinks. Passes once the vertical speed is no longer positive.
+/// The settling: lowers the path speed to no less than 0, and the vertical speed. Passes once the vertical speed is no
+/// longer positive.
 Answer settle() {
     SECTION(0x80133BDC) {
         if ((self->speed() -= settling_speed_step) <= 0) {

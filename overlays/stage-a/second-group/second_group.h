@@ -70,7 +70,7 @@ struct Leap {
         leaving_ground,
         rising,
         falling,
-        slowing_and_sinking,
+        settling,
         climbing_back,
         count,
     };
