@@ -10,9 +10,10 @@
 #include "game/actor.h"
 
 struct ThreePartObject : Actor {
-    // stage A's waiting sub-state, stage B's sub-state of state 0, stage Q's sub-state of its set-up case and waiting
-    // branch
+    // stage B's sub-state of state 0, stage Q's sub-state of its set-up case and waiting branch
     FIELD(u8, sub_state_05, 0x05)
+    FIELD(u8, waiting_sub_state,
+          0x05)                      // stage A's: 0 set-up, 1 checks, 2 wait for a progress byte, 3 wait for nearness
     FIELD(u8, phase, 0x06)           // stage Q's event object: the phase of its event sequence
     FIELD(s16, run_counter, 0x40)    // stage A's main-actor state sequence: the run counter
     FIELD(u8, turn_direction, 0x46)  // the low byte of the turn direction result: which way parts 1 and 2 swing

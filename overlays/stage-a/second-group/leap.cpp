@@ -25,7 +25,7 @@ Answer start() {
         if (fall_answer == fell) return done();
         BLOCK(0x80133748, 3);
         CALL(set_animation(self, Animation::animation_13, 6), 0x80133754, 11);
-        self->byte_5E() = 1;
+        self->mark() = 1;
         self->timer() = below_ground_time;
         ++self->sub_state();
         CALL(effect_cue(self, 0, Cue::cue_3), 0x80133780, 2);
@@ -203,7 +203,8 @@ Answer fall() {
     }
 }
 
-/// The settling: slows down and sinks. Passes once the vertical speed is no longer positive.
+/// The settling: lowers the path speed to no less than 0, and the vertical speed. Passes once the vertical speed is no
+/// longer positive.
 Answer settle() {
     SECTION(0x80133BDC) {
         if ((self->speed() -= settling_speed_step) <= 0) {
@@ -285,7 +286,7 @@ Answer leap() {
             if (!is_more_than_140_below(self)) {
                 BLOCK(0x80133910, 3);
                 CALL(effect_cue(self, spawn_value, Cue::cue_0), 0x8013391C, 4);
-                self->byte_5E() = 0;
+                self->mark() = 0;
                 ++self->sub_state();
             }
             JOIN(0x8013392C, 2);

@@ -28,14 +28,14 @@ void start_running() {
     self->suspend_countdown() = 0;
     self->one_frame_flag_29() = 0;
     self->one_frame_flag_5F() = 0;
-    self->byte_5E() = 0;
+    self->mark() = 0;
     self->movement_mode() = Air::on_the_floor;
     self->airborne_flag() = false;
     self->re_hop() = false;
     self->half_54() = 0;
     self->half_58() = 0;
-    self->half_74() = 0;
-    self->half_78() = 0;
+    self->began_in_state_4() = 0;
+    self->return_flag() = 0;
     self->ground_code() = variant_table[self->variant()];
 }
 

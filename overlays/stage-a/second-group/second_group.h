@@ -15,11 +15,14 @@ struct SecondGroupObject : HandlerGroupActor {
                                            // wait-and-choose handler's deep-position override
     FIELD(s16, vertical_speed_step, 0x50)  // the knock-down's: 256 while falling, 384 while sinking
     FIELD(s16, leap_angle, 0x58)
-    FIELD(u8, dive_mark, 0x5E)  // 1 when the dive starts; the surfacing clears it when its rise ends
+    // the mark: 1 when the dive starts and in the sink-and-leap's first action; the sink-and-leap clears it as it
+    // leaves the ground, the surfacing when its rise ends, and the driver at set-up
+    FIELD(u8, mark, 0x5E)
     FIELD(s16, aim_pose, 0x72)
-    FIELD(s16, half_78, 0x78)
-    FIELD(s16, return_flag, 0x78)  // set when the way home is measured; the surfacing then hands over to state 0
-    FIELD(u32, link_c4, 0xC4)      // the link that resident_80051B04 is given
+    // set when the way home is measured; the surfacing then hands over to state 0; the driver's set-up and the dive's
+    // state-8 switch clear it
+    FIELD(s16, return_flag, 0x78)
+    FIELD(u32, link_c4, 0xC4)  // the link that resident_80051B04 is given
 };
 
 /// The driver's main state 2, the second mode (1 runs, 3 ends).
@@ -67,7 +70,7 @@ struct Leap {
         leaving_ground,
         rising,
         falling,
-        slowing_and_sinking,
+        settling,
         climbing_back,
         count,
     };

@@ -102,7 +102,7 @@ Answer run_swim() {
         IF (self->distance() <= near_distance, AND(0x801330B4, 7, --self->near_countdown() <= 0)) {
             BLOCK(0x801330D0, 3);
             CALL(set_animation(self, Animation::animation_1, 6), 0x801330DC, 6);
-            self->half_78() = 0;
+            self->return_flag() = 0;
             self->countdown() = 0;
             hand_over(self, State::leaping, Leap::waiting_below_ground);
             return done();
@@ -141,7 +141,7 @@ Answer dive() {
             if (fall_answer == fell) goto finish;
             BLOCK(0x80133000, 3);
             CALL(set_animation(self, Animation::animation_13, 6), 0x8013300C, 8);
-            self->dive_mark() = true;
+            self->mark() = true;
             ++self->sub_state();
             CALL(effect_cue(self, 0, Cue::cue_3), 0x8013302C, 2);
         }
@@ -216,7 +216,7 @@ Answer surfacing() {
             self->y() = self->floor_height() + resting_offset;
             CALL(set_animation(self, Animation::animation_5, 6), 0x80133D94, 6);
             self->countdown() = settle_countdown;
-            self->dive_mark() = false;
+            self->mark() = false;
             self->sub_state() = Surfacing::waiting;
         }
         ALSO(0x80133D54);

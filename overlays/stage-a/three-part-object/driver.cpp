@@ -46,13 +46,13 @@ Answer wait() {
 
     SECTION(0x80125914) {
         BLOCK(0x80125914, 10);
-        SELECT(self->sub_state_05())
+        SELECT(self->waiting_sub_state())
         WHEN(setting_up) {
             BLOCK(0x8012595C, 2);
             CALL(step_colour_stream(stage_set_up::reset_streams), 0x80125964, 15);
-            sub_state = self->sub_state_05();  // before the fields
+            sub_state = self->waiting_sub_state();  // before the fields
             set_fields();
-            self->sub_state_05() = sub_state + 1;
+            self->waiting_sub_state() = sub_state + 1;
             goto check;
         }
         WHEN(checking) {
@@ -62,7 +62,7 @@ Answer wait() {
         }
         WHEN(awaiting_progress) {
             BLOCK(0x801259B8, 10);
-            if (progress_800BF8F5 == progress_255 && !object_gate_byte) self->sub_state_05() = awaiting_nearness;
+            if (progress_800BF8F5 == progress_255 && !object_gate_byte) self->waiting_sub_state() = awaiting_nearness;
         }
         WHEN(awaiting_nearness) {
             BLOCK(0x801259E0, 13);

@@ -118,7 +118,7 @@ Answer check_activation() {
             start_sequence(self, pull);
         } else {
             BLOCK(0x80124F28, 3);
-            ++self->sub_state_05();
+            ++self->waiting_sub_state();
         }
         JOIN(0x80124F34, 5);
         return frame.ret();

@@ -11,11 +11,11 @@ constexpr Place effect_gate = self.u8(1), variant = self.u8(3), main_state = sel
                 sub_state = self.u8(6), flags_1B = self.u8(0x1B), byte_29 = self.u8(0x29), ground_code = self.u8(0x2A),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40),
                 countdown = self.s16(0x40), speed = self.s16(0x44), airborne_flag = self.u8(0x46),
-                re_hop = self.u8(0x47), vertical_speed = self.s16(0x4A), heading = self.s16(0x56),
-                byte_5E = self.u8(0x5E), one_frame_flag_5F = self.u8(0x5F), path_direction = self.s16(0x60),
-                half_turn_state = self.s16(0x6E), distance = self.s16(0x70), aim_pose = self.s16(0x72),
-                half_74 = self.s16(0x74), half_78 = self.s16(0x78), return_flag = self.s16(0x78),
-                floor_height = self.s16(0x7A), facing_flag = self.u8(0xBE), movement_mode = self.u8(0xBF);
+                re_hop = self.u8(0x47), vertical_speed = self.s16(0x4A), heading = self.s16(0x56), mark = self.u8(0x5E),
+                one_frame_flag_5F = self.u8(0x5F), path_direction = self.s16(0x60), half_turn_state = self.s16(0x6E),
+                distance = self.s16(0x70), aim_pose = self.s16(0x72), began_in_state_4 = self.s16(0x74),
+                return_flag = self.s16(0x78), floor_height = self.s16(0x7A), facing_flag = self.u8(0xBE),
+                movement_mode = self.u8(0xBF);
 constexpr Place ground_heading = mem.s16(0x1F8001A0), ground_height = mem.s16(0x1F8001A4),
                 floor_attribute = mem.u16(0x1F8001A6), scratch_1F800207 = mem.u8(0x1F800207),
                 running_counter = mem.u16(0x1F80017C);
