@@ -7,12 +7,11 @@ namespace {
 using namespace effects;
 using effect_records::EffectRecord;
 
-/// The three s16 at +0x98, +0x9E and +0xA4 of the record followed.
+/// The three s16 at +0x98, +0x9E and +0xA4 of the record followed, 6 bytes apart.
 template <class Base>
 struct Halves98 : Base {
-    NESTED(Matrix, halves_98, 0x98)
     /// The s16 at +0x98 + 6 × index, scaled so that a value of 4096 gives the units.
-    s32 scaled_half(int index, s32 units) const { return units * halves_98()->element(index, 0) >> 12; }
+    s32 scaled_half(int index, s32 units) const { return units * Cell<s16>{this->address + 0x98 + 6 * index} >> 12; }
 };
 
 enum HalfIndex { half_98, half_9E, half_A4 };

@@ -152,7 +152,7 @@ constexpr Address quad_list = 0x80145000, scale_template = 0x801098D4;
 constexpr Address fixed_model_table = 0x801098D8, facing_model_table = 0x801098F0;
 constexpr int fixed_model_count = 6, facing_model_count = 9;
 constexpr int scale_divisor = 312, half_64_factor = 64, mirror_shift = 128, facing_lift = 34;
-constexpr int second_layer_scale_byte = 128, second_layer_cue_base = 3072;
+constexpr int second_layer_scale_byte = 128, second_layer_cue_base = 3072, second_layer_half_58 = 2048;
 
 constexpr Ref<LayeredActor> self{s2};
 constexpr Ref<Params60> params{s1};
@@ -199,7 +199,7 @@ Answer draw_second_layer() {
         set_far_colour(0, 0, fixed_one - level);
         copy_index = 0, s3 = mirror_shift, s4 = 0x80140000;
         depth_cue_factor = (level >> 2) + second_layer_cue_base;
-        self->half_58() = half_turn;
+        self->half_58() = second_layer_half_58;
         scale[1] = second_layer_scale_byte;
         do {
             JOIN(0x80117804, 3);

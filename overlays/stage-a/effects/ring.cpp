@@ -84,7 +84,8 @@ void build_shifted_line() {
     for (int i = 0; i < corners; ++i) packet->vertex(i)->point()->y() = y[i] + shift_y;
 }
 
-/// A polyline, and polyline 2 at x + 2 and y + 1.
+/// A polyline, and polyline 2 at x + 2 and y + 1, each followed in its slot by a short packet (a ModePacket) that
+/// resident_80083DE0 fills.
 Answer draw_segment() {
     constexpr Int biased_depth{v0};
 

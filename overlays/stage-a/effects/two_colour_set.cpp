@@ -366,13 +366,18 @@ constexpr Address colours_template = 0x80109A94, list_bytes_template = 0x80109AA
 constexpr Ref<EffectCells> cells{s2};
 constexpr Int travel{v1}, slide{v0};
 
+/// One of the fixed part's 8-byte items, copied from overlay data; the routine only passes its address on.
+struct FixedPartItem : Record {
+    static constexpr u32 size = 8;
+};
+
 constexpr LocalTable<u8> fixed_item{16}, list_bytes{96};
-constexpr LocalArray<ShortVector> fixed_pairs{24};  // a pair of items for each call
+constexpr LocalArray<FixedPartItem> fixed_pairs{24};  // a pair of items for each call
 constexpr LocalArray<ShortVector> vertices{56};
 constexpr LocalTable<u32> colours{80};
 
 void copy_fixed_pairs() {
-    constexpr u32 bytes = 4 * ShortVector::size, round = 12;
+    constexpr u32 bytes = 4 * FixedPartItem::size, round = 12;
     for (u32 start = 0; start < bytes; start += round)
         copy_unaligned(word(fixed_pairs) + start, fixed_pairs_template + start, min(round, bytes - start));
 }

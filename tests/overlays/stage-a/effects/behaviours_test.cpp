@@ -8,7 +8,7 @@ constexpr Address resident_8007A624 = 0x8007A624, resident_rand = 0x8009A450, re
                   resident_8003116C = 0x8003116C;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), byte_01 = self.u8(1), half_32 = self.s16(0x32),
                 y_half = self.s16(0x32), y_integer_half = self.s16(0x32), byte_29 = self.u8(0x29),
-                model = self.u32(0x3C), word_3C = self.u32(0x3C);
+                word_3C = self.u32(0x3C);
 
 TEST(Effects, AreHandedToTheResidentOnceTheyHaveEnded) {
     const Rows rows{{"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -295,14 +295,14 @@ TEST(StepTableEffect, StepsThroughItsTable) {
                     {step_index, 0},
                     {self.u16(0x4E), 0x2345},
                     {self.u32(0x34), 5},
-                    {model, 11},
+                    {word_3C, 11},
                     {word_50, 12}})},
              // Without a call before it, the step's call finds the copy's last round in a1 to a3.
              {"last step",
               {{main_state, 1}, {step_index, 12}},
               {},
               {{resident_8002B278, self, with({{a1, 31}, {a2, 32}, {a3, 21}, {v1, 21}, {v0, 22}})}},
-              {{model, 21}, {word_50, 22}}},
+              {{word_3C, 21}, {word_50, 22}}},
              {"over",
               {{main_state, 1}, {step_index, 13}},
               {},
@@ -320,7 +320,7 @@ TEST(StepTableEffect, StepsThroughItsTable) {
                       {step_index, 255, marked(0x8011B760)},
                       {step_index, 0, marked(0x8011B770)},
                       {self.u32(0x34), 5, marked(0x8011B79C)},
-                      {model, 11, marked(0x8011B7B0)},
+                      {word_3C, 11, marked(0x8011B7B0)},
                       {word_50, 12, marked(0x8011B7BC)}}},
           {.name = "over marks",
            .given = {{main_state, 1}, {step_index, 13}},
