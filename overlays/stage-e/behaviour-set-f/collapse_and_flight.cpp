@@ -127,7 +127,7 @@ Answer collapse_worker_body() {
     back_to_active:
         BLOCK(0x801220F0, 3);
         CALL(phase_step(object), 0x801220FC, 6);
-        object->hold_counter() = 0;
+        object->flight_direction() = 0;  // which lifecycle 1 counts down as its hold counter
         object->kind_active_byte() = u8(one);
         object->lifecycle_byte() = u8(one);
         object->state() = 0;
