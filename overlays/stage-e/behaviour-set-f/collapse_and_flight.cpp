@@ -7,7 +7,7 @@
 namespace stage_e::set_f {
 namespace {
 
-constexpr s32 collapse_effect = 36, common_8003116C_a2 = -50;
+constexpr s32 collapse_effect = 36, collapse_effect_a2 = -50;
 constexpr u8 kind_active_3 = 3;  // written to +0 on the collapse worker's first call; 1 at its end
 constexpr u8 collapse_link_mark = 2;
 // The linked value at which the collapse releases the record, and the base of the vertical offset while it collapses.
@@ -68,7 +68,7 @@ Answer collapse_worker_body() {
         goto finish;
     collapse:
         BLOCK(0x80121FBC, 6);
-        CALL(resident_8003116C(collapse_effect, object.get().address + 0x2C, common_8003116C_a2), 0x80121FD4, 5);
+        CALL(resident_8003116C(collapse_effect, object.get().address + 0x2C, collapse_effect_a2), 0x80121FD4, 5);
         object->link_mark() = collapse_link_mark;
         CALL(resident_8004130C(object, 0), 0x80121FE8, 7);
         object->sub_state() = object->sub_state() + 1;
@@ -127,7 +127,7 @@ Answer collapse_worker_body() {
     back_to_active:
         BLOCK(0x801220F0, 3);
         CALL(phase_step(object), 0x801220FC, 6);
-        object->hold_counter() = 0;
+        object->flight_direction() = 0;  // which lifecycle 1 counts down as its hold counter
         object->kind_active_byte() = u8(one);
         object->lifecycle_byte() = u8(one);
         object->state() = 0;

@@ -32,7 +32,7 @@ void set_up_fields(Ptr<SetFObject> object) {
     const Ptr<SecondRecord> second = object->second_record();
     object->set_up_kind_index() = 0;
     object->kind_active_byte() = 1;
-    object->flag_29() = 0;
+    object->contact() = 0;
     object->hold_counter() = 0;
     object->link_vertical_offset() = 0;
     object->kind_index() = kind;
@@ -253,7 +253,7 @@ Answer behaviour() {
         place_link(link, object);
     followed:
         JOIN(0x801226DC, 3);
-        object->flag_29() = 0;
+        object->contact() = 0;
         goto finish;
 
     pushed_or_thrown:
@@ -306,7 +306,7 @@ Answer behaviour() {
         BLOCK(0x801227E4, 4);
         if (progress_800BF841 != 0) goto push_glow;
         BLOCK(0x801227F4, 4);
-        if (main_actor->byte_147() == 0) goto push_speed_positive;
+        if (main_actor->direction_flag() == 0) goto push_speed_positive;
         BLOCK(0x80122804, 5);
         object->speed() = -push_speed;
         object->facing_flag() = 1;
@@ -331,7 +331,7 @@ Answer behaviour() {
         main_actor->byte_2A() = object->byte_2A();
         object->y() = u16(object->y()) + 8;
         CALL(resident_80041938(object, 0, 0), 0x801228A4, 3);
-        if (object->flag_29() == 0) goto falling;
+        if (object->contact() == 0) goto falling;
         BLOCK(0x801228B0, 2);
         object->fall_speed() = 0;
         goto push_glow;
@@ -398,7 +398,7 @@ Answer behaviour() {
         BLOCK(0x801229BC, 4);
         {
             const u8 value_01 = object->byte_01();
-            object->flag_29() = 0;
+            object->contact() = 0;
             if (value_01 == 0) goto finish;
         }
         BLOCK(0x801229CC, 2);

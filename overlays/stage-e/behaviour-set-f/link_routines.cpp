@@ -6,7 +6,8 @@
 namespace stage_e::set_f {
 namespace {
 
-/// Makes the link unless the object has none or has made one; v0 is 1 when it did.
+/// Makes the link unless the no-link flag or the link mark is set; v0 is 1 when it did, 0 when resident_8003116C gave
+/// none, else the byte that stopped it.
 Answer make_link() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetFObject> object{s0};

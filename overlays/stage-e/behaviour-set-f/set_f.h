@@ -55,7 +55,8 @@ struct SetFObject : Actor {
     FIELD(s16, fall_speed, 0x50)
     FIELD(u8, link_mark, 0x5E)
     FIELD(s16, base_heading, 0x60)
-    FIELD(s16, turn_target, 0x64)  // also a look-around target heading
+    FIELD(s16, turn_target, 0x64)
+    FIELD(s16, look_heading_64, 0x64)  // with +0x66 and +0x68, the three look-around target headings
     FIELD(s16, look_heading_66, 0x66)
     FIELD(s16, look_heading_68, 0x68)
     FIELD(s16, link_value, 0x6A)
@@ -187,9 +188,10 @@ inline void lookahead_arguments(Ptr<SetFObject> object) {
     a2 = s32(a3) >> 16;
 }
 
-/// After a look-ahead call that answered 0: y minus the s16 at scratchpad 0x1F8001A4 is below -500.
+/// After a look-ahead call that answered 0: y minus the height in the scratchpad (the s16 at 0x1F8001A4) is below
+/// -500.
 inline bool below_height_limit_test(Ptr<SetFObject> object) {
-    return s32(object->y()) - s32(scratch_1F8001A4) < below_height_limit;
+    return s32(object->y()) - s32(scratchpad_height) < below_height_limit;
 }
 
 /// Releases the linked record and forgets it.

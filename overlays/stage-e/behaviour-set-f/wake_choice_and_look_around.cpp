@@ -16,11 +16,11 @@ void plan_look(Ptr<SetFObject> object) {
     object->look_passes() = (v0 & 3) + 2;
     object->half_58() = 0;
     if (object->facing_flag() == 0) {
-        object->turn_target() = (u16(object->base_heading()) + 512) & 0xFFF;
+        object->look_heading_64() = (u16(object->base_heading()) + 512) & 0xFFF;
         object->look_heading_66() = (u16(object->base_heading()) - 512) & 0xFFF;
         object->look_heading_68() = u16(object->base_heading()) & 0xFFF;
     } else {
-        object->turn_target() = (u16(object->base_heading()) + 2560) & 0xFFF;
+        object->look_heading_64() = (u16(object->base_heading()) + 2560) & 0xFFF;
         object->look_heading_66() = (u16(object->base_heading()) + 1536) & 0xFFF;
         object->look_heading_68() = (u16(object->base_heading()) + 2048) & 0xFFF;
     }
@@ -151,9 +151,9 @@ Answer look_around_worker_body() {
         goto next_step;
 
         BLOCK(0x80120FBC, 4);
-        CALL(resident_angle_approach(object->turn_target(), object->heading(), look_turn_step), 0x80120FCC, 8);
+        CALL(resident_angle_approach(object->look_heading_64(), object->heading(), look_turn_step), 0x80120FCC, 8);
         object->heading() = v0;
-        if (s16(v0) != object->turn_target()) goto glow;
+        if (s16(v0) != object->look_heading_64()) goto glow;
         goto next_step;
 
         BLOCK(0x80120FEC, 4);

@@ -9,7 +9,7 @@ constexpr Address collapse_worker = 0x80121F54, flight_worker = 0x8012212C, chec
                   resident_800495DC = 0x800495DC, resident_800315D4 = 0x800315D4;
 constexpr Place kind_active = object.u8(0), value = link.s16(0x36), fixed_value = link.u32(0x34),
                 fine_x = object.s32(0x2C), fine_y = object.s32(0x30), flight_vertical_speed = object.s16(0x4A),
-                half_58 = object.u16(0x58), height = mem.s16(0x1F8001A4);
+                half_58 = object.u16(0x58), scratchpad_height = mem.s16(0x1F8001A4);
 
 TEST(StageESetF, CollapsesItsLink) {
     const Values linked{{link_word, link}, {object.u32(0xC0), second_record}};
@@ -118,7 +118,7 @@ TEST(StageESetF, IsThrownOff) {
 }
 
 TEST(StageESetF, TheEdgeCheckStandsAlone) {
-    const Values walking{{y, 1000}, {height, 1500}, {speed, 512}, {object.s16(0x4A), 0x200}};
+    const Values walking{{y, 1000}, {scratchpad_height, 1500}, {speed, 512}, {object.s16(0x4A), 0x200}};
     play({"stage-e-01", check_edge, {object}, walking, {resident_80049280, 1}},
          {
              {"none", {}, {}, {{resident_80049280, object, 34, 4, 0x40000}}, only(), 0},

@@ -7,9 +7,9 @@ constexpr Address behaviour = 0x801222FC, resident_80051B70 = 0x80051B70, reside
                   resident_8007778C = 0x8007778C, resident_8007703C = 0x8007703C, resident_80051844 = 0x80051844,
                   resident_8007A624 = 0x8007A624, resident_80080750 = 0x80080750, flight_worker = 0x8012212C,
                   collapse_worker = 0x80121F54, resident_80026100 = 0x80026100;
-constexpr Place byte_01 = object.u8(1), hold_counter = object.u8(0x2B), flag_29 = object.u8(0x29),
+constexpr Place byte_01 = object.u8(1), hold_counter = object.u8(0x2B), contact = object.u8(0x29),
                 fall_speed = object.s16(0x50), fine_y = object.s32(0x30), main_byte_2A = mem.u8(0x800E7EAA),
-                main_byte_147 = mem.u8(0x800E7FC7), object_gate_byte = mem.u8(0x1F800137),
+                main_direction_flag = mem.u8(0x800E7FC7), object_gate_byte = mem.u8(0x1F800137),
                 progress_800BF841 = mem.u8(0x800BF841);
 
 const Values tables{{mem.u32(0x80109B40),
@@ -88,9 +88,9 @@ TEST(StageESetF, MakesReleasesAndMovesTheLink) {
 }
 
 TEST(StageESetF, RunsTheEntryOfItsState) {
-    const Values active = tables + Values{{life, 1}, {flag_29, 1}};
+    const Values active = tables + Values{{life, 1}, {contact, 1}};
     const auto worker = [](const char* name, s32 value, Address routine) {
-        return Row{name, {state, value}, {}, {resident_8007778C, {routine, object}}, only({flag_29, 0})};
+        return Row{name, {state, value}, {}, {resident_8007778C, {routine, object}}, only({contact, 0})};
     };
     const Rows rows{worker("chooser", 0, 0x80120DA0),
                     worker("look-around", 2, 0x80120F00),
@@ -99,7 +99,7 @@ TEST(StageESetF, RunsTheEntryOfItsState) {
                     worker("run", 5, 0x80121678),
                     worker("extend", 6, 0x80121BAC),
                     worker("wake", 7, 0x80120C34),
-                    {"no entry past the table", {state, 8}, {}, {resident_8007778C}, only({flag_29, 0})}};
+                    {"no entry past the table", {state, 8}, {}, {resident_8007778C}, only({contact, 0})}};
     play({"stage-e-01", behaviour, {object}, active}, rows);
 }
 
@@ -163,14 +163,14 @@ TEST(StageESetF, IsPushedAndFalls) {
                {object.u16(0x84), 100},
                {object.u16(0x86), 100}}},
              {"main actor +0x147 set: the negative speed",
-              {main_byte_147, 1},
+              {main_direction_flag, 1},
               {},
               {resident_8007778C, push_moves},
               {{speed, -9216}, {facing_flag, 1}}},
              {"at the fall limit", {fall_speed, 11800}, {}, {resident_8007778C, push_moves}, {fall_speed, 12288}},
              {"+0x29 set",
               {fall_speed, 11800},
-              {resident_80041938, sets({flag_29, 1}, 0)},
+              {resident_80041938, sets({contact, 1}, 0)},
               {resident_8007778C, push_moves},
               {{fall_speed, 0}, {y, 208}, {fine_y, 208 << 16}}},
              {"held by the gate",

@@ -6,7 +6,7 @@ namespace {
 constexpr Address wake_worker = 0x80120C34, next_state_chooser = 0x80120DA0, look_around_worker = 0x80120F00,
                   patrol_worker = 0x801210A4, decision_worker = 0x801213F4, run_worker = 0x80121678,
                   test_ring = 0x80122EA8;
-constexpr Place frame_tick = mem.u16(0x1F80017C), height = mem.s16(0x1F8001A4);
+constexpr Place frame_tick = mem.u16(0x1F80017C), scratchpad_height = mem.s16(0x1F8001A4);
 
 const Values look_table{mem.u32(0x80109AD8), {0x80120F40, 0x80120FBC, 0x80120FEC, 0x8012101C, 0x8012107C}};
 const Values patrol_table{{mem.u32(0x80109AF0), {0x801210E8, 0x80121154, 0x80121268, 0x80121364, 0x80121378}},
@@ -79,9 +79,9 @@ TEST(StageESetF, WakesWhenTheReferenceComesNear) {
               {},
               {resident_isqrt, phase_step},
               only({{state, 2}, {sub_state, 0}})},
-             {"looks one frame in eight", {frame_tick, 14}, {}, {phase_step}, only()},
+             {"tests the ring one frame in eight", {frame_tick, 14}, {}, {phase_step}, only()},
              {"out of reach", reference_at(2500, 0), {}, {resident_isqrt, phase_step}, only()},
-             {"no further state", {sub_state, 2}, {}, {phase_step}, only()},
+             {"no further sub-state", {sub_state, 2}, {}, {phase_step}, only()},
          });
 }
 
@@ -116,7 +116,7 @@ TEST(StageESetF, LooksAround) {
               {resident_rand, 7},
               {resident_rand, phase_step},
               only({{look_passes, 5},
-                    {turn_target, 612},
+                    {object.u16(0x64), 612},
                     {object.u16(0x66), 3684},
                     {object.u16(0x68), 100},
                     {sub_state, 1}})},
@@ -125,12 +125,12 @@ TEST(StageESetF, LooksAround) {
               {resident_rand, 0},
               {resident_rand, phase_step},
               only({{look_passes, 2},
-                    {turn_target, 2660},
+                    {object.u16(0x64), 2660},
                     {object.u16(0x66), 1636},
                     {object.u16(0x68), 2148},
                     {sub_state, 1}})},
              {"turning",
-              {{sub_state, 1}, {turn_target, 612}},
+              {{sub_state, 1}, {object.u16(0x64), 612}},
               {resident_angle_approach, 500},
               {{resident_angle_approach, 612, 0, 128}, phase_step},
               only({heading, 500})},
@@ -154,7 +154,8 @@ TEST(StageESetF, LooksAround) {
 }
 
 TEST(StageESetF, Patrols) {
-    const Values walking = patrol_table + Values{{sub_state, 1}, {patrol_timer, 9}, {y, 1000}, {height, 1400}};
+    const Values walking =
+        patrol_table + Values{{sub_state, 1}, {patrol_timer, 9}, {y, 1000}, {scratchpad_height, 1400}};
     play(
         {"stage-e-01", patrol_worker, {object}, walking, {resident_80049280, 1}},
         {
