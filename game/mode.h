@@ -123,9 +123,9 @@ inline constexpr psx::Cell<u16> pacing_counter{0x1F80017C};    // stage G's type
 inline constexpr psx::Cell<u16> running_counter{0x1F80017C};   // "a running counter": stage F's actor set (its state
                                                                // dispatchers and walk-and-jump state), stage A's main
                                                                // actor and second group, stage B's lift rides and
-                                                               // variant actor, stage Q's object lifecycle; "a running
-                                                               // count": the second and third worker sets of stage G's
-                                                               // five-variant object
+                                                               // variant, typed and shrink-out actors, stage Q's
+                                                               // effect lifecycle; "a running count": the second and
+                                                               // third worker sets of stage G's five-variant object
 inline constexpr psx::Cell<u16> scratch_tick{0x1F80017C};      // stage H's linked object
 inline constexpr psx::Cell<u16> frame_pacing{0x1F80017C};      // the frame pacing halfword of stage F's kinds from
                                                                // 801182E8 to 8011D9B4 (its route, triggered and swing

@@ -28,7 +28,7 @@ Answer push_back() {
     SECTION(0x8010B308) {
         BLOCK(0x8010B308, 19);
         if (!(object->contact_marks() & Stacking::resting) && !main->byte_78()
-            && main->grab_state() == GrabState::none) {
+            && main->grab_state() == GrabState::let_go) {
             if ((speed = main->speed()) > 0) {
                 BLOCK(0x8010B354, 5);
                 contact_angle = main->direction_of_motion() + half_turn;

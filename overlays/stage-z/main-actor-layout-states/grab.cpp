@@ -35,7 +35,7 @@ constexpr Ref<Actor> object{s2};
 constexpr Int angle{s0}, distance{s1}, bound_term{s4}, distance_term{s5}, mode{s6};
 
 void let_go() {
-    actor->grab_state() = GrabState::none;
+    actor->grab_state() = GrabState::let_go;
     actor->grabbed_or_attached() = nullptr;
 }
 
@@ -232,7 +232,7 @@ Answer end_grab() {
         BLOCK(0x80110E38, 13);
         self->state() = State::state_4;
         self->sub_state() = 2;
-        self->grab_state() = GrabState::none;
+        self->grab_state() = GrabState::let_go;
         self->sub_step_07() = 0;
         self->grabbed_or_attached() = nullptr;
         self->half_58() = 0;

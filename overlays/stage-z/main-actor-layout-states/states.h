@@ -30,7 +30,7 @@ struct State4 {
 
 /// Values of grab_state: 10 after a grab, 1 after a kind-0x41 attach, 0 after letting go.
 struct GrabState {
-    enum : u8 { none = 0, attached = 1, code_4 = 4, grabbed = 10 };
+    enum : u8 { let_go = 0, attached = 1, code_4 = 4, grabbed = 10 };
 };
 
 /// Values of grab_mode, the grab mode that a grab writes.

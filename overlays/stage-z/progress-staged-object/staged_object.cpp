@@ -13,7 +13,8 @@ constexpr u16 table_bit = 0x20;
 constexpr Address set_up_table = 0x8013B5B4, bit_set_up_table = 0x8013B724;
 constexpr int set_up_value = 16, set_up_word = 15, resource_word = 14;
 constexpr Table<u32> stage_table{0x80109AFC};
-constexpr Routine run_five_steps{0x80120378}, spawn_kind_1{0x801327A4};
+constexpr Routine run_five_steps{0x80120378};
+constexpr Routine spawn_kind_1{0x801327A4};  // the common tail's spawn
 
 /// The stage advance: its heading, and the a2 values that it, the set-up and the opening turn hand to
 /// resident_80077C40.

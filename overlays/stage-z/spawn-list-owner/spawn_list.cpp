@@ -23,7 +23,9 @@ constexpr Cursor<SpawnEntry> entry{s0};
 
 bool bit_of(u32 bits, u32 number) { return bits >> (number & 31) & 1; }
 
-bool bit_0x20_set() { return area_bits & 0x20; }  // the name that area_bit_set reads it by
+/// Bit 0x20 of the u16 at 0x800BFE56, tested alone. To this routine's area gate the same halfword is area_bits, one bit
+/// per area, and the routine reads it under that one name.
+bool bit_0x20_set() { return area_bits & 0x20; }
 
 /// (owner, list number): with a nonzero list number the records that it spawns are listed in the owner, whose list
 /// every call starts again.
