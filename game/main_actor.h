@@ -11,7 +11,7 @@ struct MainStatus {
     enum : u16 {
         settling = 0x0100,            // the settling in place of the hit reaction, and the height-probe path
         height_probe_path = 0x0100,   // stage A's actor event phase: the flag bit that selects its height-probe path
-        stops_contacts = 0x0200,      // several contact handlers return before any call
+        stops_contacts = 0x0200,      // blocks most contact handling: the handlers and passes that find it end early
         bit_0200 = 0x0200,            // the same bit where its role is not known
         bit_8000 = 0x8000,            // also tested as the sign: other reactions and heights apply
         no_request = 0x8000,          // stage F's third-list contacts: no interaction request

@@ -1,10 +1,11 @@
 // The case blocks of a range jump. A routine of this kind checks a selector below a count and jumps through its own
 // table of words; each word leads to a case block that only sets a few registers (a range table, a number and, in most
 // routines, a base: the number of the record that the entries' ranges count from) and goes on to the routine's tail,
-// which hands resident_overlay_setup the run of 32-byte set-up records that an entry of that range table names. Such a
-// routine lists its case blocks as rows, in address order, and writes `RUN(first case block, last case block,
-// run_cases<rows>(...))` where its jump stands; the check before the jump and the tail after the last case stay the
-// routine's own, since their loads come in different orders from one routine to the next.
+// which hands resident_overlay_setup the run of 32-byte records (stage Z's blocks, stage E's units) that an entry of
+// that range table names. Such a routine lists its case blocks as rows, in address order, and writes
+// `RUN(first case block, last case block, run_cases<rows>(...))` where its jump stands; the check before the jump and
+// the tail after the last case stay the routine's own, since their loads come in different orders from one routine to
+// the next.
 #pragma once
 
 #include <iterator>

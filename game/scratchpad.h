@@ -30,9 +30,9 @@ inline constexpr Ptr<ShortVector> probe_vector{0x1F8000C0};  // stage I's ground
 inline constexpr Ptr<ShortVector> work_vector{0x1F8000C0};
 inline constexpr Ptr<ShortVector> follow_output_buffer{0x1F8000C0};  // what resident_80051D90 is handed and leaves
 inline constexpr Ptr<ShortVector> parameter_vector{0x1F8000C0};
-/// Also the input vector of the resident routine that stage E's strip object, stage O's placed child spawners and
-/// stage H's area completion object (with its copies in stages J, L and M) call, and of resident_800844C0 in stage L's
-/// type-208 and type-210 spawners.
+/// Also the input vector of the resident routine that stage E's set A strip object, stage O's placed child spawners
+/// and stage H's area completion object (with its copies in stages J, L and M) call, and of resident_800844C0 in stage
+/// L's type-208 and type-210 spawners.
 inline constexpr Ptr<ShortVector> input_vector{0x1F8000C0};
 inline constexpr Ptr<ShortVector> input_triple{0x1F8000C0};
 inline constexpr Ptr<ShortVector> placement_point{0x1F8000C0};
@@ -93,13 +93,13 @@ inline constexpr u8 object_gate_2 = 2;
 // The reference position, which objects measure their distance and direction to.
 inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 0x1F800164
 /// A code that object tests compare with thresholds of their own or with a record's zone byte +0x2A: stage A's name.
-/// The objects of stages D and E compare it with fixed values; stage D and some of stage E use only its
-/// address, stage E's run steps and key ranges call it the key byte. Stage B knows it as the current zone,
-/// stage Z as the zone selector, stage D's threshold toggle as its toggle level, and it gates four of stage D's
+/// The objects of stages D and E compare it with fixed values; stage D and some of stage E use only its address,
+/// stage E's key range test calls it the key byte and its behaviour set A an area key. Stage B knows it as the current
+/// zone, stage Z as the zone selector, stage D's threshold toggle as its toggle level, and it gates four of stage D's
 /// actors.
 inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
 inline constexpr Cell<u8> scratch_1F800207{0x1F800207};  // where only its address is known
-// stage E's key ranges, set A's range steps and strip drawer: the key byte
+// stage E's key range test: the key byte; set A's run and range steps and strip drawer: the area key
 inline constexpr Cell<u8> key_byte{0x1F800207};
 inline constexpr Cell<u8> zone_byte{0x1F800207};     // stage E's attached object: the zone byte
 inline constexpr Cell<u8> current_zone{0x1F800207};  // stage B's grabbers and scene drawing: the current zone

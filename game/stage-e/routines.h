@@ -144,8 +144,8 @@ inline constexpr s16 constant_rule_minus_5487 = -5487, constant_rule_minus_7123 
 /// The ramp's height at an x within it, rounded toward the start, by the multiply that the game divides with.
 inline s32 ramp_height(s32 x) { return divide_by<597>(s32(u32(x - ramp_low_x) * ramp_rise)) + ramp_start_height; }
 
-/// The class of a chain record by its kind, which the chain passes and the chain scan read; a kind's case then adds to
-/// it.
+/// The class byte table: the base class of a chain record by its kind, which the chain passes and the chain scan read;
+/// a kind's case then adds to it.
 inline constexpr Table<u8> chain_kind_classes{0x80134C08};
 
 // ---- behaviour set E ----

@@ -6,19 +6,19 @@
 namespace stage_d::position_carry {
 namespace {
 
-/// The record whose address is the pivot record's word +0xC0.
+/// The link record: the one whose address is the pivot record's word +0xC0.
 struct PivotLinked : Part {
-    FIELD(s16, half_02, 0x02)     // added to the pivot's y in the height limit
-    FIELD(s16, angle_step, 0x16)  // shifted right by the shift count and added to the angle
+    FIELD(s16, height_offset, 0x02)  // added to the pivot's y in the height limit
+    FIELD(s16, angle_step, 0x16)     // the turn value, shifted right by the shift count and added to the angle
 };
 
 constexpr s16 near_distance = 610, push_out = 4, limit_margin = 300;
 
 Answer carry_position() {
     constexpr Frame frame{48, 16, s3, s4, s5, s2, ra, s1, s0};
-    constexpr Ref<Position> position{s4};  // the position block
-    constexpr Ref<Actor> pivot{s3};        // P
-    constexpr Ref<PivotLinked> link{v1};   // L
+    constexpr Ref<Position> position{s4};  // the position block P
+    constexpr Ref<Actor> pivot{s3};        // the reference record S
+    constexpr Ref<PivotLinked> link{v1};   // the link record L
     constexpr Int flag{s5}, shift{s2}, cos_product{s2}, dx{s0}, dz{s1}, angle{s0}, distance{s1}, limit{v1};
 
     ROUTINE(0x8012A814, 26) {
@@ -56,7 +56,7 @@ Answer carry_position() {
         v0 = position->y();
         position->y() = v0 - (link->angle_step() >> 6);
         v0 = pivot->y();
-        limit = v0 + link->half_02() - limit_margin;
+        limit = v0 + link->height_offset() - limit_margin;
         if (position->y() < s32(limit)) {
             BLOCK(0x8012A960, 2);
             position->y() = limit;

@@ -152,7 +152,7 @@ Answer second_list_contact_pass() {
                 goto next;
             }
             CASE(0x80111CB4, 5) {  // on resident_80022F04's nonzero answer the object's bytes +0 and +4 become 2
-                if ((u16(record->flag_bits()) & MainStatus::bit_0200) != 0) goto next;
+                if ((u16(record->flag_bits()) & MainStatus::stops_contacts) != 0) goto next;
                 BLOCK(0x80111CC8, 3);
                 CALL(resident_80022F04(record, object), 0x80111CD4, 2);
                 if (v0 == 0) goto next;
