@@ -119,6 +119,7 @@ inline constexpr psx::Cell<u16> tick_half{0x1F80017C};         // stage B's code
                                                                // stage L's type-208 and type-210 actors
 inline constexpr psx::Cell<u16> pacing_counter{0x1F80017C};    // stage G's type handlers from 8010A6E8 to 80111184,
                                                                // stage A's springy, multi-part and kind-table objects,
+                                                               // stage A's pass-through object,
                                                                // stage D's leap and attached actors
 inline constexpr psx::Cell<u16> running_counter{0x1F80017C};   // "a running counter": stage F's actor set (its state
                                                                // dispatchers and walk-and-jump state), stage A's main

@@ -48,8 +48,8 @@ Answer build() {
         self->main_state() = Life::running;
         self->flags_0D() = 0;
         self->byte_0B() = 0;
-        self->half_54() = 0;
-        self->half_58() = 0;
+        self->rotation_x() = 0;
+        self->rotation_z() = 0;
         seed = seed_lists[self->variant()], slot = self->part();
         for (made = 0; made < self->part_count(); ++made, ++slot, ++seed) {
             JOIN(0x80126178, 2);

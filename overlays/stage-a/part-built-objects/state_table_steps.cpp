@@ -1,4 +1,4 @@
-// The steps that install a state table and run it until the record's byte +0x70 reads 255.
+// The steps that install a state table and run it until the record's state-table status, byte +0x70, reads 255.
 #include "overlays/stage-a/part-built-objects/part_built_object.h"
 
 using namespace object_steps;
@@ -10,7 +10,7 @@ enum State { choosing, running_table, final_state };
 enum TableStep { awaiting_install, running };
 
 constexpr Address state_table = 0x8014597C;
-constexpr int installed = 1, end_value = 255;  // of byte +0x70
+constexpr int installed = 1, end_value = 255;  // of the state-table status, byte +0x70
 
 Answer state_table_steps() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -46,12 +46,12 @@ Answer run_state_table_steps(Ptr<PartBuiltObject> self, Int state) {
             self->sub_state() = running;
             CALL(resident_80042354(1, 2), 0x80126864, 5);
             CALL(resident_object_set_state_table(self, 0, state_table), 0x80126878, 2);
-            self->byte_70() = installed;
+            self->state_table_status() = installed;
         }
         WHEN(running) {
             BLOCK(0x80126880, 2);
             CALL(resident_80041098(self), 0x80126888, 4);
-            if (self->byte_70() != end_value) return done();
+            if (self->state_table_status() != end_value) return done();
             BLOCK(0x80126898, 2);
             self->sub_state() = awaiting_install;
             CALL(resident_80042310(), 0x801268A0, 7);

@@ -74,7 +74,7 @@ Answer rise_step() {
 
     SECTION(0x801212D4) {
         BLOCK(0x801212D4, 6);
-        if (scratch_1F80017C % burst_interval == 0) {
+        if (pacing_counter % burst_interval == 0) {
             BLOCK(0x801212EC, 3);
             CALL(resident_80074590(value_12, -30, 0), 0x801212F8, 4);
             RUN(0x80121308, 0x80121404, spawn_burst());

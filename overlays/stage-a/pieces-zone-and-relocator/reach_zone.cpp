@@ -18,7 +18,8 @@ constexpr int active_value = 1, idle_value = 2;
 constexpr int full_level = 256, full_reach = 50, least_reach = 11, vertical_extent = 420, time_to_catch = 31;
 constexpr int byte_0B_value = 32, call_id = 2311, call_a2 = -20, call_interval = 16;
 
-constexpr Routine find_overlapping_kind_1_record{0x8010A83C};  // the reach zone: it answers "the caught record"
+// the range test, with the zone as the tester; the reach zone calls its answer "the caught record"
+constexpr Routine find_overlapping_kind_1_record{0x8010A83C};
 
 constexpr Ref<Zone> self{s0};
 

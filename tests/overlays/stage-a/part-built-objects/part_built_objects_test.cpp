@@ -6,7 +6,7 @@ namespace {
 constexpr Address part_built_object = 0x80126090, lowering_part = 0x80125D88, flag_wait_chain = 0x80125F6C;
 constexpr Place byte_46 = self.u8(0x46), byte_BF = self.u8(0xBF), progress_800BF818 = mem.u8(0x800BF818),
                 waited_byte = mem.u8(0x800BFA43), progress_800BFA3F = mem.u8(0x800BFA3F), part4_half_02 = part4.s16(2),
-                halves_54 = self.s16(0x54), byte_70 = self.u8(0x70), byte_01 = self.u8(0x01),
+                rotation_halves = self.s16(0x54), state_table_status = self.u8(0x70), byte_01 = self.u8(0x01),
                 step_timer = self.s16(0x40);
 
 Values running(Address entry) { return {parts, {main_state, 1}, {variant, 9}, {mem.u32(0x80109E2C + 36), entry}}; }
@@ -24,7 +24,7 @@ TEST(PartBuiltObject, IsBuiltFromItsSeeds) {
               {},
               only({{main_state, 3}, {self.u8(8), 2}})},
              {"built",
-              {{object_stack_count, 2}, {halves_54, {9, 9, 9}}, {self.u8(0x0B), {9, 9, 9}}},
+              {{object_stack_count, 2}, {rotation_halves, {9, 9, 9}}, {self.u8(0x0B), {9, 9, 9}}},
               {},
               {resident_8007AAE8,
                {resident_80051B04, part0, 12, -7},
@@ -32,7 +32,7 @@ TEST(PartBuiltObject, IsBuiltFromItsSeeds) {
                {resident_80051B04, part1, 12, 17}},
               only({{main_state, 1},
                     {self.u8(8), {2, 2, 0, 0, 9, 0}},
-                    {halves_54, {0, 9, 0}},
+                    {rotation_halves, {0, 9, 0}},
                     {byte_BF, 1},
                     {self.u32(0xC0), {part0, part1}},
                     {part0.s16(0), {1, 2, 3, -1, 4, 5, 6}},
@@ -185,7 +185,7 @@ TEST(PartBuiltObject, WaitsForTheFlagByte) {
          });
 }
 
-TEST(PartBuiltObject, RunsItsStateTableOnce) {
+TEST(PartBuiltObject, RunsItsStateTable) {
     for (const Address start : {part_built_object, 0x801267D4u}) {
         play({.modules = "stage-a",
               .start = start,
@@ -200,10 +200,10 @@ TEST(PartBuiltObject, RunsItsStateTableOnce) {
                   {state, 1},
                   {},
                   {{resident_80042354, 1, 2}, {resident_object_set_state_table, self, 0, 0x8014597C}},
-                  only({{sub_state, 1}, {byte_70, 1}})},
+                  only({{sub_state, 1}, {state_table_status, 1}})},
                  {"runs the table", {state, {1, 1}}, {}, {{resident_80041098, self}}, only()},
                  {"ends",
-                  {{state, {1, 1}}, {byte_70, 255}},
+                  {{state, {1, 1}}, {state_table_status, 255}},
                   {},
                   {resident_80041098, resident_80042310},
                   only({state, {2, 0}})},

@@ -251,15 +251,14 @@ TEST(PassThroughObject, RunsItsLoadSequence) {
 
 TEST(PassThroughObject, RisesWithAJitter) {
     constexpr Address resident_rand = 0x8009A450, resident_8003116C = 0x8003116C, resident_800521F4 = 0x800521F4;
-    constexpr Place rise_height = self.s16(0x60), burst_counter = self.s16(0x64),
-                    scratch_1F80017C = mem.u16(0x1F80017C);
+    constexpr Place rise_height = self.s16(0x60), burst_counter = self.s16(0x64), pacing_counter = mem.u16(0x1F80017C);
     const auto burst_effect = [](int dx, int dz) {
         return Calls{{resident_8003116C, 0, halves({any, 1000 + dx, any, -6896, any, dz}), -20}};
     };
     play({.modules = "stage-a",
           .start = rising_sequence,
           .arguments = {self},
-          .given = {running, {y, -6496}, {scratch_1F80017C, 1}},
+          .given = {running, {y, -6496}, {pacing_counter, 1}},
           .answers = {resident_rand, {8, 15}},
           .ignore = {resident_rand}},
          {
@@ -279,7 +278,7 @@ TEST(PassThroughObject, RisesWithAJitter) {
               only({{rise_height, -6912}, {y, -6916}, {x, 503}})},
              {"past it", {{sub_state, 2}, {rise_height, -6912}}, {}, {etc}, {{sub_state, 3}, {rise_height, -6912}}},
              {"a burst",
-              {{sub_state, 2}, {scratch_1F80017C, 8}, {burst_counter, 1}},
+              {{sub_state, 2}, {pacing_counter, 8}, {burst_counter, 1}},
               {},
               {{resident_80074590, 12, -30, 0},
                burst_effect(-320, 200),
@@ -311,7 +310,7 @@ TEST(PassThroughObject, RisesWithAJitter) {
               .given = {{sub_state, 2}, {rise_height, -6912}},
               .accesses = {etc, store(rise_height, -6914), load(sub_state), store(rise_height, -6912),
                            store(sub_state, 3), etc}},
-             {.name = "finishes, reading the place and the state before the active byte",
+             {.name = "finishes, reading the place and the state before the kind/active byte",
               .given = {{sub_state, 3}, {rise_height, {-6912, 500}}},
               .accesses = {etc, store(object_progress, 2), load(rise_height), load(self.s16(0x62)), load(state),
                            store(kind_active_byte, 1), store(sub_state, 0), store(y), store(x), store(state, 1), etc}},

@@ -117,7 +117,7 @@ TEST(Piece, RisesBobsHopsAndSwings) {
 }
 
 TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
-    // the reach zone: find_overlapping_kind_1_record answers "the caught record"
+    // the range test: find_overlapping_kind_1_record answers what the reach zone calls "the caught record"
     constexpr Address find_overlapping_kind_1_record = 0x8010A83C, resident_8003116C = 0x8003116C;
     constexpr Place zone_active = mem.u32(0x800BF850), level = self.s16(0x60), reach = self.s16(0x80),
                     scratchpad_counter = mem.u16(0x1F80017C), hold_counter = self.s16(0x40);
