@@ -194,7 +194,6 @@ struct ActorSetActor : Actor {
     FIELD(s16, event_code, 0x152)         // copied by the hand-over check; it picks the partner approach's variant
     FIELD(s16, speed_limit, 0x15E)        // of this frame
     FIELD(s16, top_speed, 0x15E)          // the same, as stage I's steered movement calls it
-    FIELD(s16, target_speed, 0x15E)       // the same, as stage I's actor set-up calls it: the target speed
     FIELD(u8, fast_mode, 0x165)           // stage F: a button of button_mask_170 or bits 0x30 of byte_174 set it
     FIELD(u8, input_flag, 0x165)          // the same, as stage G calls it
     FIELD(u8, button_flag, 0x165)         // the same, as stage I calls it

@@ -61,7 +61,9 @@ struct Record800E8008 : Record {
     FIELD(s32, word_34, 0x34)  // 0x800E803C  stage B's height step takes it off the word at 0x1F800114 with +0x28
     // 0x800E8040  a point that sequences set and resident routines are given: x 0x800E8042, y 0x800E8046,
     // z 0x800E804A; the main actor's point +0x1C2, +0x1C6, +0x1CA, as most stages call it. Stage Z's
-    // table-reached countdown gives the three halves no role and writes them as half_3A, half_3E and half_42.
+    // table-reached countdown and fixed-place event worker, stage H's shaking object and stage A's eight-step jitter
+    // sequence and three-part object's state sequence give the three halves no role and write them as half_3A,
+    // half_3E and half_42.
     NESTED(Position, point_38, 0x38)
     NESTED(Position, camera_target, 0x38)  // stage N's path follower: the point ahead of it on its path
     NESTED(Position, jitter_point, 0x38)   // stage F's sub-kind actor: the parent's point, moved by a random amount

@@ -1,6 +1,7 @@
 // The side test of a contact between an actor and an object, in stages R and S: for an object that stands a quarter
-// turn to the minus or the plus side of the actor's angle +0x140, the side heading and side code go into the scratchpad
-// and its byte into progress_800BF840. Stage B's contacts measure their two windows and name their sides alike.
+// turn to the minus or the plus side of the actor's angle +0x140 (stage S's side heading), the side heading and side
+// code go into the scratchpad and its byte into progress_800BF840. Stage B's contacts measure their two windows and
+// name their sides alike.
 #pragma once
 
 #include "game/main_actor.h"

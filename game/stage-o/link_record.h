@@ -1,5 +1,5 @@
-// The link record of stage O's contact routines: the record whose address a listed record of the second object list
-// keeps in its link word +0xC0, and which its contact routines are handed beside it.
+// The link record of stage O's contact routines: the record whose address a listed record (an entry of a pointer list
+// of an object_list_desc descriptor) keeps in its link word +0xC0, and which its contact routines are handed beside it.
 #pragma once
 
 #include "runtime/values.h"

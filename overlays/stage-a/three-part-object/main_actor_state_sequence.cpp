@@ -106,10 +106,10 @@ Answer take_the_gate(Ref<SixValueSet> values) {
         scratch_1F8000D0->x() = values->w0_to_w2()->x();
         scratch_1F8000D0->y() = values->w0_to_w2()->y();
         scratch_1F8000D0->z() = values->w0_to_w2()->z();
-        record_800E8008->point_38()->x() = values->w3_to_w5()->x();
-        record_800E8008->point_38()->y() = values->w3_to_w5()->y();
+        record_800E8008->half_3A() = values->w3_to_w5()->x();
+        record_800E8008->half_3E() = values->w3_to_w5()->y();
         set_main_actor_state_bytes(state_33);
-        record_800E8008->point_38()->z() = values->w3_to_w5()->z();
+        record_800E8008->half_42() = values->w3_to_w5()->z();
         return done();
     }
 }

@@ -203,10 +203,10 @@ Call cue_48() { return resident_80074590(48, -15, 0); }
 
 /// The last coordinate is read before the step's store, which the copy follows at once.
 void save_jitter_bases() {
-    sequence_record->jitter_base_3A() = record_800E8008->point_38()->x();
-    sequence_record->jitter_base_3E() = record_800E8008->point_38()->y();
+    sequence_record->jitter_base_3A() = record_800E8008->half_3A();
+    sequence_record->jitter_base_3E() = record_800E8008->half_3E();
     const u8 step = sequence_record->step_byte();
-    const s16 half_42 = record_800E8008->point_38()->z();
+    const s16 half_42 = record_800E8008->half_42();
     sequence_record->step_byte() = step + 1;
     sequence_record->jitter_base_42() = half_42;
 }
@@ -308,11 +308,11 @@ Answer jitter_tail() {
         m = sequence_record->counter() < At::smaller_mask ? 7 : 3;
         h = m >> 1;
         CALL(resident_rand(), 0x8013B994, 6);
-        record_800E8008->point_38()->x() = sequence_record->jitter_base_3A() + jitter(random, m);
+        record_800E8008->half_3A() = sequence_record->jitter_base_3A() + jitter(random, m);
         CALL(resident_rand(), 0x8013B9AC, 6);
-        record_800E8008->point_38()->y() = sequence_record->jitter_base_3E() + jitter(random, m);
+        record_800E8008->half_3E() = sequence_record->jitter_base_3E() + jitter(random, m);
         CALL(resident_rand(), 0x8013B9C4, 5);
-        record_800E8008->point_38()->z() = sequence_record->jitter_base_42() + jitter(random, m);
+        record_800E8008->half_42() = sequence_record->jitter_base_42() + jitter(random, m);
         return done();
     }
 }

@@ -16,7 +16,8 @@ constexpr u16 heading_3072 = 3072, heading_1024 = 1024, heading_2048 = 2048;
 constexpr u8 main_state_4 = ActorSetMode::main_state_4;
 constexpr s32 object_state = 2, object_state_a2 = 0;
 
-constexpr Routine spawn_link_request_actor{0x8010A6E8}, follow_parent{0x8010CFAC};
+constexpr Routine spawn_link_request_actor{0x8010A6E8};  // the record set-up's "spawner"
+constexpr Routine follow_parent{0x8010CFAC};
 
 Answer set_up_record() {
     constexpr Frame frame{24, 16, s0, ra};

@@ -108,9 +108,9 @@ Answer shaking_object_behaviour() {
             if (self->shake_mode() == no_shake) goto call_8004190C;
             BLOCK(0x80118120, 11);
             halves_record = record_800E8008;
-            halves_record->point_38()->x() = self->copied_to_1C2();
-            halves_record->point_38()->y() = self->copied_to_1C6();
-            halves_record->point_38()->z() = self->copied_to_1CA();
+            halves_record->half_3A() = self->copied_to_1C2();
+            halves_record->half_3E() = self->copied_to_1C6();
+            halves_record->half_42() = self->copied_to_1CA();
             mode = self->shake_mode();
             if (mode == small_shake) goto small;
             BLOCK(0x8011814C, 3);
@@ -132,11 +132,11 @@ Answer shaking_object_behaviour() {
             half_range = s32(mask) >> 1;
             BLOCK(0x80118174, 5);
             CALL(resident_rand(), 0x80118188, 6);
-            shake(halves_record->point_38()->x(), half_range, mask);
+            shake(halves_record->half_3A(), half_range, mask);
             CALL(resident_rand(), 0x801181A0, 6);
-            shake(halves_record->point_38()->y(), half_range, mask);
+            shake(halves_record->half_3E(), half_range, mask);
             CALL(resident_rand(), 0x801181B8, 6);
-            shake(halves_record->point_38()->z(), half_range, mask);
+            shake(halves_record->half_42(), half_range, mask);
             goto call_8004190C;
 
         write_flag_bytes:

@@ -232,9 +232,9 @@ Answer work() {
         t = u16(self->event_timer());
         if (u32(t - 900) > 1000 - 900) goto effect_window;
         BLOCK(0x80119D18, 13);
-        record_8008->point_38()->x() = self->half_4E();
-        record_8008->point_38()->y() = self->half_50();
-        record_8008->point_38()->z() = self->half_52();
+        record_8008->half_3A() = self->half_4E();
+        record_8008->half_3E() = self->half_50();
+        record_8008->half_42() = self->half_52();
         t = self->event_timer();
         // At 1000 the halfwords are copied unshaken.
         if (t == 1000) goto effect_window;
@@ -247,11 +247,11 @@ Answer work() {
         JOIN(0x80119D58, 2);
         half = u32(mask) >> 1;
         CALL(resident_rand(), 0x80119D60, 6);
-        record_8008->point_38()->x() += s16(half - (v0 & mask));
+        record_8008->half_3A() += s16(half - (v0 & mask));
         CALL(resident_rand(), 0x80119D78, 6);
-        record_8008->point_38()->y() += s16(half - (v0 & mask));
+        record_8008->half_3E() += s16(half - (v0 & mask));
         CALL(resident_rand(), 0x80119D90, 5);
-        record_8008->point_38()->z() += s16(half - (v0 & mask));
+        record_8008->half_42() += s16(half - (v0 & mask));
     effect_window:
         JOIN(0x80119DA4, 1);
         t = self->event_timer();
