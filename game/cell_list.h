@@ -72,6 +72,7 @@ struct PolygonListDrawers {
 struct Corner : Record {
     FIELD(s32, x, 0)
     FIELD(s32, z, 4)
+    FIELD(s32, y, 4)  // stage F's cell cover: the row coordinate y of a cover point, in cells
 };
 
 /// The same corner in two halfwords: as stages J and R keep their triangle's points in their frames, and as the cell
@@ -79,6 +80,7 @@ struct Corner : Record {
 struct NarrowCorner : Record {
     FIELD(s16, x, 0)
     FIELD(s16, z, 2)
+    FIELD(s16, y, 2)  // the cell cover's halfword form: the row coordinate y of a cover point
 };
 
 /// A corner of a triangle being covered, held in two registers: its column and its row.

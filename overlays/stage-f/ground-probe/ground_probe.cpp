@@ -82,7 +82,7 @@ Answer target_point_test_body() {
     }
 }
 
-/// Answers the contact byte that it leaves: 0 in the air, 0x81 on the ground, or what was there already.
+/// Answers the contact byte that it leaves: 0 with no ground found, 0x81 on the ground, or what was there already.
 Answer probe_ground() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<ActorSetActor> self{s0};

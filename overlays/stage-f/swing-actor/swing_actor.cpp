@@ -1,7 +1,7 @@
-// The four-part swing actor: built folded from four part records, it waits until the progress byte 0x800BF9D6 is 12,
-// swings its parts out flat over 128 frames, shakes them for six and writes 13 there. In state 1, while byte +1 is
-// nonzero, each part's byte +0x3F is 40 while resident_800781E0 answers below 1000 for the offsets from the actor to
-// ref_position, and 0 otherwise.
+// The four-part swing actor: built from four part records, folded while the progress byte 0x800BF9D6 is below 13 and
+// flat from 13 on. Folded, it waits until that byte is 12, swings its parts out flat over 128 frames, shakes them for
+// six and writes 13 there. In state 1, while byte +1 is nonzero, each part's byte +0x3F is 40 while resident_800781E0
+// answers below 1000 for the offsets from the actor to ref_position, and 0 otherwise.
 #include "game/compare_tree.h"
 #include "game/mode.h"
 #include "game/progress.h"

@@ -1,5 +1,5 @@
-// The trigger actors' frame steps as routines of their own, without the resident_8007778C call that the dispatcher's
-// frame steps open with and without their tails, each returning a value in v0.
+// The trigger actors' frame steps as routines of their own, without the resident_8007778C call that some of the
+// dispatcher's frame steps open with and without their tails, each returning a value in v0.
 #include "overlays/stage-f/trigger-group/trigger_actor.h"
 
 namespace stage_f_trigger_group {

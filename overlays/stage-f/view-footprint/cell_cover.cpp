@@ -14,12 +14,14 @@ constexpr Cell<u32> block_word = resource_ptr_table[8];
 /// Some stages pass each cover point as two halves instead of two words.
 enum PointFormat { word_points, half_points };
 
+/// A cover point: its column coordinate x and its row coordinate y.
 void load_point_as(PointFormat format, TriangleCorner corner, Int address) {
     if (format == word_points) {
-        load_corner(corner, address);
+        corner.x = address.as<Corner>()->x();
+        corner.row = address.as<Corner>()->y();
     } else {
         corner.x = address.as<NarrowCorner>()->x();
-        corner.row = address.as<NarrowCorner>()->z();
+        corner.row = address.as<NarrowCorner>()->y();
     }
 }
 
