@@ -78,6 +78,7 @@ inline bool begin_walk(Entry at, Ptr<ObjectListDesc> lists) {
     return count != 0;
 }
 
+// "Active" below is bit 0x01 of a record's +0x00, as stages Q, R, T and U say; stage S's pass calls the record "live".
 /// Each active record of the list at 0x1F800148 is handed with `actor` to the resident routine that the record's kind
 /// picks through `kinds`, a table of the stage's data. The table word is left to through the host, which comes back
 /// at one of the cases. `at` walks the list. The block before the loop's head runs into it; RUN(head, head + 0x8C,

@@ -79,8 +79,8 @@ bool take_active(Entry entry, Ref<R> actor) {
     return actor->flags() & ActorFlag::active;
 }
 
-/// The same; answers whether the record takes part in the walk, the word that stages A, E, F, I and L give bit 0x01 of
-/// +0x00.
+/// The same; answers whether the record takes part in the walk, the word that stages A, D, E, F, I and L give bit 0x01
+/// of +0x00.
 template <class R>
 bool take_taking_part(Entry entry, Ref<R> actor) {
     take_next(entry, actor);

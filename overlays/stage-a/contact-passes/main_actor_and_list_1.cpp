@@ -63,7 +63,7 @@ Answer main_actor_meets_list_1() {
         s3 = kind_table;
         do {
             JOIN(0x8010E804, 9);
-            IF (!take_active(entry, object), OR(0x8010E828, 6, has_no_case(case_offset))) goto loop_tail;
+            IF (!take_taking_part(entry, object), OR(0x8010E828, 6, has_no_case(case_offset))) goto loop_tail;
             BLOCK(0x8010E840, 5);
             JUMP_OUT(at<u32>(kind_table.address + case_offset))
             CASE(0x8010E854, 4)

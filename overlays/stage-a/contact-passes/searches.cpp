@@ -113,7 +113,7 @@ Answer search_first_list(Entry entry) {
         BLOCK(0x8010DF00, 1);
         do {
             JOIN(0x8010DF04, 9);
-            IF (take_active(entry, candidate), AND(0x8010DF28, 4, candidate->byte_0C() == first_list_byte_0C),
+            IF (take_taking_part(entry, candidate), AND(0x8010DF28, 4, candidate->byte_0C() == first_list_byte_0C),
                 AND(0x8010DF38, 4, candidate->kind() == first_list_kind)) {
                 BLOCK(0x8010DF48, 4);
                 CALL(resident_8002300C(main_actor_record, candidate, 2 * candidate->contact_radius()), 0x8010DF58, 2);
@@ -139,7 +139,7 @@ Answer search_second_list(Entry entry) {
         s1 = scratchpad;
         do {
             JOIN(0x8010DFC4, 9);
-            if (!take_active(entry, candidate)) goto next;
+            if (!take_taking_part(entry, candidate)) goto next;
             BLOCK(0x8010DFE8, 4);
             if ((kind = candidate->kind()) == kind_0x32) {
                 BLOCK(0x8010DFF8, 4);
@@ -230,7 +230,7 @@ Answer find_overlapping_kind_1_record() {
         s3 = scratchpad;
         do {
             JOIN(0x8010A87C, 9);
-            IF (take_active(entry, listed), AND(0x8010A8A0, 4, listed->kind() == kind_1),
+            IF (take_taking_part(entry, listed), AND(0x8010A8A0, 4, listed->kind() == kind_1),
                 AND(0x8010A8B0, 4, listed->byte_03() == required_byte_03)) {
                 BLOCK(0x8010A8C0, 18);
                 CALL(measure_distance_between(listed, record_a), 0x8010A908, 7);

@@ -144,7 +144,7 @@ Answer chain_against_list_1() {
             if (!begin_list_a(slot, lists_1)) goto next_record;
             do {
                 BLOCK(0x80113984, 9);
-                if (!take_active(slot, object)) goto list_step;
+                if (!take_taking_part(slot, object)) goto list_step;
                 BLOCK(0x801139A8, 5);
                 if (u32(type = object->type_02()) >= list_1_types) goto list_step;
                 BLOCK(0x801139BC, 8);

@@ -37,7 +37,7 @@ Answer main_actor_over_first_list() {
         s3 = scratchpad, s5 = first_list_cases, s4 = area_number.address;
         do {
             JOIN(0x8011311C, 9);
-            if (!take_active(entry, object)) goto skipped;
+            if (!take_taking_part(entry, object)) goto skipped;
             BLOCK(0x80113140, 4);
             if (object->class_0C() == class_9) {
                 BLOCK(0x80113150, 5);
@@ -138,7 +138,7 @@ Answer main_actor_over_second_list() {
         s4 = 2, s5 = 1, s6 = scratchpad;
         do {
             JOIN(0x801133A4, 9);
-            if (!take_active(entry, object)) goto next;
+            if (!take_taking_part(entry, object)) goto next;
             BLOCK(0x801133C8, 5);
             if (u32(index = object->type_02()) >= second_list_types) goto next;
             BLOCK(0x801133DC, 7);

@@ -27,7 +27,7 @@ Answer search_reach() {
         s2 = scratchpad;
         do {
             JOIN(0x80111178, 9);
-            if (!take_active(b0_entry, object)) goto next;
+            if (!take_taking_part(b0_entry, object)) goto next;
             BLOCK(0x8011119C, 4);
             if (object->class_0C() != class_9) goto next;
             BLOCK(0x801111AC, 4);
@@ -53,7 +53,7 @@ Answer search_reach() {
         s3 = scratchpad;
         do {
             JOIN(0x80111238, 9);
-            if (!take_active(b1_entry, object)) goto next_in_b1;
+            if (!take_taking_part(b1_entry, object)) goto next_in_b1;
             BLOCK(0x8011125C, 4);
             if ((type = object->type_02()) != b1_type_16) goto other_type;
             BLOCK(0x8011126C, 6);
