@@ -18,7 +18,7 @@ enum SubState { sub_state_0, sub_state_1, sub_state_2, sub_state_3 };
 /// Sub-state 2 moves variants 0, 2 and 4 on to 1, 3 and 5; the set-up never chooses variant 2.
 enum VariantIndex { variant_0, variant_1, variant_2, variant_3, variant_4, variant_5 };
 /// The step byte +0x06 in variant 2: 1 arms the repeat timer, 2 runs it.
-enum RepeatStep { not_armed, arming, armed };
+enum RepeatStep { step_0, arming, armed };
 
 constexpr int value_15 = 15, set_up_word = 27, resource_word = 14, link_a1 = 27, link_a2 = 15;
 constexpr int variant_5_a1 = 0, other_a1 = 11;  // of resident_80041718 and resident_80041768

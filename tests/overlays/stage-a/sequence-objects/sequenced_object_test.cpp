@@ -169,7 +169,7 @@ TEST(SequencedObject, SmallActionAndTestRoutines) {
          });
 }
 
-TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
+TEST(OrbitingCompanion, FollowsOrOrbitsLinkedRecords) {
     constexpr Record parent = other, linked_dc = record(3), linked_d0 = record(4);
     constexpr Place radius = half_40;
     constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8;
