@@ -21,7 +21,7 @@ constexpr Routine orbiting_companion_behaviour{0x8012CCD4};
 constexpr Ref<OrbitingCompanion> self{s0};
 constexpr Ref<Actor> parent_record{s1};
 
-void follow(Cell<Ptr<Part>> linked) {
+void take_x_and_z(Cell<Ptr<Part>> linked) {
     self->x() = linked->x();
     self->z() = linked->z();
 }
@@ -47,7 +47,7 @@ Answer run() {
         SELECT(sub_state)
         WHEN(following) {
             BLOCK(0x8012CDE4, 11);
-            follow(main_actor->linked_record_C0(main_actor_link_D0));
+            take_x_and_z(main_actor->linked_record_C0(main_actor_link_D0));
         }
         WHEN(orbiting, turning_and_widening) {
             if (sub_state == turning_and_widening) {
@@ -60,7 +60,7 @@ Answer run() {
                 ++self->radius();
             }
             JOIN(0x8012CE54, 13);
-            follow(parent_record->linked_record_C0(parent_link_DC));
+            take_x_and_z(parent_record->linked_record_C0(parent_link_DC));
             CALL(resident_cos(parent_record->heading()), 0x8012CE88, 11);
             self->x() -= fixed_mul(c, self->radius());
             CALL(resident_sin(parent_record->heading()), 0x8012CEB4, 9);

@@ -14,7 +14,8 @@ enum KindActive { kind_active_2 = 2, kind_active_9 = 9 };
 /// Values of Actor::trigger_byte.
 enum TriggerValue { trigger_2 = 2, trigger_3 = 3 };
 
-/// The codes that a routine answers to the table that calls it; a script routine answers 1 once its last step is done.
+/// The codes that a routine answers its caller, which reaches it through a table in overlay data or from the resident
+/// program; a script routine answers 1 once its last step is done.
 enum ScriptAnswer { answer_0, answer_1, answer_2, answer_3 };
 
 // Two kinds make the same resident set-up call, and store 2048 into their halfwords +0xB8, +0xBA and +0xBC.
@@ -48,8 +49,9 @@ inline void clear_halfwords_54_and_58(Ptr<Actor> actor) {
 }
 
 inline bool table_run_over(Ptr<Actor> actor) { return actor->table_run_status() == SequenceStatus::finished; }
-/// The same by +0x71, for those that wait on it on every frame, whether a table runs or not.
-inline bool table_run_over_at_71(Ptr<Actor> actor) { return actor->status_byte_71() == SequenceFlags::ended; }
+/// Whether +0x71, the sequence status that resident_80040D68 sets as it starts a sequence table, reads 255: the
+/// sequence has ended (for the two-variant object, its animation has ended).
+inline bool sequence_ended(Ptr<Actor> actor) { return actor->sequence_flags() == SequenceFlags::ended; }
 
 /// pass_short_tree_of_three for a value that cannot be negative, without the block for that case.
 inline Answer pass_unsigned_tree(Int value) {

@@ -18,7 +18,7 @@ enum SubState { sub_state_0, sub_state_1, sub_state_2, sub_state_3 };
 /// Sub-state 2 moves variants 0, 2 and 4 on to 1, 3 and 5; the set-up never chooses variant 2.
 enum VariantIndex { variant_0, variant_1, variant_2, variant_3, variant_4, variant_5 };
 /// The step byte +0x06 in variant 2: 1 arms the repeat timer, 2 runs it.
-enum RepeatStep { not_armed, arming, armed };
+enum RepeatStep { step_0, arming, armed };
 
 constexpr int value_15 = 15, set_up_word = 27, resource_word = 14, link_a1 = 27, link_a2 = 15;
 constexpr int variant_5_a1 = 0, other_a1 = 11;  // of resident_80041718 and resident_80041768
@@ -106,7 +106,7 @@ Answer set_up(Ref<SequencedObject> self) {
 Answer run_sequenced_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<SequencedObject> self{s0};
-    constexpr Int main_state{s1}, state{v1}, byte_01_value{v0};
+    constexpr Int main_state{s1}, sub_state{v1}, byte_01_value{v0};
 
     ROUTINE(0x8012CA40, 11) {
         frame.open();
@@ -121,9 +121,9 @@ Answer run_sequenced_object() {
             CALL(resident_8007778C(self), 0x8012CC08, 2);
             CALL(resident_80041098(self), 0x8012CC10, 2);
             CALL(resident_8004190C(self), 0x8012CC18, 4);
-            state = self->sub_state_05();
-            RUN(0x8012CC28, 0x8012CC50, section::pass_short_tree_of_four(state));
-            SELECT(state)
+            sub_state = self->sub_state_05();
+            RUN(0x8012CC28, 0x8012CC50, section::pass_short_tree_of_four(sub_state));
+            SELECT(sub_state)
             WHEN(sub_state_0) {
                 BLOCK(0x8012CC58, 2);
                 CALL(sub_state_0_worker(self), 0x8012CC60, 2);
@@ -244,7 +244,7 @@ Answer sub_state_2_worker_body() {
 
     ROUTINE(0x8012D060, 6) {
         small_frame.open();
-        if (table_run_over_at_71(self)) {
+        if (sequence_ended(self)) {
             BLOCK(0x8012D078, 4);
             variant = self->variant_index();
             PASS(0x8012D088, 2, variant != variant_2);
@@ -290,7 +290,7 @@ Answer sub_state_3_worker_body() {
     ROUTINE(0x8012D144, 8) {
         self_frame.open();
         self = a0;
-        if (!table_run_over_at_71(self)) goto finish;
+        if (!sequence_ended(self)) goto finish;
         BLOCK(0x8012D164, 4);
         if (self->step_byte_06() == 0) {
             BLOCK(0x8012D174, 4);

@@ -1,5 +1,6 @@
-// Two steps that the sequenced object and both variants of the two-variant object take alike. Stage B's
-// progress-variant actors and two of stage G's objects share the first.
+// Two steps that the sequenced object and the two-variant object take alike: the first in both of the two-variant
+// object's variants, the second as variant 1's stage re-check. Stage B's progress-variant actors and two of stage G's
+// objects share the first.
 #include "overlays/stage-a/sequence-objects/sequence_object.h"
 
 namespace {
@@ -16,7 +17,7 @@ Answer start_sequence_table_by_5E(Table<u32> tables) {
     ROUTINE(0x8012D000, 8) {
         frame.open();
         self = a0;
-        if (table_run_over_at_71(self)) {
+        if (sequence_ended(self)) {
             BLOCK(0x8012D020, 7);
             CALL(resident_80040D68(self, tables[self->byte_5E()]), 0x8012D03C, 5);
             self->byte_05() = value_2;
@@ -28,8 +29,8 @@ Answer start_sequence_table_by_5E(Table<u32> tables) {
     }
 }
 
-/// A sequence callback: when the progress byte is nonzero, stores the value given into byte +0x5E and answers 3; else
-/// answers 2.
+/// A sequence event callback of the sequenced object, and the variant-1 object's stage re-check: when the progress byte
+/// is nonzero, stores the value given into byte +0x5E and answers 3; else answers 2.
 Answer branch_on_progress(Cell<u8> progress_byte, int value_5E) {
     constexpr Ref<Actor> self{a0};
     constexpr Int value{v0};

@@ -18,7 +18,7 @@ struct VariantSteps {
 constexpr VariantSteps variant_0_steps{resident_8007778C, {0x8013036C}, {0x80130424}, {0x80130484}};
 constexpr VariantSteps variant_1_steps{resident_80077E7C, {0x801305AC}, {0x80130644}, {0x801306A4}};
 
-constexpr int value_11 = 11, variant_0_set_up_word = 19, variant_1_set_up_word = 15, resource_word = 20;
+constexpr int value_11 = 11, variant_0_set_up_word = 19, nonzero_variant_set_up_word = 15, resource_word = 20;
 constexpr int argument_0 = 0, argument_1 = 1;  // a1 of resident_80041718
 constexpr int stage_2_from = 10;               // progress_800BFA31 at this or more gives stage 2
 constexpr Routine set_up_variant_0_part_routine{0x8012FDEC},
@@ -51,9 +51,9 @@ Answer set_up_variant_0_part() {
             m = argument_1;
         } else {
             BLOCK(0x8012FE80, 2);
-            PASS(0x8012FE88, 2, b & stage_0_ended);
-            PASS(0x8012FE90, 1, !(b & stage_0_ended));
-            self->stage() = b & stage_0_ended ? Variant0Stage::stage_1 : Variant0Stage::stage_0;
+            PASS(0x8012FE88, 2, b & bit_0x80);
+            PASS(0x8012FE90, 1, !(b & bit_0x80));
+            self->stage() = b & bit_0x80 ? Variant0Stage::stage_1 : Variant0Stage::stage_0;
             JOIN(0x8012FE94, 2);
             m = argument_0;
         }
@@ -127,7 +127,7 @@ Answer set_up(Ref<TwoVariantObject> self) {
         BLOCK(0x801300CC, 4);
         if (self->variant() != variant_0) {
             BLOCK(0x801300DC, 4);
-            set_up_word = resource_ptr_table[variant_1_set_up_word];
+            set_up_word = resource_ptr_table[nonzero_variant_set_up_word];
         } else {
             BLOCK(0x801300EC, 3);
             set_up_word = resource_ptr_table[variant_0_set_up_word];

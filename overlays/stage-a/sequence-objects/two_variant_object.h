@@ -33,6 +33,8 @@ struct Variant1Stage {
     enum : u8 { stage_0, stage_1, stage_2, stage_3 };
 };
 
-inline constexpr int stage_0_ended = 0x80;  // in progress_800BF933, once variant 0 has left stage 0
+// In progress_800BF933: variant 0's phase 2 sets it as it moves stage 0 to 1, and the set-up chooses stage 1 while it
+// is set.
+inline constexpr int bit_0x80 = 0x80;
 
 }  // namespace stage_a_sequence_objects

@@ -60,14 +60,14 @@ Answer variant_0_phase_2() {
     constexpr Int stage{v1}, next_stage{v0};
 
     ROUTINE(0x80130484, 4) {
-        if (!table_run_over_at_71(self)) goto finish;
+        if (!sequence_ended(self)) goto finish;
         BLOCK(0x80130494, 4);
         stage = self->stage();
         PASS(0x801304A4, 3, stage != Variant0Stage::stage_0);
         SELECT(stage)
         WHEN(Variant0Stage::stage_0) {
             BLOCK(0x801304B8, 8);
-            progress_800BF933 |= stage_0_ended;
+            progress_800BF933 |= bit_0x80;
             next_stage = Variant0Stage::stage_1;
         }
         WHEN(Variant0Stage::stage_2) {
@@ -142,7 +142,7 @@ constexpr Address steps_routine = 0x801306DC, next_stage = 0x801306EC, clear_tri
 
 Answer choose_point() {
     ROUTINE(0x801306A4, 4) {
-        if (!table_run_over_at_71(self)) return jump_to(over);
+        if (!sequence_ended(self)) return jump_to(over);
         BLOCK(0x801306B4, 4);
         stage = self->stage();
         companion = self->companion_record();

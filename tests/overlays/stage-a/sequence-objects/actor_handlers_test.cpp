@@ -145,7 +145,7 @@ TEST(TwoVariantActor, SetsUpAsEitherVariant) {
               {},
               {etc, {resident_80041718, self, 5, 0}},
               only({common, {variant, 1}, {heading, 1024}, {x, 18017}, {y, -6964}, {z, 4304}})},
-             {"unknown variant",
+             {"variant 2",
               {{lifecycle, 1}, {variant, 2}, {byte_01, 1}, {trigger_byte, 3}},
               {},
               {resident_800518FC},
@@ -193,7 +193,7 @@ TEST(TwoVariantActor, RunsItsTables) {
                   {resident_80077E7C, resident_80041098, {resident_80040D68, self, 0x80145B24}, resident_8004190C},
                   only({{byte_7A, 19}, {status, 2}, {step, 1}})},
                  {"ends", {{phase, 1}, {step, 1}, {status, 255}}, {}, {etc}, only({phase, 0})},
-                 {"unknown step", {{phase, 1}, {step, 2}, {status, 255}}, {}, {etc}, only()},
+                 {"step 2", {{phase, 1}, {step, 2}, {status, 255}}, {}, {etc}, only()},
              });
     }
 }

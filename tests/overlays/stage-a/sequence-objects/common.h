@@ -6,11 +6,11 @@
 namespace test::sequence_objects {
 
 constexpr Record self = record(0), other = record(1), third = record(2), main_actor_record{0x800E7E80};
-constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), life = self.u8(4),
-                step = self.u8(6), companion = self.u32(0x14), trigger_byte = self.u8(0x2B), x = self.s16(0x2E),
-                y = self.s16(0x32), z = self.s16(0x36), half_40 = self.s16(0x40), heading = self.s16(0x56),
-                stage = self.u8(0x5E), status = self.u8(0x70), byte_71 = self.u8(0x71), half_72 = self.u16(0x72),
-                script_step = self.u8(0x78), byte_7A = self.u8(0x7A), halves_80 = self.s16(0x80);
+constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), step = self.u8(6),
+                companion = self.u32(0x14), trigger_byte = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32),
+                z = self.s16(0x36), half_40 = self.s16(0x40), heading = self.s16(0x56), stage = self.u8(0x5E),
+                status = self.u8(0x70), byte_71 = self.u8(0x71), half_72 = self.u16(0x72), script_step = self.u8(0x78),
+                byte_7A = self.u8(0x7A), halves_80 = self.s16(0x80);
 constexpr Place scratch_1F800207 = mem.u8(0x1F800207);
 
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,

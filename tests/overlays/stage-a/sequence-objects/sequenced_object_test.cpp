@@ -4,7 +4,7 @@ namespace test::sequence_objects {
 namespace {
 
 constexpr Record linked_record = third;  // the record at +0xC0
-constexpr Place main_state = self.u8(4), sub_state = self.u8(5), byte_70 = self.u8(0x70), status_byte_71 = byte_71,
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), byte_70 = self.u8(0x70), sequence_status_71 = byte_71,
                 variant_index = self.u8(0x5E);
 constexpr Place progress_800BF914 = mem.u8(0x800BF914), progress_800BF915 = mem.u8(0x800BF915),
                 progress_800BFB06 = mem.u8(0x800BFB06), progress_800BF80B = mem.u8(0x800BF80B),
@@ -82,7 +82,7 @@ TEST(SequencedObject, PassesTheTestChainOnlyForItsValues) {
                     {other.u8(0x5E), 0},
                     {main_actor_record.s16(0x2E), 5825},
                     {main_actor_record.s16(0x36), 12412}})},
-             {"no record found", {}, {}, {etc}, {{word_800BF844, 0}, {sub_state, 1}}},
+             {"resident_8006FB0C answering 0", {}, {}, {etc}, {{word_800BF844, 0}, {sub_state, 1}}},
              {"bits 0x8200 set", {half_17E, 0x200}, {}, {}, only()},
              {"0x800BF80A not 1", {progress_800BF80A, 2}, {}, {}, only()},
              {"0x800BF914 at 255", {progress_800BF914, 255}, {}, {test_chain}, only()},
@@ -99,15 +99,15 @@ TEST(SequencedObject, EndsItsSequences) {
     constexpr Place repeat_timer = self.s16(0x42);
     play({"stage-a", 0x8012D060, {self}, {sub_state, 2}},
          {
-             {"variant 0", {status_byte_71, 255}, {}, {}, only({{variant_index, 1}, {sub_state, 0}})},
+             {"variant 0", {sequence_status_71, 255}, {}, {}, only({{variant_index, 1}, {sub_state, 0}})},
              {"variant 2",
-              {{status_byte_71, 255}, {variant_index, 2}, {step, 2}},
+              {{sequence_status_71, 255}, {variant_index, 2}, {step, 2}},
               {},
               {},
               only({{variant_index, 3}, {sub_state, 0}})},
-             {"variant 3", {{status_byte_71, 255}, {variant_index, 3}}, {}, {}, only({sub_state, 0})},
+             {"variant 3", {{sequence_status_71, 255}, {variant_index, 3}}, {}, {}, only({sub_state, 0})},
              {"variant 4",
-              {{status_byte_71, 255}, {variant_index, 4}},
+              {{sequence_status_71, 255}, {variant_index, 4}},
               {},
               {},
               only({{variant_index, 5}, {sub_state, 0}})},
@@ -119,9 +119,9 @@ TEST(SequencedObject, EndsItsSequences) {
               {{resident_80074590, 8, 6, -30}},
               only({repeat_timer, 6})},
          });
-    play({"stage-a", 0x8012D144, {self}, {{sub_state, 3}, {status_byte_71, 255}}},
+    play({"stage-a", 0x8012D144, {self}, {{sub_state, 3}, {sequence_status_71, 255}}},
          {
-             {"sequence running", {status_byte_71, 0}, {}, {}, only()},
+             {"sequence running", {sequence_status_71, 0}, {}, {}, only()},
              {"ends",
               {},
               {},
@@ -159,17 +159,17 @@ TEST(SequencedObject, SmallActionAndTestRoutines) {
              {"companion's sub-state", {half_72, 0x100}, {}, {}, only({other.u8(5), 1}), 1},
              {"no companion", {{half_72, 1}, {companion, 0}}, {}, {}, only(), 1, {}},
          });
-    constexpr Place scratch_1F800162 = mem.s16(0x1F800162);
-    play({"stage-a", 0x8012D344, {self}, {{main_actor_record.u8(0x29), 129}, {scratch_1F800162, -5500}}},
+    constexpr Place ref_position_y = mem.s16(0x1F800162);
+    play({"stage-a", 0x8012D344, {self}, {{main_actor_record.u8(0x29), 129}, {ref_position_y, -5500}}},
          {
              {.name = "+0x29 at 129", .result = 2},
              {.name = "bits 0x8200 set", .given = {half_17E, 0x8000}, .result = 3},
-             {.name = "0x1F800162 at -5501", .given = {scratch_1F800162, -5501}, .result = 0},
+             {.name = "0x1F800162 at -5501", .given = {ref_position_y, -5501}, .result = 0},
              {.name = "other +0x29", .given = {main_actor_record.u8(0x29), 1}, .result = 0},
          });
 }
 
-TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
+TEST(OrbitingCompanion, FollowsOrOrbitsLinkedRecords) {
     constexpr Record parent = other, linked_dc = record(3), linked_d0 = record(4);
     constexpr Place radius = half_40;
     constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8;

@@ -81,7 +81,7 @@ TEST(TwoVariantObject, SetsUpAtItsStages) {
               {{stage, 2}, {x, 6560}, {y, -5465}, {z, 11600}}},
              {"stage 3", {progress_800BF933, 255}, {}, {etc, {resident_80041718, self, 1, 0}}, {stage, 3}},
              {"stage 4", {{progress_800BF933, 255}, {progress_800BF8F8, 255}}, {}, {etc}, {stage, 4}},
-             {"unknown variant", {variant, 2}, {}, {{resident_800519E0, self, 11, 11}}, {lifecycle, 1}},
+             {"variant 2", {variant, 2}, {}, {{resident_800519E0, self, 11, 11}}, {lifecycle, 1}},
          });
     for (const Address start : {0x80130070, 0x8013073C}) {
         play({"stage-a",
@@ -133,7 +133,7 @@ TEST(TwoVariantObject, RunsTheWorkerOfItsPhase) {
                   only({after, {byte_01, 1}})},
                  {"phase 1", {phase, 1}, {}, {etc, 0x80130644, resident_800518FC}},
                  {"phase 2", {phase, 2}, {}, {etc, 0x801306A4, resident_800518FC}},
-                 {"unknown phase",
+                 {"phase 3",
                   {phase, 3},
                   {},
                   {resident_80077E7C, resident_80041098, resident_8004190C, resident_800518FC}},

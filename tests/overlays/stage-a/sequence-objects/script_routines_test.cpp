@@ -73,7 +73,7 @@ TEST(MovementScripts, JumpsToTheLandingPoint) {
          });
 }
 
-TEST(MovementScripts, CompanionScriptWaitsInTurn) {
+TEST(ScriptedEventSequences, CompanionScriptWaitsInTurn) {
     constexpr Address spawn_variant_22 = 0x80129784;  // the scripted sequences: it "creates the companion record"
     constexpr Record record_38 = third;               // the record that the word +0x38 points to
     const Values table{mem.u32(0x8010A0F0), {0x80130BE8, 0x80130C28, 0x80130C44, 0x80130C7C, 0x80130CB0}};
@@ -111,7 +111,7 @@ TEST(MovementScripts, CompanionScriptWaitsInTurn) {
          });
 }
 
-TEST(MovementScripts, CompanionMovesAndReturns) {
+TEST(ScriptedEventSequences, CompanionMovesAndReturns) {
     constexpr Address resident_8003116C = 0x8003116C, resident_8006FF10 = 0x8006FF10;
     constexpr Record returned_record = third;  // the record that resident_8003116C or resident_8006FF10 answers
     constexpr Place companion_y = other.s16(0x32), target = self.s16(0x60), companion_state = other.u8(5),
@@ -180,7 +180,7 @@ TEST(MovementScripts, CompanionMovesAndReturns) {
          });
 }
 
-TEST(MovementScripts, MovesTheMainActor) {
+TEST(ScriptedEventSequences, MovesTheMainActor) {
     constexpr Record record_38 = third;  // the record that the main actor's word +0x38 points to
     play({"stage-a",
           0x80130F84,
