@@ -27,7 +27,8 @@ struct HandlerGroupActor : PathActor {
     // 1 when the second group's hit or the third group's recoil began in state 4, 0 when in state 5, and 0 again at
     // its end; while it is 0 the state-2 action calls resident_80076D68
     FIELD(s16, began_in_state_4, 0x74)
-    FIELD(s16, half_74, 0x74)         // as the routines that only clear it name it
+    // the drivers' neutral name: their state-2 gate tests it for 0, and the third group's set-up clears it
+    FIELD(s16, half_74, 0x74)
     FIELD(s16, floor_height, 0x7A)    // the second and third groups: the floor under it, its home height
     FIELD(s16, floor_level, 0x7A)     // the third group's state-4 sequencer
     FIELD(s16, home_y, 0x7A)          // the watcher

@@ -29,11 +29,10 @@ struct ModeRecord : psx::Record {
     FIELD(TopMode, top_mode, 0x48)
     FIELD(Mode, mode, 0x4A)
     FIELD(u16, sub_mode, 0x4C)
-    FIELD(u16, mode_level_4C, 0x4C)  // stages E and Z's actor set-ups, stage I's hand-over
+    FIELD(u16, mode_level_4C, 0x4C)  // the mode level that stages A, B, D, E, F, I and Z write
     FIELD(u16, step, 0x4E)
     FIELD(u16, cursor, 0x4E)             // menu mode
-    FIELD(u16, mode_level, 0x4E)         // stage G's stage event object
-    FIELD(u16, mode_level_4E, 0x4E)      // stages E and Z's actor set-ups
+    FIELD(u16, mode_level_4E, 0x4E)      // the mode level that stages A, B, D, E, F, G and Z write
     FIELD(u16, half_4E, 0x4E)            // where its role is not known
     FIELD(u16, movie_sub_state, 0x4E)    // stage K's movie stream: the movie player's sub-state
     FIELD(u16, overlay_sub_state, 0x50)  // the progress of the routine that the stage step calls; 0 before it starts

@@ -49,7 +49,7 @@ Answer event_sequence_body() {
             if (wait_flag != 0) goto finish;
             BLOCK(0x80112D98, 2);
             CALL(resident_800269EC(self), 0x80112DA0, 10);
-            mode_record_ptr->mode_level() = mode_level_2;
+            mode_record_ptr->mode_level_4E() = mode_level_2;
             ++self->sequence_step();
             event_phase = phase_2;
             v0 = 1;
@@ -76,7 +76,7 @@ Answer event_sequence_body() {
             BLOCK(0x80112E28, 2);
             CALL(resident_80026A1C(self), 0x80112E30, 2);
             CALL(resident_800269EC(self), 0x80112E38, 5);
-            mode_record_ptr->mode_level() = mode_level_4;
+            mode_record_ptr->mode_level_4E() = mode_level_4;
             event_phase = phase_4;
             goto advance;
         }

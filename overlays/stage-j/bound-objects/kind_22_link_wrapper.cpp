@@ -13,7 +13,8 @@ constexpr Routine attached_actor_step{0x8010B0FC};  // the step of an actor boun
 /// a0: the actor; a2 goes on to the step untouched. Answers what the step answered, else 0.
 Answer step_on_kind_22_object() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<MainActor> self{a0};  // the actor: an actor record that reaches +0x158, as the main actor's does
+    constexpr Ref<MainActor> self{
+        a0};  // the actor: an actor record that reaches at least to +0x160, as main_actor does
     constexpr Ref<Actor> bound{a1};
 
     STORES(0x8010B430);
