@@ -383,7 +383,7 @@ struct Actor : Record {
     FIELD(u8, ground_code, 0x2A)  // stage A's handler groups: set at set-up, replaced by the floor query
     FIELD(u8, selector_byte, 0x2A)  // stage E's scratch point: of its step codes; stage A's activity test
     FIELD(u8, group_byte, 0x2A)     // stage E's set G: the group byte, compared with main_actor's
-    FIELD(u8, event, 0x2B)          // what a contact or other code did to it; the main actor: a direction
+    FIELD(u8, event, 0x2B)          // a code left there from outside the record's routines (stage G: the event code)
     // the direction byte, 256 units to a turn: stages B, D, E, L and Z; stages G and M give +0x2B as such a direction,
     // and so does stage A's knock-away flight, of the launch that its second and third handler groups share
     FIELD(u8, direction_byte, 0x2B)
@@ -402,9 +402,10 @@ struct Actor : Record {
     FIELD(u8, trigger_code, 0x2B)
     // stage A's second and third handler groups: it suspends their handlers, outside their launch
     FIELD(u8, suspend_countdown, 0x2B)
-    // the flag byte, as the records of stages A, B, D, E, F, G, M, O and Z call it: other code (a contact, a trigger)
-    // sets it; the record's own routines read and clear it (stage A's first handler group: its handlers test it for
-    // the trigger value 3, and its driver clears it at set-up and after every run)
+    // the flag byte, as the records of stages A, B, D, E, F, G, M, O and Z call it; their routines read, test or
+    // clear it, each kind in its own way, and where it is known who sets it, that is code outside them (stage B's
+    // late actor handlers, stage A's routines from 801371CC). Stage A's first handler group: its handlers test it for
+    // the value 3, its driver clears it at set-up and after every run.
     FIELD(u8, flag_byte, 0x2B)
     // stage E's attached and reactive objects, stage G's flag-triggered objects: the trigger flag
     FIELD(u8, trigger_flag, 0x2B)
@@ -681,7 +682,7 @@ struct Actor : Record {
     // stage A's handler groups name +0x84 and +0x86 as their two further contact extents, stage G's object class of
     // 80123BB8 and stage H's state actor +0x82 as one of their contact or detection extents
     TABLE(s16, extents, 0x80)
-    // stage F's dispatcher kinds with step routines: the four body dimensions, +0x80 to +0x86, written at set-up
+    // stage F's actor kinds from 8011DC14 to 80122D04: the four body dimensions, +0x80 to +0x86, written at set-up
     TABLE(s16, body_dimensions, 0x80)
     FIELD(s16, half_82, 0x82)        // where a stage gives it no role (among them stage E's kind-26 chain and kind 33)
     FIELD(s16, twice_reach, 0x82)    // stage A's handler groups, relocator and reach zone: twice the reach
