@@ -568,6 +568,7 @@ struct Actor : Record {
 
     // Actors that run a sequence table. The others keep data of their own from 0x60 to 0x7F.
     TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry
+    TABLE(s16, extended_values, 0x64)  // the same, as the resident entry set-up calls them (the extended entry's)
     // the address of the state entry that was put into the record (stage B calls the entry a sequence descriptor)
     FIELD(u32, entry_address, 0x6C)
     // the sequence status, as most stages' sequence steps call it: they write 1 or 2 right after they start a
@@ -618,6 +619,7 @@ struct Actor : Record {
     // the three values that putting an entry into the actor copies from its halfwords +2, +4 and +6 (stage F: from
     // its waypoint record's)
     TABLE(s16, entry_parameter, 0x72)
+    TABLE(s16, entry_values, 0x72)  // the same, as the resident entry set-up calls them: the entry's three values
     FIELD(u8, step_byte, 0x78)      // the step byte, in which a step routine keeps its own step
     FIELD(u8, phase_byte, 0x78)     // the same, as stages A, E, F, G and Q call it: the phase byte of the step routines
     FIELD(u8, routine_state, 0x78)  // stage G's position hand-off and copy-and-wait: the routine's own state
