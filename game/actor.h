@@ -879,9 +879,9 @@ struct EffectActor : Record {
     FIELD(s16, draw_bias, 0x32)     // the same, as stage Z calls it
     FIELD(s16, half_32, 0x32)       // where its role is not known
     FIELD(u32, resource, 0x3C)
-    // stage A's effect records: the model address that its drawers hand to resident_80027768, and that its step-table
-    // effect sets from sequence_step_table (stage J's effect record names its +0x34 `model`)
-    FIELD(u32, stage_a_model, 0x3C)
+    // where its role is not known: stage A's effect records, whose drawers hand it to resident_80027768 as a0 and whose
+    // step-table effect sets it from sequence_step_table
+    FIELD(u32, word_3C, 0x3C)
     // stage Z's effect records name it so (three angles, and a fourth half at +0x4E); stage A's effects: the angle
     // vector that the drawers hand to resident_800318A0; stage J's: three angles
     NESTED(ShortVector, rotation, 0x48)
@@ -908,8 +908,9 @@ struct ColourRampEffect : SequencedEffect {
     FIELD(s32, top_byte_source, 0x5C)
 };
 
-/// An effect that keeps a copy of its source word, which these routines only read, and ends at the first empty one.
-/// Its byte +7 rises at random each frame and is brought back below 128.
+/// A record that keeps a copy of its source word, which these routines only read, and ends at the first empty one:
+/// stage Z's effect, and stage W's actor, whose +0x34 is the z position word. Its byte +7 rises at random each frame
+/// and is brought back below 128.
 struct WordCopyEffect : EffectActor {
     FIELD(u8, byte_06, 0x06)         // set at the set-up from a random number; not read by these routines
     FIELD(s8, phase, 0x07)           // stage Z: the phase byte
