@@ -384,7 +384,7 @@ struct Actor : Record {
     FIELD(u8, ground_code, 0x2A)  // stage A's handler groups: set at set-up, replaced by the floor query
     FIELD(u8, selector_byte, 0x2A)  // stage E's scratch point: of its step codes; stage A's activity test
     FIELD(u8, group_byte, 0x2A)     // stage E's set G: the group byte, compared with main_actor's
-    FIELD(u8, event, 0x2B)          // what a contact or other code did to it; the main actor: a direction
+    FIELD(u8, event, 0x2B)          // a code left there from outside the record's routines (stage G: the event code)
     // the direction byte, 256 units to a turn: stages B, D, E, L and Z; stages G and M give +0x2B as such a direction,
     // and so does stage A's knock-away flight, of the launch that its second and third handler groups share
     FIELD(u8, direction_byte, 0x2B)
@@ -403,9 +403,10 @@ struct Actor : Record {
     FIELD(u8, trigger_code, 0x2B)
     // stage A's second and third handler groups: it suspends their handlers, outside their launch
     FIELD(u8, suspend_countdown, 0x2B)
-    // the flag byte, as the records of stages A, B, D, E, F, G, M, O and Z call it: other code (a contact, a trigger)
-    // sets it; the record's own routines read and clear it (stage A's first handler group: its handlers test it for
-    // the trigger value 3, and its driver clears it at set-up and after every run)
+    // the flag byte, as the records of stages A, B, D, E, F, G, M, O and Z call it; their routines read, test or
+    // clear it, each kind in its own way, and where it is known who sets it, that is code outside them (stage B's
+    // late actor handlers, stage A's routines from 801371CC). Stage A's first handler group: its handlers test it for
+    // the value 3, its driver clears it at set-up and after every run.
     FIELD(u8, flag_byte, 0x2B)
     // stage E's attached and reactive objects, stage G's flag-triggered objects: the trigger flag
     FIELD(u8, trigger_flag, 0x2B)
@@ -568,6 +569,7 @@ struct Actor : Record {
 
     // Actors that run a sequence table. The others keep data of their own from 0x60 to 0x7F.
     TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry
+    TABLE(s16, extended_values, 0x64)  // the same, as the resident entry set-up calls them (the extended entry's)
     // the address of the state entry that was put into the record (stage B calls the entry a sequence descriptor)
     FIELD(u32, entry_address, 0x6C)
     // the sequence status, as most stages' sequence steps call it: they write 1 or 2 right after they start a
@@ -618,6 +620,7 @@ struct Actor : Record {
     // the three values that putting an entry into the actor copies from its halfwords +2, +4 and +6 (stage F: from
     // its waypoint record's)
     TABLE(s16, entry_parameter, 0x72)
+    TABLE(s16, entry_values, 0x72)  // the same, as the resident entry set-up calls them: the entry's three values
     FIELD(u8, step_byte, 0x78)      // the step byte, in which a step routine keeps its own step
     FIELD(u8, phase_byte, 0x78)     // the same, as stages A, E, F, G and Q call it: the phase byte of the step routines
     FIELD(u8, routine_state, 0x78)  // stage G's position hand-off and copy-and-wait: the routine's own state
@@ -682,7 +685,7 @@ struct Actor : Record {
     // stage A's handler groups name +0x84 and +0x86 as their two further contact extents, stage G's object class of
     // 80123BB8 and stage H's state actor +0x82 as one of their contact or detection extents
     TABLE(s16, extents, 0x80)
-    // stage F's dispatcher kinds with step routines: the four body dimensions, +0x80 to +0x86, written at set-up
+    // stage F's actor kinds from 8011DC14 to 80122D04: the four body dimensions, +0x80 to +0x86, written at set-up
     TABLE(s16, body_dimensions, 0x80)
     FIELD(s16, half_82, 0x82)        // where a stage gives it no role (among them stage E's kind-26 chain and kind 33)
     FIELD(s16, twice_reach, 0x82)    // stage A's handler groups, relocator and reach zone: twice the reach
@@ -877,9 +880,9 @@ struct EffectActor : Record {
     FIELD(s16, draw_bias, 0x32)     // the same, as stage Z calls it
     FIELD(s16, half_32, 0x32)       // where its role is not known
     FIELD(u32, resource, 0x3C)
-    // stage A's effect records: the model address that its drawers hand to resident_80027768, and that its step-table
-    // effect sets from sequence_step_table (stage J's effect record names its +0x34 `model`)
-    FIELD(u32, stage_a_model, 0x3C)
+    // where its role is not known: stage A's effect records, whose drawers hand it to resident_80027768 as a0 and whose
+    // step-table effect sets it from sequence_step_table
+    FIELD(u32, word_3C, 0x3C)
     // stage Z's effect records name it so (three angles, and a fourth half at +0x4E); stage A's effects: the angle
     // vector that the drawers hand to resident_800318A0; stage J's: three angles
     NESTED(ShortVector, rotation, 0x48)
@@ -906,8 +909,9 @@ struct ColourRampEffect : SequencedEffect {
     FIELD(s32, top_byte_source, 0x5C)
 };
 
-/// An effect that keeps a copy of its source word, which these routines only read, and ends at the first empty one.
-/// Its byte +7 rises at random each frame and is brought back below 128.
+/// A record that keeps a copy of its source word, which these routines only read, and ends at the first empty one:
+/// stage Z's effect, and stage W's actor, whose +0x34 is the z position word. Its byte +7 rises at random each frame
+/// and is brought back below 128.
 struct WordCopyEffect : EffectActor {
     FIELD(u8, byte_06, 0x06)         // set at the set-up from a random number; not read by these routines
     FIELD(s8, phase, 0x07)           // stage Z: the phase byte

@@ -89,7 +89,7 @@ struct Part : Record {
     FIELD(u32, mesh, 0x40)           // the address of its live mesh block
     FIELD(u32, word_40, 0x40)        // where its role is not known
     FIELD(u32, part_data, 0x40)      // stage N's path actor, stage E's set D layouts: the address of the part's data
-    FIELD(u32, shape_word, 0x40)     // stage M's attached parts: the shape word that the piece calls take
+    FIELD(u32, shape_word, 0x40)     // stage M's attached parts: the shape word, handed to resident_800270F8
     FIELD(u32, triangle_list, 0x40)  // stage H's morph actor: the address of its triangle list
 };
 

@@ -1,4 +1,4 @@
-// Data that the resident program holds for every overlay.
+// Data that the resident program holds and the overlays read or hand on.
 #pragma once
 
 #include "runtime/values.h"

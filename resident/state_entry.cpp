@@ -66,12 +66,12 @@ Answer resident_80040DE0_body() {
 
     ROUTINE(0x80040DE0, 15) {
         record->entry_address() = entry;
-        for (int i = 0; i < value_count; ++i) record->entry_parameter(i) = entry->values()[i];
+        for (int i = 0; i < value_count; ++i) record->entry_values(i) = entry->values()[i];
         has_extension = entry->flags() & extended;
         extension = entry->extension();
         if (has_extension) {
             BLOCK(0x80040E1C, 12);
-            for (int i = 0; i < extended_value_count; ++i) record->extra_parameter(i) = value = extension->values()[i];
+            for (int i = 0; i < extended_value_count; ++i) record->extended_values(i) = value = extension->values()[i];
         }
         JOIN(0x80040E4C, 2);
         return ret();

@@ -23,7 +23,7 @@ Answer draw_record_model() {
         t0 = 0, t1 = t0, t2 = t0;
         set_far_colour(t0, t1, t2);
         v0 = self->word_54();
-        a0 = self->stage_a_model();
+        a0 = self->word_3C();
         a2 = self->half_32();
         drawing_word_90 = v0;
         a3 = self->byte_29();
@@ -81,7 +81,7 @@ Answer draw_fourfold_model() {
         do {
             JOIN(0x8011B820, 3);
             CALL(resident_80031AC4(self->position(), self->word_50().address, self->rotation()), 0x8011B82C, 5);
-            a0 = self->stage_a_model();
+            a0 = self->word_3C();
             a2 = self->half_32();
             CALL(resident_80027768(a0, 0, a2, 0), 0x8011B840, 7);
             v0 = u16(self->angle_4E()) + quarter_turn;  // the whole sum stays in v0

@@ -271,7 +271,7 @@ void load_step() {
     self->word_34() = v0;
     const Ptr<Step> step = steps[v1];
     v1 = step->word_00();
-    self->stage_a_model() = v1;
+    self->word_3C() = v1;
     v0 = step->word_04();
     self->word_50() = v0;
 }
