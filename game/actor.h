@@ -149,8 +149,8 @@ struct Actor : Record {
     // stage L's type-208 actor, stage E's reactive prop
     FIELD(u8, activity, 0x00)
     // The run gate, as stage H's swinging object calls it: while it is 0 its run frame stops early; it only reads it.
-    // Stage A's stage objects, object kinds, drifters, variant handlers and third-group support, and the followers
-    // of its effects, use +0x01 so without a name of their own: their running frames set it, or copy it from the
+    // Stage A's object kinds, drifters, variant handlers and third-group support, and the followers of its effects,
+    // use +0x01 so without a name of their own: their running frames set it, or copy it from the
     // record that they follow, and their later steps test it (in most, the closing resident calls run only while it
     // is nonzero).
     FIELD(u8, run_gate, 0x01)

@@ -11,6 +11,7 @@
 struct Part : Record {
     // from its parent; stage D's chain actor and segmented surface: the offset from the preceding part
     NESTED(ShortVector, offset, 0x00)
+    NESTED(ShortVector, jittered_halves, 0x00)  // stage A's two-part slider: part 1's, which its shake step jitters
     FIELD(s16, offset_x, 0x00)
     FIELD(s16, half_00, 0x00)  // where its role is not known
     FIELD(s16, offset_y, 0x02)

@@ -49,9 +49,9 @@ Answer follow_and_bob() {
         JOIN(0x80122AEC, 8);
         CALL(resident_sin((self->index() * 8 + tick_counter) * 128), 0x80122B0C, 7);
         self->linked_record_C0(0)->bob_offset() = sine >> 7;
-        if (!parent->run_gate()) return done();
+        if (!parent->byte_01()) return done();
         BLOCK(0x80122B28, 3);
-        CALL(set_gate_and_call(self->run_gate(), self), 0x80122B34, 2);
+        CALL(set_and_call_80077EBC(self->byte_01(), self), 0x80122B34, 2);
         return leave_to_callee(resident_800517F8(self), 0x80122C4C);
     }
 }

@@ -87,7 +87,7 @@ Answer jump() {
     constexpr Int state{s1};
 
     SECTION(0x80123B04) {
-        CALL(set_gate_and_call(self->tail_switch(), self), 0x80123B04, 7);
+        CALL(set_and_call_80077EBC(self->tail_switch(), self), 0x80123B04, 7);
         state = self->state();
         if (state == placement) {
             BLOCK(0x80123B28, 12);
@@ -184,7 +184,7 @@ Answer run() {
         CASE(0x801234D4, 2) CALL(state_table_worker(self), 0x801234DC, 2);
         CASE(0x801234E4, 5) RUN(0x801234F8, 0x80123508, run_gated_turn());
         CASE(0x801235D0, 4) {
-            CALL(set_gate_and_call(self->tail_switch(), self), 0x801235E0, 6);
+            CALL(set_and_call_80077EBC(self->tail_switch(), self), 0x801235E0, 6);
             sub_state = self->state();
             if (sub_state == both_links) {
                 BLOCK(0x80123600, 7);
@@ -286,7 +286,7 @@ Answer pointer_hand_over_handler() {
     ROUTINE(0x80123A48, 7) {
         frame.open();
         self = a0;
-        CALL(set_gate_and_call(self->tail_switch(), self), 0x80123A64, 8);
+        CALL(set_and_call_80077EBC(self->byte_01(), self), 0x80123A64, 8);
         sub_state = self->state();
         v0 = 0;
         if (sub_state == both_links || sub_state == first_link_only) {

@@ -29,8 +29,8 @@ struct FlagBitState {
 
 /// Values of `sub_state` (+6): the completing branch 0, 1, 2, 3; the other branch 0, 4, 5, 99.
 enum Step { armed, count_45, count_30, ending, other_count, interaction_clear_wait, rearming = 99 };
-/// The ids that the set-up hands resident_80051B70 as a2; 63 and 64 are also the ids that the part call hands
-/// resident_80051B04.
+/// The ids that the set-up hands resident_80051B70 as a2; 63 and 64 are also the ids that the call on the second
+/// record hands resident_80051B04.
 enum SetUpId { set_up_id_62 = 62, set_up_id_63 = 63, set_up_id_64 = 64 };
 
 constexpr int following_index = 2;
@@ -111,7 +111,7 @@ Answer end_sequence() {
 }
 
 /// Answers 1 when the sequence ended in this call.
-Answer sequence() {
+Answer sequence_routine_body() {
     constexpr Int ended{v0};
 
     ROUTINE(0x80122280, 18) {
@@ -274,13 +274,13 @@ Answer run() {
         scratch_value = scratch_1F800207;
         if (scratch_value == call_choice_6 || scratch_value == call_choice_15) {
             BLOCK(0x801227CC, 4);
-            CALL(set_gate_and_call(self->run_gate(), self), 0x801227DC, 2);
+            CALL(set_and_call_80077EBC(self->byte_01(), self), 0x801227DC, 2);
         } else {
             BLOCK(0x801227E4, 2);
             CALL(resident_8007778C(self), 0x801227EC);
         }
         BLOCK(0x801227EC, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x801227FC, 2);
             CALL(resident_800517F8(self), 0x80122804);
         }
@@ -313,5 +313,5 @@ Answer flag_bit_object() {
 
 }  // namespace
 
-BODY(stage_a, func_80122280, sequence());
+BODY(stage_a, func_80122280, sequence_routine_body());
 BODY(stage_a, func_80122544, flag_bit_object());

@@ -15,7 +15,7 @@ constexpr Ref<Actor> self{s0};
 
 Answer frame_step() {
     SECTION(0x801228DC) {
-        CALL(set_gate_and_call(self->run_gate(), self), 0x801228DC, 6);
+        CALL(set_and_call_80077EBC(self->byte_01(), self), 0x801228DC, 6);
         if (progress_800BFA3F & gate_bit) {
             BLOCK(0x801228F4, 5);
             CALL(resident_80027144(self->linked_record_C0(0)->word_40(), self->position(), 2048, 8), 0x80122908, 2);

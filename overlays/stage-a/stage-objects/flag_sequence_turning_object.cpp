@@ -77,7 +77,7 @@ Answer await_byte_2B() {
             self->byte_05() = 0;
             self->sequence_step() = 0;
         }
-        if (!self->run_gate()) {
+        if (!self->byte_01()) {
             self->kind_active_byte() = out_of_range;
             return done();
         }

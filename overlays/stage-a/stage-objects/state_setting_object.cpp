@@ -71,7 +71,7 @@ Answer run() {
             }
         }
         JOIN(0x80124A0C, 3);
-        CALL(set_gate_and_call(self->run_gate(), self), 0x80124A18, 2);
+        CALL(set_and_call_80077EBC(self->byte_01(), self), 0x80124A18, 2);
         CALL(resident_80051C8C(self), 0x80124A20, 2);
         self->trigger_byte() = 0;
         return done();

@@ -15,10 +15,10 @@ inline constexpr int flag_0D_04 = 4;             // bit 0x04 of flags_0D
 inline constexpr int trigger_value = 3;
 inline constexpr int call_12 = 12, call_26 = 26, call_136 = 136;
 
-/// Sets the object's byte +0x01, which the caller names (`run_gate`, or the eight-variant object's `tail_switch`), to
+/// Sets the object's byte +0x01, which the caller names (`byte_01`, or the eight-variant object's `tail_switch`), to
 /// 1 and calls resident_80077EBC on the object.
-inline Call set_gate_and_call(Cell<u8> gate, Ptr<Actor> object) {
-    gate = true;
+inline Call set_and_call_80077EBC(Cell<u8> byte_01, Ptr<Actor> object) {
+    byte_01 = true;
     return resident_80077EBC(object);
 }
 

@@ -5,12 +5,17 @@ using namespace object_steps;
 
 namespace {
 
-struct StateTableObject : Actor {
-    FIELD(u8, byte_47, 0x47)  // 0 ends the running call early; 90 clears it
-    FIELD(u8, byte_72, 0x72)  // copied to byte_47 by the byte copy step
+/// The fields of the record in a0 that the byte copy and countdown steps touch; the timed state-table worker reads
+/// +0x47 and clears +0xBA too.
+struct SteppedRecord : Actor {
+    FIELD(u8, byte_47, 0x47)      // the worker's: 0 ends the running call early; 90 clears it
+    FIELD(u8, byte_72, 0x72)      // copied to byte_47 by the byte copy step
+    FIELD(s16, counter_BA, 0xBA)  // the countdown step's counter, lowered by 96 a call
+};
+
+struct StateTableObject : SteppedRecord {
     FIELD(s16, countdown, 0x40)
     NESTED(ShortVector, copied_values, 0x4E)
-    FIELD(s16, counter_BA, 0xBA)  // the countdown step's counter, lowered by 96 a call
 };
 
 enum State { checking, waiting_for_bit, holding, table_running, ended = 10 };
@@ -83,14 +88,14 @@ Answer state_table_worker() {
                 goto finish;
             BLOCK(0x8012312C, 4);
             CALL(resident_object_set_state_table(self, 0, state_table), 0x8012313C, 6);
-            self->byte_70() = sequence_status_2;
+            self->sequence_status() = sequence_status_2;
             self->byte_47() = 0;
             self->state() = table_running;
         }
         WHEN(table_running) {
             BLOCK(0x80123154, 2);
             CALL(resident_80041098(self), 0x8012315C, 10);
-            if (self->byte_70() == SequenceStatus::finished) self->state() = ended;
+            if (self->sequence_status() == SequenceStatus::finished) self->state() = ended;
             if (self->byte_47()) RUN(0x80123184, 0x80123254, copy_with_random_offsets());
         }
     finish:
@@ -101,7 +106,7 @@ Answer state_table_worker() {
 
 // ---- the byte copy and countdown steps: each answers in v0 ----
 
-constexpr Ref<StateTableObject> stepped{a0};
+constexpr Ref<SteppedRecord> stepped{a0};
 
 Answer copy_byte_72() {
     ROUTINE(0x8012388C, 5) {

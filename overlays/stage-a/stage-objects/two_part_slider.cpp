@@ -23,7 +23,12 @@ enum State { not_latched, latched };
 constexpr int latched_bit = 0x08, shaking_bit = 0x80;  // in progress_800BFA3F
 constexpr int clear_end = -512, flagged_end = -448, slide_speed = 8, shake_count = 15;
 
-constexpr Ptr<PartPlacement> part_1_seed{0x80145658}, part_2_seed{0x80145660};
+/// A list of four u16 that a part is seeded from.
+struct PartList : PartPlacement {
+    NESTED(ShortVector, rest_values, 2)  // part 1's: the rest values of its halfwords +0x00, +0x02 and +0x04
+};
+
+constexpr Ptr<PartList> part_1_list{0x80145658}, part_2_list{0x80145660};
 
 constexpr Routine set_up_routine{0x80123BF0}, shake_step{0x80123D10}, motion_step{0x80123E60};
 
@@ -33,7 +38,7 @@ constexpr Ref<TwoPartSlider> self{s0};
 /// 0x800BF8DF at 255 picks the set-up id and the shake step's resident_80074590 call, and lets the object latch.
 bool progress_800BF8DF_at_255() { return progress_800BF8DF == progress_255; }
 
-Answer set_up() {
+Answer set_up_routine_body() {
     constexpr int least_stack_count = 3, set_up_id_97 = 97, set_up_id_114 = 114, part_1_id = 98, part_2_id = 99;
     constexpr Frame set_up_frame{40, 24, s0, s1, ra};
     constexpr Ref<TwoPartSlider> slider{s1};
@@ -50,8 +55,8 @@ Answer set_up() {
         BLOCK(0x80123C28, 9);
         CALL(resident_80051B70(slider, set_up_argument, progress_800BF8DF_at_255() ? set_up_id_114 : set_up_id_97),
              0x80123C4C, 8);
-        CALL(attach_part(slider, part_1_seed, resident_80051B04_a1, part_1_id), 0x80123C6C, 7);
-        CALL(attach_part(slider, part_2_seed, resident_80051B04_a1, part_2_id), 0x80123C88, 29);
+        CALL(attach_part(slider, part_1_list, resident_80051B04_a1, part_1_id), 0x80123C6C, 7);
+        CALL(attach_part(slider, part_2_list, resident_80051B04_a1, part_2_id), 0x80123C88, 29);
         slider->heading() = 295;
         slider->half_80() = 192;
         slider->half_82() = 384;
@@ -79,10 +84,10 @@ Answer shake_step_body() {
         frame.open();
         if (slider->shake_timer() == 0) goto finish;
         BLOCK(0x80123D30, 17);
-        part_1_values = slider->part_1()->offset();
-        part_1_values->x() = part_1_seed->offset()->x();
-        part_1_values->y() = part_1_seed->offset()->y();
-        part_1_values->z() = part_1_seed->offset()->z();
+        part_1_values = slider->part_1()->jittered_halves();
+        part_1_values->x() = part_1_list->rest_values()->x();
+        part_1_values->y() = part_1_list->rest_values()->y();
+        part_1_values->z() = part_1_list->rest_values()->z();
         if (--slider->shake_timer() == 0) {
             BLOCK(0x80123D74, 6);
             progress_800BFA3F &= ~shaking_bit;
@@ -193,7 +198,7 @@ Answer slider_driver() {
         }
         WHEN(Life::running) {
             BLOCK(0x801240D8, 3);
-            CALL(set_gate_and_call(self->run_gate(), self), 0x801240E4, 5);
+            CALL(set_and_call_80077EBC(self->byte_01(), self), 0x801240E4, 5);
             if (scratch_1F80027A) goto finish;
             BLOCK(0x801240F8, 2);
             CALL(motion_step(self), 0x80124100, 2);
@@ -231,7 +236,7 @@ Answer slide_step() {
 
 }  // namespace
 
-BODY(stage_a, func_80123BF0, set_up());
+BODY(stage_a, func_80123BF0, set_up_routine_body());
 BODY(stage_a, func_80123D10, shake_step_body());
 BODY(stage_a, func_80123E60, motion_step_body());
 BODY(stage_a, func_80124074, slider_driver());

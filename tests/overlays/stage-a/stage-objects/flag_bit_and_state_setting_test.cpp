@@ -3,7 +3,7 @@
 namespace test::objects {
 namespace {
 
-constexpr Address sequence = 0x80122280;
+constexpr Address sequence_routine = 0x80122280;
 constexpr Place bits = mem.u8(0x800BFA32);
 
 const Values main_actor_before = {{main_actor_record.u8(6), 9}, {main_actor_record.u8(0x61), 9}};
@@ -47,39 +47,39 @@ TEST(FlagBitObject, FollowsItsParentAndStartsTheInteraction) {
          {
              {"interaction",
               {},
-              {sequence, 1},
+              {sequence_routine, 1},
               {{resident_8005308C, self},
                {resident_800782B0, main_actor_record + 0x2C, 100, 300},
                {resident_turn_direction, -2, -5, 0},
                {0x80055284, main_actor_record},
-               {sequence, self, with({interaction_byte, 3})},
+               {sequence_routine, self, with({interaction_byte, 3})},
                {resident_8007778C, self}},
               only({{x, {100, 0, 93, 0, 300}},
                     {interaction_condition, 0},
                     {state, 1},
                     {main_actor_record.u8(0x147), 1}})},
              {.name = "the x before the z",
-              .answers = {sequence, 1},
+              .answers = {sequence_routine, 1},
               .accesses = {etc, resident_8005308C, store(interaction_byte, 3), load(x), load(self.s16(0x36)),
                            resident_800782B0, etc}},
              {"interaction test fails",
               {},
               {resident_8005308C, 0},
-              {resident_8005308C, {sequence, with({interaction_byte, 0})}, resident_8007778C}},
-             {"main actor +0x29 clear", {main_actor_record.u8(0x29), 0}, {}, {sequence, resident_8007778C}},
-             {"main actor +0x174 bit 4", {main_actor_record.u8(0x174), 4}, {}, {sequence, resident_8007778C}},
-             {"bit 0x200 of 0x800BF89E set", {mem.u16(0x800BF89E), 0x200}, {}, {sequence, resident_8007778C}},
+              {resident_8005308C, {sequence_routine, with({interaction_byte, 0})}, resident_8007778C}},
+             {"main actor +0x29 clear", {main_actor_record.u8(0x29), 0}, {}, {sequence_routine, resident_8007778C}},
+             {"main actor +0x174 bit 4", {main_actor_record.u8(0x174), 4}, {}, {sequence_routine, resident_8007778C}},
+             {"bit 0x200 of 0x800BF89E set", {mem.u16(0x800BF89E), 0x200}, {}, {sequence_routine, resident_8007778C}},
              {"scratchpad byte 0x1F800207 at 15",
               {{index, 0}, {state, 1}, {mem.u8(0x1F800207), 15}},
               {},
               {resident_80077EBC, resident_800517F8},
-              only({{run_gate, 1}, {interaction_condition, 0}})},
+              only({{byte_01, 1}, {interaction_condition, 0}})},
          });
 }
 
 TEST(FlagBitObject, RunsItsSequence) {
     constexpr Address resident_object_change_state = 0x80054D14;
-    play({"stage-a", sequence, {self}, {parts, {index, 3}}},
+    play({"stage-a", sequence_routine, {self}, {parts, {index, 3}}},
          {
              {"interaction byte not 3", {interaction_byte, 1}, {}, {}, only(), 0},
              {"completing branch",
@@ -109,7 +109,7 @@ TEST(FlagBitObject, RunsItsSequence) {
               {{sub_state, 2}, {index, 2}},
               {},
               {{resident_80051B04, part0, 12, 64}, resident_80074590}},
-             {.name = "the index before the part",
+             {.name = "the index before the second record",
               .given = {sub_state, 2},
               .accesses = {etc, store(sub_state, 3), load(index), load(self.u32(0xC0)), resident_80051B04, etc}},
              {"bits not all set",
@@ -152,7 +152,7 @@ TEST(StateSettingObject, SetsTheMainActorsStateAndWaits) {
     constexpr Place progress = mem.u8(0x800BF8F8), triggered = self.u8(0x5E);
     const Values placed = {
         {main_state, 1}, {x, {11524, 0, -3984, 0, 6638}}, {heading, -728}, {halves_80, {940, 1880, 128, 256}}};
-    const Values inside = {{main_state, 1}, {progress_800BF816, 1}, {run_gate, 1}};
+    const Values inside = {{main_state, 1}, {progress_800BF816, 1}, {byte_01, 1}};
     const Calls closing_calls = {{resident_80077EBC, self}, {0x80051C8C, self}};
     play({"stage-a", 0x8012485C, {self}},
          {

@@ -27,7 +27,7 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
               {{main_state, 1}, {index, 1}, {progress_800BFA42, 4}, {drop_speed, 9}, {other.u8(1), 1}},
               {},
               {math::sin, {resident_80077EBC, self}, {resident_800517F8, self}},
-              Values{{main_state, 2}, {drop_speed, 0}, {run_gate, 1}}},
+              Values{{main_state, 2}, {drop_speed, 0}, {byte_01, 1}}},
              {"drops",
               {{main_state, 2}, {y, -4993}},
               {resident_8007778C, 1},
@@ -58,20 +58,20 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
 constexpr Place latch_sub_state = self.u8(5);  // the slider's: 0 not latched, 1 latched
 
 TEST(TwoPartSlider, SetsUpAndRuns) {
-    constexpr Address set_up = 0x80123BF0, attach = 0x801268D8, motion_step = 0x80123E60;
+    constexpr Address set_up_routine = 0x80123BF0, attach = 0x801268D8, motion_step = 0x80123E60;
     const Values ready = {
         {kind_active_byte, 1}, {main_state, 1}, {heading, 295}, {halves_80, {192, 384, 0, 256}}, {shake_timer, 0}};
-    play({"stage-a", 0x80124074, {self}, {{object_stack_count, 3}, {shake_timer, 9}}, {set_up, runs}},
+    play({"stage-a", 0x80124074, {self}, {{object_stack_count, 3}, {shake_timer, 9}}, {set_up_routine, runs}},
          {
              {"too few records on the object stack",
               {object_stack_count, 2},
               {},
-              {{set_up, self}},
+              {{set_up_routine, self}},
               only({main_state, 3})},
              {"0x800BF8DF not 255",
               {},
               {},
-              {set_up,
+              {set_up_routine,
                {resident_80051B70, self, 12, 97},
                {attach, self, 0x80145658, 4, 12, 98},
                {attach, self, 0x80145660, 4, 12, 99}},
@@ -79,18 +79,18 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
              {"latched at set-up",
               {{progress_800BF8DF, 255}, {progress_800BFA3F, 0x88}},
               {},
-              {set_up, {resident_80051B70, self, 12, 114}, etc},
+              {set_up_routine, {resident_80051B70, self, 12, 114}, etc},
               only({ready, {latch_sub_state, 1}, {progress_800BFA3F, 8}})},
              {"runs",
               {{main_state, 1}, {slide_flag, 1}},
               {},
               {resident_80077EBC, {motion_step, self}, {resident_800517F8, self}},
-              only({{run_gate, 1}, {slide_flag, 0}})},
+              only({{byte_01, 1}, {slide_flag, 0}})},
              {"scratch byte 0x1F80027A set",
               {{main_state, 1}, {slide_flag, 1}, {mem.u8(0x1F80027A), 1}},
               {},
               {resident_80077EBC},
-              only({run_gate, 1})},
+              only({byte_01, 1})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
 }
@@ -196,7 +196,7 @@ constexpr Place sequence_step = self.u8(6);  // the turning object's
 TEST(FlagSequenceTurningObject, WaitsForItsByte2BInRange) {
     constexpr Place byte_2B = self.u8(0x2B);
     const Values ready = {{kind_active_byte, 1}, {main_state, 1}, {halves_80, {64, 128, 128, 256}}};
-    const Values near = {{main_state, 1}, {run_gate, 1}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), {400, 9, 350}}};
+    const Values near = {{main_state, 1}, {byte_01, 1}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), {400, 9, 350}}};
     play({"stage-a", 0x80124210, {self}},
          {
              {"set-up", {}, {}, {{resident_80051B70, self, 12, 68}}, only(ready)},

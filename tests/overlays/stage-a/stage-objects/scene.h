@@ -20,7 +20,7 @@ inline constexpr Address resident_80074590 = 0x80074590, resident_80027144 = 0x8
                          resident_rand = 0x8009A450;
 inline constexpr Address resident_8004766C = 0x8004766C, resident_turn_direction = 0x80077768;
 
-inline constexpr Place kind_active_byte = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), index = self.u8(3),
+inline constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), index = self.u8(3),
                        bit_index = self.u8(3), type_byte = self.u8(3), byte_03 = self.u8(3), main_state = self.u8(4),
                        state = self.u8(5), sub_state = self.u8(6), trigger_byte = self.u8(0x2B),
                        flag_29 = self.u8(0x29), interaction_condition = self.u8(0x29), slide_flag = self.u8(0x29),
