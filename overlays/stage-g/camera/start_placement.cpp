@@ -31,15 +31,22 @@ constexpr s16 value_7_elevation = 280;
 constexpr u16 value_7_yaw = 7168;
 constexpr s32 value_7_adjustment = 352;
 
+/// The record that a start point is given: any record for place_at_start_point, the main actor in the set-ups.
+struct PlacedRecord : Actor {
+    FIELD(u16, start_index_bits, 0x6A)
+    FIELD(s16, flag_bits, 0x17E)  // negative: 70 more y
+};
+
 /// The start point that number n and bits 4 to 7 of the record's start index bits name.
-Ptr<StartPoint> start_point(Ref<MainActor> record, s32 n) {
+template <class R>
+Ptr<StartPoint> start_point(Ref<R> record, s32 n) {
     const u32 list = start_point_table[progress_800BF817];
     return Ptr<StartPoint>{list + 8 * n + ((record->start_index_bits() & 0xF0) >> 1)};
 }
 
 /// a0: the record, a1: the start point number.
 Answer place_at_start_point() {
-    constexpr Ref<MainActor> record{a0};
+    constexpr Ref<PlacedRecord> record{a0};
     constexpr Ref<StartPoint> start{v1};
     constexpr Int y{v0};
 

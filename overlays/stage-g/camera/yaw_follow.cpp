@@ -9,7 +9,7 @@ namespace {
 /// Values of StageCamera::sub_state while the controller follows.
 enum YawState : u8 { yaw_follow, yaw_settle, yaw_clear_side_search, yaw_side_hold };
 
-/// How each step of the turn scales with the mode: the mode-0 step, and what a nonzero mode multiplies.
+/// The step modes that the yaw follow hands to the turn; any nonzero mode scales the steps.
 enum StepMode : u8 { step_mode_0, step_mode_1, step_mode_2 };
 
 /// Speeds that end or keep the yaw states, and the start of the settle timer.

@@ -24,7 +24,7 @@ constexpr s16 main_actor_x = 11300, main_actor_y = -3340, main_actor_z = 12000;
 
 /// The handler of the variant with two handlers that +0xBF = 0 selects: once object_gate_byte is 0 it plays a
 /// sequence, places the object and plays a sequence, then one that a progress byte picks, and at last goes idle or
-/// hands back to the one that +0xBF = 1 selects.
+/// hands over to the one that +0xBF = 1 selects.
 Answer selector_0_handler_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TriggeredSeriesObject> self{s0};
@@ -108,11 +108,11 @@ Answer selector_0_handler_body() {
 
     make_final_choice:
         BLOCK(0x801209E4, 5);
-        if (progress_800BF8C0 != progress_255) goto hand_back;
+        if (progress_800BF8C0 != progress_255) goto hand_over;
         BLOCK(0x801209F8, 2);
         self->lifecycle_byte() = Life::idle;
         goto advance;
-    hand_back:
+    hand_over:
         BLOCK(0x80120A00, 2);
         self->handler_selector() = selector_1;
         self->state() = arming;

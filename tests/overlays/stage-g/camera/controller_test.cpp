@@ -111,7 +111,7 @@ TEST(StageGCameraController, FollowChoosesTheNextElevation) {
                         {follow_yaw, camera, main_actor}};
     play({"stage-g-01", run_camera_controller, {camera}, start},
          {
-             {"a set-up point by byte 0x800BF817",
+             {"byte 0x800BF816 set, byte 0x800BF817 not 7: 16 and 864",
               {{progress_800BF816, 1}, {progress_800BF817, 3}},
               {},
               follows,

@@ -42,7 +42,7 @@ TEST(StageGCameraFollow, ObstaclePushOut) {
          });
 }
 
-TEST(StageGCameraFollow, HorizontalApproach) {
+TEST(StageGCameraFollow, HorizontalFollow) {
     // Length 1000 at elevation 0 along 0x800: the wanted point lies 1000 along -x from the actor at (5000, 3000).
     const Values start{{camera_distance, -1000}, {actor.s16(0x2E), 5000}, {actor.s16(0x36), 3000}};
     const Calls placed{{math::cos, 0}, {math::cos, 0x800}, {math::sin, 0x800}};

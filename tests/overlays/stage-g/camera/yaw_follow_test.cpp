@@ -90,7 +90,7 @@ TEST(StageGCameraYaw, SubStatesFollowTheActorsSpeed) {
              {obstruction_probe},
              only({obstruction_result, 0xFF})},
             {"holding the side", {sub_state, 3}, {}, {obstruction_probe, toward_side}, only({yaw, 0x777})},
-            {"holding, the side is blocked", {sub_state, 3}, {obstruction_probe, 1}, {obstruction_probe}, only()},
+            {"holding, the probe answers", {sub_state, 3}, {obstruction_probe, 1}, {obstruction_probe}, only()},
             {"holding, any speed ends it", {{sub_state, 3}, {speed, -1}}, {}, {}, only({sub_state, 0})},
             {"another sub-state does nothing", {sub_state, 4}, {}, {}, only()},
         });

@@ -119,7 +119,7 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
               .exit = 0x80125000},
              {"idle", {lifecycle, 2}, {}, {}, only()},
              {"the end step", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"above that, idle", {lifecycle, 4}, {}, {}, only()},
+             {"above that, nothing", {lifecycle, 4}, {}, {}, only()},
          });
 }
 

@@ -57,7 +57,7 @@ TEST(TriggeredSeriesObject, Selector0HandlerStepsThroughItsSequences) {
               {},
               Calls{resident_80077E7C, {resident_80040D68, self, 0x8012B8A8}} + tail,
               only({{byte_01, 1}, {self.u16(0x80), 90}, {self.u16(0x82), 180}, {marker_byte, 2}, {step, 3}})},
-             {"the final choice hands back to func_80120A3C",
+             {"the final choice hands over to func_80120A3C",
               {step, 3},
               {},
               byte_01_tail,
@@ -162,7 +162,7 @@ TEST(TriggeredSeriesObject, Handler80120F70AimsThreeRecordsAtItsTarget) {
                             {main_actor.s16(0x36), -200},
                             {state, 1},
                             {marker_byte, 2}};
-    const Calls idle = {{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
+    const Calls byte_01_tail = {{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-g-01", 0x80120F70, {self}, setting},
          {
              {"aims at the record at +0x14 while step 2 plays",
@@ -174,7 +174,7 @@ TEST(TriggeredSeriesObject, Handler80120F70AimsThreeRecordsAtItsTarget) {
                     {resident_80041438, scratch_record, 0x2345, 288},
                     {resident_atan2, -200 - 2000, 1000 + 100},
                     {resident_80041438, main_actor, 0x2345, 288}}
-                  + idle,
+                  + byte_01_tail,
               only({byte_01, 1})},
              {"the angle is handed on sign-extended",
               {step, 3},
@@ -197,14 +197,14 @@ TEST(TriggeredSeriesObject, Handler80120F70AimsThreeRecordsAtItsTarget) {
              {"not once 0x800BFA03 reads 13 or more",
               {{step, 5}, {sequence_step_byte, 13}},
               {},
-              idle,
+              byte_01_tail,
               only({byte_01, 1})},
-             {"the other steps do not aim", {step, 4}, {}, idle, only({byte_01, 1})},
-             {.name = "nor step 1", .given = {step, 1}, .calls = idle},
-             {"no record at +0x14, no aim", {{step, 2}, {self.u32(0x14), 0}}, {}, idle, only({byte_01, 1})},
+             {"the other steps do not aim", {step, 4}, {}, byte_01_tail, only({byte_01, 1})},
+             {.name = "nor step 1", .given = {step, 1}, .calls = byte_01_tail},
+             {"no record at +0x14, no aim", {{step, 2}, {self.u32(0x14), 0}}, {}, byte_01_tail, only({byte_01, 1})},
              {.name = "nor without the further record at its +0x10",
               .given = {{step, 5}, {record_14.u32(0x10), 0}},
-              .calls = idle},
+              .calls = byte_01_tail},
          });
 }
 
