@@ -188,7 +188,7 @@ struct ZoneStates {
     enum : u8 { awaiting_entry, publishing, stepping, awaiting_zone_exit };
 };
 
-/// ZoneStates::stepping; `state` is the byte +0x05 under its caller's name (the zone event's state, the run case's
+/// ZoneStates::stepping; `state` is the byte +0x05 under its caller's name (the zone sequence's state, the run case's
 /// sequence state). RUN(first, first + 0x10, ...).
 inline Answer run_resident_step(Ref<KindTableObject> self, Cell<u8> state) {
     constexpr Int over{v0};

@@ -18,7 +18,7 @@ constexpr int id_60 = 60, value_61 = 61;
 constexpr int countdown_of_8011E954 = 30, parting_countdown = 70, countdown_of_8011E9C4 = 30,
               countdown_of_8011EAA8 = 16;
 constexpr int part_step = 9, set_up_part_shift = 630, value_13 = 13, call_interval = 16;
-constexpr int value_1F6 = 256, point_y_less = 200, value_128 = 128;
+constexpr int value_256 = 256, point_y_less = 200, value_128 = 128;
 constexpr int placed_zone = 15, placed_state = 196;
 
 constexpr Ptr<PartPlacement> part_values{0x801453F8};
@@ -54,7 +54,7 @@ void set_up_child() {
 
 Answer spawn_child() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<Part> record{a0};  // the record given, handed on unchanged: the set-up case gives a first part
+    constexpr Ref<Record> record{a0};  // the record given, handed on unchanged: the set-up case gives a first part
 
     STORES(0x8012006C, 0x80120090, 0x80120098);
     ROUTINE(0x80120068, 6) {
@@ -106,7 +106,7 @@ void advance_for(int countdown) {
 
 /// The values pass through v0, and the call that follows finds the last of them there.
 void set_halves_6E_and_70() {
-    v0 = value_1F6;
+    v0 = value_256;
     record_800E8008->half_6E() = v0;
     v0 = value_1024;
     record_800E8008->half_70() = v0;
@@ -124,7 +124,7 @@ Answer start_and_set_point() {
         self->state() = v0;
         CALL(resident_8006E1C0(stage_objects::a0_1), 0x8011E908, 19);
         // The s16 at 0x801003F8 is read between the stores of +0x6E and +0x70, and stays in v1; the z stays in v0.
-        record_800E8008->half_6E() = value_1F6;
+        record_800E8008->half_6E() = value_256;
         v1 = half_801003F8;
         record_800E8008->half_70() = value_1024;
         record_800E8008->half_6C() = 5 * v1;
@@ -272,13 +272,14 @@ Answer opening_sequence() {
 
 }  // namespace
 
-/// RUN(first, first + 0xCC, ...); the caller has made sure of the part records.
+/// RUN(first, first + 0xCC, ...); the caller has found object_stack_count at 2 or more.
 Answer kind_table_objects::add_part_and_spawn_child(Ref<KindTableObject> object, u32 last_count) {
     SECTION(0) {
         BLOCK(0x00, 4);
         CALL(resident_80051B70(object, set_up_argument, id_60), 0x10, 8);
         v0 = value_61;  // the fifth argument is stored from v0
         CALL(attach_part(object, part_values, set_up_argument, value_61), 0x30, 9);
+        // the orientation triple, +0x56 the heading
         object->rotation_x() = 0;
         object->heading() = 0;
         object->rotation_z() = 0;

@@ -318,7 +318,7 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
           .arguments = {self},
           .given = {parts, {kind_byte, 2}, {x, 300}, {z, 400}}},
          {
-             {.name = "waiting", .given = {main_state, 2}, .holds = {v1, 2}, .result = 3},
+             {.name = "main state 2", .given = {main_state, 2}, .holds = {v1, 2}, .result = 3},
              {.name = "past the states", .given = {main_state, 5}, .holds = {v1, 5}, .result = 3},
              {.name = "handed to resident_8007A624",
               .given = {main_state, 3},

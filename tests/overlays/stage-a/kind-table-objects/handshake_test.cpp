@@ -39,7 +39,7 @@ const Scene second_variant{
     {{kind_byte, 7},
      {mem.u32(0x80109BDC), {0x8011DAF0, 0x8011DB74, 0x8011DBE0, 0x8011DC44, 0x8011DCF4, 0x8011DD50, 0x8011DE00}}}};
 
-TEST(Handshake, EveryObjectWaitsForTheAnswerAndTheTransitionByte) {
+TEST(Handshake, EachFormWaitsForTheAnswersAndByte800BF80F) {
     for (const Scene& scene : {either_way, claim_only, first_variant, second_variant})
         play(scene,
              {
