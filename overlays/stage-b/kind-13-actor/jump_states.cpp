@@ -13,9 +13,9 @@ constexpr int flight_ebb_step = 768, flight_floor = 4421, landing_ebb_step = 960
 constexpr Ref<Kind13Actor> self{s0};
 constexpr Int result{s2}, phase{v1};
 
-/// Both flights lay their frame out alike, and save it in their own orders.
-void start_frame(const Frame& flight_frame) {
-    flight_frame.open();
+/// Both jump routines lay their frame out alike, and save it in their own orders.
+void start_frame(const Frame& jump_frame) {
+    jump_frame.open();
     self = a0;
     s1 = own_fields(self);
     result = false;
@@ -30,13 +30,13 @@ void vertical_step() {
 }
 
 /// The flight ebb, toward flight_floor; jump_80125600 leaves a speed of 0 or more alone.
-void flight_ebb(bool forward_too) {
+void flight_ebb(bool both_signs) {
     const s16 speed = self->forward_speed();
     if (speed < 0) {
         const s16 ebbed = s16(speed + flight_ebb_step);
         self->forward_speed() = ebbed;
         if (ebbed > -flight_floor) self->forward_speed() = -flight_floor;
-    } else if (forward_too) {
+    } else if (both_signs) {
         const s16 ebbed = s16(speed - flight_ebb_step);
         self->forward_speed() = ebbed;
         if (ebbed < flight_floor) self->forward_speed() = flight_floor;
@@ -44,13 +44,13 @@ void flight_ebb(bool forward_too) {
 }
 
 /// The landing ebb, toward landing_floor; jump_80125600 leaves a speed above -160 alone.
-void landing_ebb(bool forward_too) {
+void landing_ebb(bool both_signs) {
     const s16 speed = self->forward_speed();
     if (speed < -landing_floor) {
         const s16 ebbed = s16(speed + landing_ebb_step);
         self->forward_speed() = ebbed;
         if (ebbed > -10) self->forward_speed() = -landing_floor;
-    } else if (forward_too && speed > landing_floor) {
+    } else if (both_signs && speed > landing_floor) {
         const s16 ebbed = s16(speed - landing_ebb_step);
         self->forward_speed() = ebbed;
         if (ebbed < 10) self->forward_speed() = landing_floor;
@@ -169,10 +169,10 @@ Answer phase_until_landing() {
 
 /// Answers whether the state is over.
 Answer jump_80124F04() {
-    constexpr Frame flight_frame{48, 32, s0, s2, s1, ra};
+    constexpr Frame jump_frame{48, 32, s0, s2, s1, ra};
 
     ROUTINE(0x80124F04, 11) {
-        start_frame(flight_frame);
+        start_frame(jump_frame);
         RUN(0x80124F30, 0x80124F5C, section::pass_tree_of_four(phase));
         SELECT(phase)
         WHEN(set_up, vertical_speed_negative) {
@@ -189,7 +189,7 @@ Answer jump_80124F04() {
             result = passed();
         }
         JOIN(0x801255E4, 7);
-        return flight_frame.ret(result);
+        return jump_frame.ret(result);
     }
 }
 
@@ -232,10 +232,10 @@ Answer phase_vertical_speed_negative_80125600() {
 
 /// Answers whether the state is over. Its bounce begins in the very call in which it lands.
 Answer jump_80125600() {
-    constexpr Frame flight_frame{48, 32, s0, s2, ra, s1};
+    constexpr Frame jump_frame{48, 32, s0, s2, ra, s1};
 
     ROUTINE(0x80125600, 10) {
-        start_frame(flight_frame);
+        start_frame(jump_frame);
         RUN(0x80125628, 0x80125654, section::pass_tree_of_four(phase));
         SELECT(phase)
         WHEN(set_up, vertical_speed_negative) {
@@ -271,7 +271,7 @@ Answer jump_80125600() {
         }
     finish:
         JOIN(0x80125B78, 7);
-        return flight_frame.ret(result);
+        return jump_frame.ret(result);
     }
 }
 

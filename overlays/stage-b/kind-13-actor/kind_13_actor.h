@@ -258,12 +258,12 @@ inline Call common_tail(Ptr<Kind13Actor> self) {
     return routine::shared_state_step(self);
 }
 
-// ---- the main actor ----
+// ---- range and heading against ref_position ----
 
 /// The range class against ref_position: -1 the far class; 0 for 1101 to 1600, 1 for 601 to 1100, 2 for 600 or less.
 enum Range { far_class = -1, class_0, class_1, class_2 };
 
-inline bool range_tests_blocked() { return main_actor->status() & MainStatus::blocks_range_tests; }
+inline bool range_tests_blocked() { return main_actor->half_17E() & MainStatus::blocks_range_tests; }
 
 inline Call measure_range(Ptr<Kind13Actor> self) {
     const s32 dx = self->x() - ref_position->x();

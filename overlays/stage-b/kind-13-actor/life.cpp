@@ -1,4 +1,4 @@
-// The actor's life: its spawner, its set-up, its behaviour routine and the bounds that it is kept in.
+// The actor's life: its spawner, its set-up, its behaviour routine, its leave test and its depth clamp.
 #include "game/compare_tree.h"
 #include "game/stage-b/routines.h"
 #include "game/stage_objects.h"
@@ -10,7 +10,7 @@ namespace {
 constexpr int own_kind = 13, value_16 = 16;
 constexpr Address table_80143DC0 = 0x80143DC0;
 constexpr Cell<u32> resource_word_800ECFE8 = resource_ptr_table[36], resource_word_800ECFEC = resource_ptr_table[37];
-constexpr int blink_runs = 70, call_77E20_below = 30, spin_step = 128, call_141 = 141;
+constexpr int value_4096 = 4096, blink_runs = 70, call_77E20_below = 30, spin_step = 128, call_141 = 141;
 
 constexpr Ref<Kind13Actor> self{s0};
 
@@ -93,9 +93,9 @@ Answer enter_first_state() {
 
 /// The set-up's last stores: the three 4096s, the four extents, the two speeds, +0x7C, +0x7E and the saved word.
 void fill_extents() {
-    self->half_BC() = fixed_one;
-    self->half_BA() = fixed_one;
-    self->half_B8() = fixed_one;
+    self->half_BC() = value_4096;
+    self->half_BA() = value_4096;
+    self->half_B8() = value_4096;
     self->extents(0) = 56;
     self->extents(1) = 112;
     self->extents(2) = 140;
@@ -309,14 +309,14 @@ Answer state_machine_behaviour_body() {
     }
 }
 
-// ---- bounds ----
+// ---- the leave test and the depth clamp ----
 
 Answer leave_test() {
     constexpr Ref<Kind13Actor> actor{a0};
-    constexpr int last_zone = 25, leave_below_z = 4033;
+    constexpr int last_staying_zone = 25, leave_below_z = 4033;
 
     ROUTINE(0x80127E14, 5) {
-        if (actor->zone() <= last_zone) {
+        if (actor->zone() <= last_staying_zone) {
             BLOCK(0x80127E28, 3);
             return ret(actor->z() < leave_below_z);
         }

@@ -65,12 +65,12 @@ constexpr Ref<Kind13Actor> self{s1};
 constexpr Int sub_state{v1};
 constexpr Var<s16> over{v0};
 
-// Steps that several states share.
+// Blocks that several case bodies share.
 constexpr Address result_test = 0x80127A04, turn_block = 0x80127AB8, facing_step = 0x80127CFC,
                   turning_step = 0x80127D0C;
 
 /// Follows a call that answers whether the state is over.
-Answer end_state_if_over() {
+Answer go_to_result_test() {
     v0 <<= 16;
     return continue_at(result_test);
 }
@@ -81,7 +81,7 @@ void begin_sub_state() {
     if (sub_state == sub_state_0) self->sub_state_and_step() = sub_state = sub_state_1;
 }
 
-/// Enters the state afresh on every frame that the table sends here, so the wait then draws a new count.
+/// Enters state 1 afresh on every frame that the table sends here, so the wait then draws a new count.
 Answer wait_case() {
     constexpr int wait_result_2 = 2;
     constexpr Var<s16> r{v0}, d{v0}, n{v0};
@@ -157,7 +157,7 @@ Answer two_motion_pause_case() {
         if (sub_state != sub_state_1) return done();
         JOIN(0x80127A3C, 2);
         CALL(routine::two_motion_pause(self), 0x80127A44, 2);
-        return end_state_if_over();
+        return go_to_result_test();
     }
 }
 
@@ -215,7 +215,7 @@ Answer kept_motion_case() {
         }
         JOIN(0x80127B84, 4);
         CALL(run_timed_motion(self, {self->kept_motion(), 8, 50}), 0x80127B94, 2);
-        return end_state_if_over();
+        return go_to_result_test();
     }
 }
 
@@ -233,7 +233,7 @@ Answer sub_state_table_case() {
         CASE(0x80127BF4, 2) CALL(routine::jump_sequence(self), 0x80127BFC, 2);
         CASE(0x80127C04, 4) {
             CALL(run_timed_motion(self, {Motion::motion_15, 8, 60}), 0x80127C14, 2);
-            return end_state_if_over();
+            return go_to_result_test();
         }
         WHEN(facing_step) return continue_at(facing_step);
         WHEN(turning_step) return continue_at(turning_step);
@@ -258,7 +258,7 @@ Answer gate_word_case() {
         WHEN(sub_state_3) {
             BLOCK(0x80127C98, 3);
             CALL(run_timed_motion(self, motion_13_for_20), 0x80127CA4, 2);
-            return end_state_if_over();
+            return go_to_result_test();
         }
         return done();
     }
