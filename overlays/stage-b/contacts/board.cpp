@@ -316,17 +316,17 @@ Answer find_board_angle(Var<u8> board_angle) {
 
 /// The steering tail: sets the board's speed from the primary record's direction relative to the board.
 Answer steer_board() {
-    constexpr Var<u8> board_angle{a1}, byte_46{v1}, direction{a0};
+    constexpr Var<u8> board_angle{a1}, direction_code{v1}, direction{a0};
     constexpr Int speed{a2};
 
     SECTION(0x8010D5F8) {
         RUN(0x8010D5F8, 0x8010D63C, find_board_angle(board_angle));
         JOIN(0x8010D640, 5);
-        byte_46 = primary->byte_46();
+        direction_code = primary->direction_code();
         direction = fixed_reference_angle;
-        if (!(byte_46 & fixed_reference_bit)) {
+        if (!(direction_code & fixed_reference_bit)) {
             BLOCK(0x8010D654, 5);
-            direction = direction_bytes[byte_46 & direction_mask];
+            direction = direction_bytes[direction_code & direction_mask];
         }
         JOIN(0x8010D668, 7);
         speed = primary->byte_5E() ? board_speed_5E : board_speed;
