@@ -1,5 +1,6 @@
-// Objects whose contact is measured at a record that they link to: the one at word +0xCC, which can hold the main
-// actor or link a primary record, and the one at word +0xFC, which it can measure itself.
+// Objects whose contact is measured at a record that they link to. With the one at word +0xCC, a contact can put the
+// moving record into a held state or link the object to a primary record; at the one at word +0xFC, the object's
+// routine measures the contact itself.
 #include "overlays/stage-b/contacts/steps.h"
 
 namespace stage_b::contacts {
@@ -7,7 +8,7 @@ namespace {
 
 struct LinkingObject : OffsetObject {
     static constexpr int sub_kind_bit_0x80 = 0x80;  // in the sub-kind: the test goes to a resident routine instead
-    static constexpr int byte_5E_2 = 2;             // in byte_5E: a primary record of class 2 is linked
+    static constexpr int byte_5E_2 = 2;             // in byte_5E: the object is linked to a primary record of class 2
     enum ContactMark : u8 { linked_to_primary = 2, held_state = 3 };
     FIELD(s16, hold_allowed, 0x7E)  // non-zero allows the held state
     FIELD(Ptr<LinkedRecord>, linked_record, 0xCC)
