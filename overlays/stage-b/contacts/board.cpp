@@ -219,9 +219,9 @@ constexpr int direction_mask = 7, fixed_reference_bit = 8, fixed_reference_angle
 constexpr int board_speed = 2560, board_speed_5E = 3584, hung_argument = 512;
 
 constexpr Int hanging{s6}, middle{a2};
-constexpr int hang_value = 16;  // in +0x5F: allows hanging the record from the board
+constexpr int hang_value = 16;  // in hang_enable: allows hanging the record from the board
 
-bool may_be_hung() { return primary->byte_5F() == hang_value; }
+bool may_be_hung() { return primary->hang_enable() == hang_value; }
 
 bool crosses_slab_in_y() {
     const s32 dy_to_middle = primary->y() - middle;
