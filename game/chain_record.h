@@ -21,6 +21,7 @@ struct ChainRecord : Actor {
     FIELD(u8, byte_5E, 0x5E)
     FIELD(u8, placement_enable, 0x5F)
     FIELD(u8, lift_enable, 0x5F)  // stage D's sloped part contact: the value 16 allows the lift onto the slope
+    FIELD(u8, hang_enable, 0x5F)  // stage B's box contact of a primary record: the value 16 allows hanging it
     // stage E's anchor placement: the angle of the record's direction, 4096 a turn; its placement on the circle around
     // the anchor point uses it plus half a turn
     FIELD(s16, direction_angle, 0x68)

@@ -22,9 +22,10 @@ constexpr int placement_block_bits = 0x8200, byte_0C_9 = 9;
 
 constexpr Table<u32> contact_cases{0x801092E8};
 
-constexpr Routine meet_guarded_placement{0x8010AC8C}, react_while_active{0x8010B168}, react_with_reset{0x8010B2FC},
-    react_to_point_linking_object{0x8010B8A0}, react_with_pairing{0x8010BA18}, react_with_word_placement{0x8010BC80},
-    react_to_linking_object{0x8010C320}, meet_unguarded_placement{0x8010DEF0};
+constexpr Routine contact_placement_with_status_test{0x8010AC8C}, react_while_active{0x8010B168},
+    react_with_reset{0x8010B2FC}, react_to_point_linking_object{0x8010B8A0}, react_with_pairing{0x8010BA18},
+    react_with_word_placement{0x8010BC80}, react_to_linking_object{0x8010C320},
+    contact_placement_without_status_test{0x8010DEF0};
 
 constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<Actor> walked{s0};
@@ -180,7 +181,7 @@ Answer case_by_type() {
         if (u32(index) >= type_count) goto no_contact;
         BLOCK(0x8010F294, 7);
         JUMP(contact_cases[index])
-        CASE(0x8010F2B0, 3) CALL(meet_guarded_placement(main_actor_record, walked), 0x8010F2BC, 2);
+        CASE(0x8010F2B0, 3) CALL(contact_placement_with_status_test(main_actor_record, walked), 0x8010F2BC, 2);
         CASE(0x8010F2C4, 3) CALL(resident_800205CC(main_actor_record, walked), 0x8010F2D0, 2);
         CASE(0x8010F2D8, 3) CALL(react_to_linking_object(main_actor_record, walked), 0x8010F2E4, 2);
         CASE(0x8010F2EC, 4) RUN(0x8010F2FC, 0x8010F3B4, engage());
@@ -242,7 +243,7 @@ Answer walk_main_actor_over_first_list() {
                     RUN(0x8010F27C, 0x8010F724, case_by_type());
                 } else IF (AT(0x8010F254, 5, !(main_actor_record->status() & placement_block_bits))) {
                     BLOCK(0x8010F268, 3);
-                    CALL(meet_unguarded_placement(main_actor_record, walked), 0x8010F274, 2);
+                    CALL(contact_placement_without_status_test(main_actor_record, walked), 0x8010F274, 2);
                 }
             }
             JOIN(0x8010F728, 4);

@@ -111,7 +111,7 @@ Answer height_and_reach_case() {
         CALL(height_and_reach_contact(main_actor_record, walked), 0x8010FA38, 2);
         if (answer < 0) return done();
         IF (AT(0x8010FA40, 2, answer == ContactResult::beside)) {
-            IF (AT(0x8010FA48, 5, main_actor_record->turn_code() & TurnCode::side)) {
+            IF (AT(0x8010FA48, 5, main_actor_record->turn_code() & TurnCode::bit_01)) {
                 BLOCK(0x8010FA5C, 2);
                 main_actor_record->half_142() = sideways_push_142;
             } else {
@@ -149,7 +149,7 @@ Answer copy_turn_code_from_side_0() {
         IF (answer < 0, OR(0x8010FB34, 2, answer != answer_1)) return done();
         BLOCK(0x8010FB3C, 6);
         turn_copier->turn_copy_5E() = turn_code = main_actor_record->turn_code();
-        IF (!(turn_code & TurnCode::side),
+        IF (!(turn_code & TurnCode::bit_01),
             AND(0x8010FB54, 5, turn_bit_0_equals_147(main_actor_record, turn_code = main_actor_record->turn_code())),
             AND(0x8010FB68, 4, main_actor_record->byte_46() == value_198)) {
             BLOCK(0x8010FB78, 8);

@@ -219,9 +219,9 @@ constexpr int direction_mask = 7, fixed_reference_bit = 8, fixed_reference_angle
 constexpr int board_speed = 2560, board_speed_5E = 3584, hung_argument = 512;
 
 constexpr Int hanging{s6}, middle{a2};
-constexpr int hang_value = 16;  // in +0x5F: allows hanging the record from the board
+constexpr int hang_value = 16;  // in hang_enable: allows hanging the record from the board
 
-bool may_be_hung() { return primary->byte_5F() == hang_value; }
+bool may_be_hung() { return primary->hang_enable() == hang_value; }
 
 bool crosses_slab_in_y() {
     const s32 dy_to_middle = primary->y() - middle;
@@ -316,17 +316,17 @@ Answer find_board_angle(Var<u8> board_angle) {
 
 /// The steering tail: sets the board's speed from the primary record's direction relative to the board.
 Answer steer_board() {
-    constexpr Var<u8> board_angle{a1}, byte_46{v1}, direction{a0};
+    constexpr Var<u8> board_angle{a1}, direction_code{v1}, direction{a0};
     constexpr Int speed{a2};
 
     SECTION(0x8010D5F8) {
         RUN(0x8010D5F8, 0x8010D63C, find_board_angle(board_angle));
         JOIN(0x8010D640, 5);
-        byte_46 = primary->byte_46();
+        direction_code = primary->direction_code();
         direction = fixed_reference_angle;
-        if (!(byte_46 & fixed_reference_bit)) {
+        if (!(direction_code & fixed_reference_bit)) {
             BLOCK(0x8010D654, 5);
-            direction = direction_bytes[byte_46 & direction_mask];
+            direction = direction_bytes[direction_code & direction_mask];
         }
         JOIN(0x8010D668, 7);
         speed = primary->byte_5E() ? board_speed_5E : board_speed;

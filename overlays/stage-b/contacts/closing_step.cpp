@@ -49,7 +49,7 @@ Answer hold_point_coordinate() {
             coordinate = upper_bound;
         }
         JOIN(0x8010AF1C, 4);
-        bits_66 = record_800E8008->byte_66();  // read before the bound is stored
+        bits_66 = record_800E8008->byte_66();  // the main actor's byte +0x1EE, read before the bound is stored
         scratch_point->half_0A() = coordinate;
         record_800E8008->byte_66() = bits_66 | Byte66::bit_0;
         return done();

@@ -30,7 +30,7 @@ struct Code16A {
 
 /// Bits of a turn code, which is a turn direction + 2; code_2 is that of direction 0.
 struct TurnCode {
-    enum : u8 { side = 1, code_2 = 2, bit_08 = 8 };
+    enum : u8 { bit_01 = 1, code_2 = 2, bit_08 = 8 };
 };
 
 constexpr int value_198 = 198;           // the +0x46 that the flag copies of the turn code test for
@@ -40,7 +40,7 @@ constexpr int state_gate_bits = 0x0030;  // in its status: a contact changes its
 constexpr int other_contact_142 = 256, sideways_push_142 = 768;
 
 inline bool turn_bit_0_equals_147(Ptr<MainActor> moving_record, s32 turn_code) {
-    return (turn_code & TurnCode::side) == moving_record->side();
+    return (turn_code & TurnCode::bit_01) == moving_record->side();
 }
 
 inline void set_state_19(Ptr<MainActor> moving_record) {

@@ -1,5 +1,6 @@
-// Objects whose contact is measured at a record that they link to: the one at word +0xCC, which can hold the main
-// actor or link a primary record, and the one at word +0xFC, which it can measure itself.
+// Objects whose contact is measured at a record that they link to. With the one at word +0xCC, a contact can put the
+// moving record into a held state or link the object to a primary record; at the one at word +0xFC, the object's
+// routine measures the contact itself.
 #include "overlays/stage-b/contacts/steps.h"
 
 namespace stage_b::contacts {
@@ -7,7 +8,7 @@ namespace {
 
 struct LinkingObject : OffsetObject {
     static constexpr int sub_kind_bit_0x80 = 0x80;  // in the sub-kind: the test goes to a resident routine instead
-    static constexpr int byte_5E_2 = 2;             // in byte_5E: a primary record of class 2 is linked
+    static constexpr int byte_5E_2 = 2;             // in byte_5E: the object is linked to a primary record of class 2
     enum ContactMark : u8 { linked_to_primary = 2, held_state = 3 };
     FIELD(s16, hold_allowed, 0x7E)  // non-zero allows the held state
     FIELD(Ptr<LinkedRecord>, linked_record, 0xCC)
@@ -25,8 +26,8 @@ constexpr Table<u32> class_adjustments{0x80108FA0};
 
 constexpr Routine test_linked_point_routine{0x8010BE1C};
 
-/// Classifies only: the mover stays where it is.
-Call test_linked_record(Ptr<Actor> mover, Ptr<LinkingObject> object) {
+/// With the resolve flag set, it classifies only: the mover stays where it is.
+Call test_linked_point_without_resolving(Ptr<Actor> mover, Ptr<LinkingObject> object) {
     return test_linked_point_routine(mover, object, object->linked_record(), true);
 }
 
@@ -36,12 +37,12 @@ Answer test_linked_point() {
     constexpr Ref<MainActor> mover{s1};
     constexpr Ref<OffsetObject> object{s0};
     constexpr Ref<LinkedRecord> linked{s7};
-    constexpr Int classify_only{fp}, dx{s3}, dz{s2}, dy{s0}, d{s6}, vertical_reach{s4}, m{s5};
+    constexpr Int resolve_flag{fp}, dx{s3}, dz{s2}, dy{s0}, d{s6}, vertical_reach{s4}, m{s5};
     constexpr Var<s16> p{a1}, q{a2};  // the horizontal and the vertical penetration
 
     ROUTINE(0x8010BE1C, 35) {
         frame.open();
-        mover = a0, object = a1, linked = a2, classify_only = a3;
+        mover = a0, object = a1, linked = a2, resolve_flag = a3;  // 0: resolve the y case here; else classify only
         dx = s16(mover->x() - (object->offset_x() + linked->x()));
         dz = s16(mover->z() - (object->offset_z() + linked->z()));
         CALL(measure_distance(dx, dz), 0x8010BEA8, 7);
@@ -76,7 +77,7 @@ Answer test_linked_point() {
         } else IF (AT(0x8010BF98, 5, p < q)) {
             v0 = ContactClass::side_contact;
         } else {
-            IF (AT(0x8010BFAC, 5, !ceiling_bump_gate), AND(0x8010BFC0, 2, !classify_only)) {
+            IF (AT(0x8010BFAC, 5, !ceiling_bump_gate), AND(0x8010BFC0, 2, !resolve_flag)) {
                 BLOCK(0x8010BFC8, 12);
                 ceiling_bump_byte = 4;
                 mover->y() = linked->y() + mover->height() - mover->vertical_offset()
@@ -124,7 +125,7 @@ Answer react_to_linking_object() {
             goto call_80022D08;
         }
         BLOCK(0x8010C3A8, 5);
-        CALL(test_linked_record(moving_record, object), 0x8010C3BC, 2);
+        CALL(test_linked_point_without_resolving(moving_record, object), 0x8010C3BC, 2);
         if (v0 < 0) {
             BLOCK(0x8010C3C4, 2);
             CALL(resident_80022F04(moving_record, object), 0x8010C3CC, 2);
@@ -171,8 +172,8 @@ void link_pair(Ptr<PrimaryRecord> primary, Ptr<LinkingObject> list_record) {
     list_record->parent() = primary;
 }
 
-/// A primary record of class 2 in contact is linked to a list record whose byte_5E is 2; a list record with bit 0x80 of
-/// its +3 goes to resident_8001DC9C; any other contact to resident_8001E860.
+/// A list record whose byte_5E is 2 is linked to a primary record of class 2 in contact, and takes it as its parent; a
+/// list record with bit 0x80 of its +3 goes to resident_8001DC9C; any other contact to resident_8001E860.
 Answer primary_linking_object_contact() {
     constexpr Frame object_frame{32, 16, s1, s2, s0, ra};
     constexpr Ref<PrimaryRecord> primary{s1};
@@ -197,7 +198,7 @@ Answer primary_linking_object_contact() {
             goto stop;
         }
         BLOCK(0x8010C5F0, 5);
-        CALL(test_linked_record(primary, list_record), 0x8010C604, 2);
+        CALL(test_linked_point_without_resolving(primary, list_record), 0x8010C604, 2);
         if (v0 < 0) {
             BLOCK(0x8010C60C, 2);
             CALL(resident_80022F04(primary, list_record), 0x8010C614, 2);

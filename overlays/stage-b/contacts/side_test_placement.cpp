@@ -77,8 +77,8 @@ Answer test_range_and_place(int code_flags) {
     }
 }
 
-/// For the types that the walk's table sends here; a set bit 0x0200 of the main actor's +0x17E guards it off.
-Answer meet_guarded_placement() {
+/// For the types that the walk's table sends here; a set bit 0x0200 of the main actor's +0x17E makes it do nothing.
+Answer contact_placement_with_status_test() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     ROUTINE(0x8010AC8C, 12) {
         frame.open();
@@ -94,7 +94,7 @@ Answer meet_guarded_placement() {
 
 /// The same without the status test, for the records whose byte +0x0C is 9; the walk has looked at the main actor's
 /// status.
-Answer meet_unguarded_placement() {
+Answer contact_placement_without_status_test() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     ROUTINE(0x8010DEF0, 11) {
         frame.open();
@@ -108,9 +108,9 @@ Answer meet_unguarded_placement() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010AC8C, contacts::meet_guarded_placement());
-BODY(stage_e, func_8010E6BC, stage_b::contacts::meet_guarded_placement());
+BODY(stage_b, func_8010AC8C, contacts::contact_placement_with_status_test());
+BODY(stage_e, func_8010E6BC, stage_b::contacts::contact_placement_with_status_test());
 
-BODY(stage_b, func_8010DEF0, contacts::meet_unguarded_placement());
-BODY(stage_e, func_8010E4B0, stage_b::contacts::meet_unguarded_placement());
-BODY(stage_z, func_8010B724, stage_b::contacts::meet_unguarded_placement());
+BODY(stage_b, func_8010DEF0, contacts::contact_placement_without_status_test());
+BODY(stage_e, func_8010E4B0, stage_b::contacts::contact_placement_without_status_test());
+BODY(stage_z, func_8010B724, stage_b::contacts::contact_placement_without_status_test());

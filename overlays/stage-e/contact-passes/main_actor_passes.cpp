@@ -10,8 +10,8 @@ constexpr Table<u32> type_table{0x80109190}, kind_table{0x801092F0};
 constexpr int first_list_kinds = 0x57;
 constexpr int first_second_list_kind = 0x0C, last_second_list_index = 0x59;
 
-constexpr Routine vertical_height_and_reach_contact{0x8010BE94}, meet_unguarded_placement{0x8010E4B0},
-    meet_guarded_placement{0x8010E6BC}, ring_hold_or_progress_trigger{0x8010BB74};
+constexpr Routine vertical_height_and_reach_contact{0x8010BE94}, contact_placement_without_status_test{0x8010E4B0},
+    contact_placement_with_status_test{0x8010E6BC}, ring_hold_or_progress_trigger{0x8010BB74};
 constexpr Routine sloped_surface_contact{0x8010CA24}, margined_cylinder_contact{0x8010DBEC};
 constexpr Routine reference_point_contact{0x8010D188}, vertical_contact{0x8010D90C}, direction_by_table{0x8010E0C4},
     push_out_or_call_8001FF7C{0x8010E1E8}, push_out_and_turn{0x8010E338};
@@ -152,7 +152,7 @@ Answer main_actor_against_first_list() {
                 BLOCK(0x8010F484, 5);
                 if (actor->flag_halfword() & category_9_gate_bits) goto next;
                 BLOCK(0x8010F498, 3);
-                CALL(meet_unguarded_placement(actor, record), 0x8010F4A4, 2);
+                CALL(contact_placement_without_status_test(actor, record), 0x8010F4A4, 2);
                 goto next;
             }
             BLOCK(0x8010F4AC, 5);
@@ -160,7 +160,7 @@ Answer main_actor_against_first_list() {
             BLOCK(0x8010F4C0, 5);
             JUMP_OUT(type_table[index])
             CASE(0x8010F4D4, 3) {
-                CALL(meet_guarded_placement(actor, record), 0x8010F4E0, 2);
+                CALL(contact_placement_with_status_test(actor, record), 0x8010F4E0, 2);
                 goto next;
             }
             CASE(0x8010F4E8, 4) {

@@ -19,9 +19,9 @@ constexpr int mode_1 = 1, mode_2 = 2;      // values of MainActor::mode_byte_144
 enum Argument80020364 { argument_0 = 0, argument_1 = 1, argument_2 = 2, argument_0x40 = 0x40, argument_0x80 = 0x80 };
 
 constexpr Table<Address> kind_table{0x801092A0};
-// meet_unguarded_placement: the contact routine for the entries whose +0xC is 9.
-constexpr Routine meet_unguarded_placement{0x8010B724}, placement_worker{0x8010AA70}, step_3_worker{0x8010ABA0},
-    place_apart{0x8010B5E8};
+// contact_placement_without_status_test: the contact routine for the entries whose +0xC is 9.
+constexpr Routine contact_placement_without_status_test{0x8010B724}, placement_worker{0x8010AA70},
+    step_3_worker{0x8010ABA0}, place_apart{0x8010B5E8};
 
 /// What resident_8001F40C and resident_80020364 answer that the code tells apart; the roles are the resident's.
 constexpr s32 answer_2 = 2, answer_3 = 3;
@@ -261,7 +261,7 @@ Answer main_actor_pass() {
             if (other->byte_0C() == byte_0C_9) {
                 BLOCK(0x8010D508, 8);
                 if (!(main->flag_halfword() & MainStatus::bits_8200))
-                    CALL(meet_unguarded_placement(main, other), 0x8010D528, 2);
+                    CALL(contact_placement_without_status_test(main, other), 0x8010D528, 2);
                 goto next;
             }
             BLOCK(0x8010D530, 11);

@@ -77,10 +77,12 @@ TEST(Board, ReadsTheVerticalSpeedBeforeItPutsTheMovingRecordUnderneath) {
 }
 
 TEST(Board, TakesItsSpeedFromAPrimaryRecord) {
-    constexpr Place byte_46 = mover.u8(0x46);
-    const Values reference_64 = {byte_46, 8}, may_hang = {reference_64, {mover.u8(0x5F), 16}};
+    constexpr Place direction_code = mover.u8(0x46);
+    const Values reference_64 = {direction_code, 8}, may_hang = {reference_64, {mover.u8(0x5F), 16}};
     const auto steered = [](int speed) { return Values{{other.s16(0x44), speed}, {object_pass_cursor, 0}}; };
-    const auto by_table = [&](int byte_angle) { return Values{{byte_46, 0x15}, {mem.u8(0x8013FF4D), byte_angle}}; };
+    const auto by_table = [&](int byte_angle) {
+        return Values{{direction_code, 0x15}, {mem.u8(0x8013FF4D), byte_angle}};
+    };
     play(board(0x8010D270),
          {
              {"above", offset(0, -65, 100), {}, {math::cos, math::sin}, only()},

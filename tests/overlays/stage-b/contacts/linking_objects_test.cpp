@@ -99,7 +99,7 @@ TEST(LinkingObject, HoldsTheMovingRecordOrHandsOnTheContact) {
          });
 }
 
-TEST(LinkingObject, LinksAPrimaryRecordOfClassTwo) {
+TEST(LinkingObject, IsLinkedToAPrimaryRecordOfClassTwo) {
     constexpr Place class_byte = mem.u8(0x8013FF3C + 10), class_adjustment = mem.u32(0x80108FA0 + 40);
     const Values linkable = {
         {other.u32(0xCC), placement},   {other.u8(0x5E), 2},    {mover.u8(2), 10}, {class_byte, 0x50},

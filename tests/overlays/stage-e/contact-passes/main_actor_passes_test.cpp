@@ -6,9 +6,10 @@ namespace {
 constexpr Record actor{0x800E7E80};
 constexpr Address main_actor_against_first_list = 0x8010F40C, main_actor_against_second_list = 0x8010F690;
 constexpr Address range_and_angle_contact_at_placement = 0x8010C008, margined_cylinder_contact = 0x8010DBEC,
-                  resident_8001F650 = 0x8001F650, meet_unguarded_placement = 0x8010E4B0, resident_8001F40C = 0x8001F40C,
-                  resident_8001FF7C = 0x8001FF7C, resident_8001F830 = 0x8001F830, resident_80058304 = 0x80058304,
-                  resident_80022D08 = 0x80022D08, resident_80020364 = 0x80020364, resident_8001FAE0 = 0x8001FAE0;
+                  resident_8001F650 = 0x8001F650, contact_placement_without_status_test = 0x8010E4B0,
+                  resident_8001F40C = 0x8001F40C, resident_8001FF7C = 0x8001FF7C, resident_8001F830 = 0x8001F830,
+                  resident_80058304 = 0x80058304, resident_80022D08 = 0x80022D08, resident_80020364 = 0x80020364,
+                  resident_8001FAE0 = 0x8001FAE0;
 constexpr Place half_6A = actor.u16(0x6A);
 
 Values second_case(int kind, Address block) {
@@ -125,23 +126,25 @@ TEST(MainActorPasses, TheFirstListsCases) {
              {"resident_8001F830 at 0", {}, {}, {resident_8001F830}, {actor.u8(0x2B), 0}},
              {"bit 0x0200 of +0x17E ends the case", {actor.u16(0x17E), 0x200}, {resident_8001F830, 1}, {}},
          });
-    play(
-        {"stage-e-01", main_actor_against_first_list, {actor}, first_case(9, 0x8010F650)},
-        {
-            {"resident_80020364 with a2 = 0", {}, {}, {{resident_80020364, actor, first, 0}}},
-            {"category 9 has a handler of its own", {first.u8(0xC), 9}, {}, {{meet_unguarded_placement, actor, first}}},
-            {"which bit 0x8000 of the main actor's +0x17E keeps out",
-             {{first.u8(0xC), 9}, {actor.u16(0x17E), 0x8000}},
-             {},
-             {}},
-            {"the last kind",
-             {{first.u8(2), 0x56}, {mem.u32(0x80109190 + 4 * 0x56), 0x8010F650}},
-             {},
-             {resident_80020364}},
-            {"no table from kind 0x57", {first.u8(2), 0x57}, {}, {}},
-            {"an empty list", {{mem.u8(list_0.count), 0}, {v0, 7}}, {}, {}, {{object_pass_cursor, 0}, {v0, 0}}},
-            {"the last count read is left in v0", {}, {resident_80020364, 5}, {resident_80020364}, {v0, 0}},
-        });
+    play({"stage-e-01", main_actor_against_first_list, {actor}, first_case(9, 0x8010F650)},
+         {
+             {"resident_80020364 with a2 = 0", {}, {}, {{resident_80020364, actor, first, 0}}},
+             {"category 9 has a handler of its own",
+              {first.u8(0xC), 9},
+              {},
+              {{contact_placement_without_status_test, actor, first}}},
+             {"which bit 0x8000 of the main actor's +0x17E keeps out",
+              {{first.u8(0xC), 9}, {actor.u16(0x17E), 0x8000}},
+              {},
+              {}},
+             {"the last kind",
+              {{first.u8(2), 0x56}, {mem.u32(0x80109190 + 4 * 0x56), 0x8010F650}},
+              {},
+              {resident_80020364}},
+             {"no table from kind 0x57", {first.u8(2), 0x57}, {}, {}},
+             {"an empty list", {{mem.u8(list_0.count), 0}, {v0, 7}}, {}, {}, {{object_pass_cursor, 0}, {v0, 0}}},
+             {"the last count read is left in v0", {}, {resident_80020364, 5}, {resident_80020364}, {v0, 0}},
+         });
 }
 
 TEST(MainActorPasses, EachCaseCallsItsHandler) {

@@ -24,13 +24,13 @@ Scene object_contact_walk_at(Address handler, Values given = {}, Answers answers
 }
 
 TEST(MainActorPass, WalkPicksEachContact) {
-    constexpr Address meet_unguarded_placement = 0x8010B724, resident_800205CC = 0x800205CC;
+    constexpr Address contact_placement_without_status_test = 0x8010B724, resident_800205CC = 0x800205CC;
     const Values of_three{list(lists_0_a, {one, two, three}), active(three, 80)};
     play(main_actor_pass_at(0x8010D5C0),
          {{"skips the inactive", of_three, {}, {{resident_800205CC, main, one}, {resident_800205CC, main, three}}},
           {"stopped by a callee", of_three, {resident_800205CC, sets({object_pass_cursor, 0})}, {resident_800205CC}},
           {"unknown kind", {one.u8(2), 81}, {}, {}},
-          {"byte +0xC at 9", {one.u8(0xC), 9}, {}, {{meet_unguarded_placement, main, one}}},
+          {"byte +0xC at 9", {one.u8(0xC), 9}, {}, {{contact_placement_without_status_test, main, one}}},
           {"bit 0x8000", {{one.u8(0xC), 9}, {flag_halfword, 0x8000}}, {}, {}},
           // The entry is taken from the list between the count's load and its store.
           {.name = "takes the entry in the count's delay",
