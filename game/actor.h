@@ -53,6 +53,7 @@ struct Life {
         end_step = 3,            // where state 3 is the end step
         finish_3 = 3,            // where state 3 is the finish
         dormant = 2,             // where state 2 is the dormant state
+        event_step = 2,          // where state 2 is the event step
 
         resident_step = 3,    // where state 3 is the resident step
         resident_step_2 = 2,  // where states 2 and 3 are both resident steps (`resident_step` is the 3)
