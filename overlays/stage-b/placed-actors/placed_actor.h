@@ -1,4 +1,4 @@
-// The placed actors of this stage, and what their routines share.
+// The placed actors of this stage, and what their routines share with each other and with the sequence steps.
 #pragma once
 
 #include "game/compare_tree.h"
