@@ -299,7 +299,7 @@ struct Actor : Record {
     FIELD(u8, linked_model_count, 0x09)  // stage H's table objects: the linked model records listed from +0xC0
     FIELD(u8, counter_09, 0x09)          // stage D's twelve-state sequence: a counter
     FIELD(u8, second_counter_09, 0x09)   // stage A's part attachment: a second counter, raised with next_free_slot
-    // the flag byte, where a stage calls +0x0B so (A, B's placed actors and kind-13 actor, F, G, K, Z)
+    // the flag byte, where a stage calls +0x0B so (A, B's placed actors 1 and 2 and kind-13 actor, F, G, K, Z)
     FIELD(u8, flags_0B, 0x0B)
     FIELD(u8, byte_0B, 0x0B)  // where its role is not known
     // stage D's variant controller, its workers and the walking actor: the set-up byte

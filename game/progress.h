@@ -237,8 +237,8 @@ inline constexpr Cell<Ptr<Actor>> offered_record{0x800BF860};  // stage D's stri
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q: its event object's first spawn
 inline constexpr Cell<Ptr<Actor>> parked_record{0x800BF860};         // stage D's scripted actor: its script's record
 /// The word by itself, where its users give it no role of their own: stages B, D and F's actors write their record's
-/// address into it, stage B's placed actors exchange it with their attached record and write bytes +0x04 and +0x05 of
-/// the record that it holds, and stage H's warp copies it.
+/// address into it, stage B's approach-and-climb step exchanges it with the sequence actor's attached record and
+/// placed actor 3's end step writes bytes +0x04 and +0x05 of the record that it holds, and stage H's warp copies it.
 inline constexpr Cell<Ptr<Actor>> progress_800BF860{0x800BF860};
 /// A word that its users test and write, or keep a record in.
 inline constexpr Cell<s32> progress_800BF864{0x800BF864};
