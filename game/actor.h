@@ -131,6 +131,7 @@ struct RecordAt38 : Record {
     FIELD(u16, part_selection, 0x04)   // stage B's spin actor: the new part-selection value
     FIELD(u16, status_halfword, 0x04)  // stage B's kind-13 actor: the status halfword of the current motion
     FIELD(u16, watched_half, 0x04)     // stage F's wandering actor: watched in its walk, zero or not
+    FIELD(u16, wait_condition, 0x04)   // stage B's emission step: the wait condition, nonzero letting it go on
 };
 using MotionRecord = RecordAt38;  // stage B's kind-13 and pulling actors
 

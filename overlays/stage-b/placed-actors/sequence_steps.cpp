@@ -55,7 +55,7 @@ Answer emit_at_matrix_point() {
         emit:
             JOIN(0x80135980, 6);
             a2 = -50;  // readied on either way of the test
-            if (!self->record_38()->half_04()) goto not_yet;
+            if (!self->record_38()->wait_condition()) goto not_yet;
             BLOCK(0x80135998, 37);
             {  // each axis reads record M's matrix element before its translation's low half
                 matrix_record = self->matrix_record();
