@@ -53,6 +53,7 @@ struct Life {
         end_step = 3,            // where state 3 is the end step
         finish_3 = 3,            // where state 3 is the finish
         dormant = 2,             // where state 2 is the dormant state
+        event_step = 2,          // where state 2 is the event step
 
         resident_step = 3,    // where state 3 is the resident step
         resident_step_2 = 2,  // where states 2 and 3 are both resident steps (`resident_step` is the 3)
@@ -130,6 +131,7 @@ struct RecordAt38 : Record {
     FIELD(u16, part_selection, 0x04)   // stage B's spin actor: the new part-selection value
     FIELD(u16, status_halfword, 0x04)  // stage B's kind-13 actor: the status halfword of the current motion
     FIELD(u16, watched_half, 0x04)     // stage F's wandering actor: watched in its walk, zero or not
+    FIELD(u16, wait_condition, 0x04)   // stage B's emission step: the wait condition, nonzero letting it go on
 };
 using MotionRecord = RecordAt38;  // stage B's kind-13 and pulling actors
 
@@ -298,7 +300,7 @@ struct Actor : Record {
     FIELD(u8, linked_model_count, 0x09)  // stage H's table objects: the linked model records listed from +0xC0
     FIELD(u8, counter_09, 0x09)          // stage D's twelve-state sequence: a counter
     FIELD(u8, second_counter_09, 0x09)   // stage A's part attachment: a second counter, raised with next_free_slot
-    // the flag byte, where a stage calls +0x0B so (A, B's placed actors and kind-13 actor, F, G, K, Z)
+    // the flag byte, where a stage calls +0x0B so (A, B's placed actors 1 and 2 and kind-13 actor, F, G, K, Z)
     FIELD(u8, flags_0B, 0x0B)
     FIELD(u8, byte_0B, 0x0B)  // where its role is not known
     // stage D's variant controller, its workers and the walking actor: the set-up byte

@@ -176,10 +176,11 @@ inline constexpr Cell<u8> step_gate{0x800BF843};  // stage D's spawn modes: 1 le
 /// object made.
 inline constexpr Cell<Ptr<Actor>> progress_800BF844{0x800BF844};
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // stage G's handled object's makers and movers
-inline constexpr Cell<Ptr<Actor>> partner_ptr{0x800BF844};         // stage B's partner arc, stage G's partner records
-inline constexpr Cell<Ptr<Actor>> lookup_record_ptr{0x800BF844};   // stage E's lookup object
-inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};   // stage G: a record one object keeps for others;
-                                                                   // stage F's gated actor: its linked record
+// stage B's partner arc and placed actor 3's attach step, stage G's partner records
+inline constexpr Cell<Ptr<Actor>> partner_ptr{0x800BF844};
+inline constexpr Cell<Ptr<Actor>> lookup_record_ptr{0x800BF844};  // stage E's lookup object
+inline constexpr Cell<Ptr<Actor>> linked_record_ptr{0x800BF844};  // stage G: a record one object keeps for others;
+                                                                  // stage F's gated actor: its linked record
 /// Written on a contact: the low byte of the scratchpad word 0x1F800090, or 1; then possibly 4.
 inline constexpr Cell<u8> progress_800BF848{0x800BF848};   // stage E's vertical contact: the last contact's value
 inline constexpr Cell<u8> flag_byte_800BF848{0x800BF848};  // stage M's kind-85 entry: its flag byte
@@ -236,8 +237,8 @@ inline constexpr Cell<Ptr<Actor>> offered_record{0x800BF860};  // stage D's stri
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q: its event object's first spawn
 inline constexpr Cell<Ptr<Actor>> parked_record{0x800BF860};         // stage D's scripted actor: its script's record
 /// The word by itself, where its users give it no role of their own: stages B, D and F's actors write their record's
-/// address into it, stage B's placed actors exchange it with their attached record and write bytes +0x04 and +0x05 of
-/// the record that it holds, and stage H's warp copies it.
+/// address into it, stage B's approach-and-climb step exchanges it with the sequence actor's attached record and
+/// placed actor 3's end step writes bytes +0x04 and +0x05 of the record that it holds, and stage H's warp copies it.
 inline constexpr Cell<Ptr<Actor>> progress_800BF860{0x800BF860};
 /// A word that its users test and write, or keep a record in.
 inline constexpr Cell<s32> progress_800BF864{0x800BF864};

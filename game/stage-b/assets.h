@@ -23,6 +23,9 @@ inline constexpr s32 set_up_argument_1 = 1, set_up_argument = 12, set_up_argumen
 /// The overlay-data byte that set-up blocks hand to resident_80051B70 as its third argument, with 12 as its second.
 inline constexpr Cell<u8> set_up_id_80141AB7{0x80141AB7};
 
+/// A table in the overlay's data whose address this stage's actor kinds hand to resident routines; no body reads it.
+inline constexpr Address table_80144404 = 0x80144404;
+
 /// A table in the overlay's data whose address the set-ups hand to resident_80077B38; no body reads it.
 inline constexpr Address table_80144360 = 0x80144360;
 

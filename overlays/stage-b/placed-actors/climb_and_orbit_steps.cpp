@@ -72,15 +72,15 @@ Answer measure() {
 
 /// Passes when the climb ends.
 Answer climb() {
-    constexpr Int wanted_heading{v1};
+    constexpr Int target_direction{v1};
 
     SECTION(0x80135CB8) {
         BLOCK(0x80135CB8, 9);
         CALL(measure_direction_from_ref(self), 0x80135CDC, 10);
-        wanted_heading = (v0 & angle_mask) + heading_offset;
-        if ((self->heading() += turn_rate) >= wanted_heading) {
+        target_direction = (v0 & angle_mask) + heading_offset;
+        if ((self->heading() += turn_rate) >= target_direction) {
             BLOCK(0x80135D04, 1);
-            self->heading() = wanted_heading;
+            self->heading() = target_direction;
         }
         JOIN(0x80135D08, 9);
         if ((self->climb_speed() += climb_step) >= climb_speed_cap) {

@@ -19,7 +19,7 @@ constexpr FallAndLand placed_actor_1{96, actor_1_landed_bit, 0x80141D60},
 constexpr Address second_sequence_table = 0x80141CB0;
 
 constexpr int landing_effect = 13, effect_raise = 80, landing_turn = 200;
-constexpr int main_actor_bit_0x80 = 0x80;  // in the main actor's +0x29
+constexpr int main_actor_bit_0x80 = 0x80;  // in the main actor's contact byte +0x29
 
 constexpr Frame frame{32, 16, s0, ra, s2, s1};
 constexpr Ref<PlacedActor1Or2> self{s0};
@@ -73,7 +73,7 @@ Answer fall_land_and_wait(FallAndLand actor) {
         WHEN(falling) RUN(0x8013129C, 0x80131384, fall(actor));
         WHEN(waiting) {
             BLOCK(0x801313BC, 6);
-            if (!(main_actor->byte_29() & main_actor_bit_0x80)) return done(false);
+            if (!(main_actor->contact() & main_actor_bit_0x80)) return done(false);
             BLOCK(0x801313D4, 3);
             CALL(resident_80040D68(self, actor.first_sequence_table), 0x801313E0, 7);
             mark_sequence_status_2(self);

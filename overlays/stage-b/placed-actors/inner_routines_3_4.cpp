@@ -72,7 +72,7 @@ Answer run_sub_state_step(Int sub_state) {
             }
             BLOCK(0x80136710, 3);
             CALL(resident_80040D68(actor_3, attach_table), 0x8013671C, 9);
-            const u32 attached = progress_800BF844;  // both are read before the stores
+            const u32 attached = partner_ptr;  // both are read before the stores
             const u8 sub_state = actor_3->sub_state();
             mark_sequence_status_2(actor_3);
             actor_3->attached() = attached;

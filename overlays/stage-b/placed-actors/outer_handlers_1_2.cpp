@@ -213,7 +213,7 @@ Answer placed_actor_1() {
         SELECT(verdict())
         WHEN(Life::set_up) RUN(0x80131530, 0x80131620, set_up_first());
         WHEN(Life::running) RUN(0x80131634, 0x801316C0, run_first());
-        WHEN(PlacedLife::event_step) {
+        WHEN(Life::event_step) {
             RUN(0x801316CC, 0x801316FC, event_step_test());
             if (event_sub_state == event_sub_state_3) {
                 BLOCK(0x80131704, 3);
@@ -285,7 +285,7 @@ Answer placed_actor_2() {
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80131AFC, 0x80131B4C, set_up_second());
         WHEN(Life::running) RUN(0x80131B60, 0x80131BA0, run_second());
-        WHEN(PlacedLife::event_step) {
+        WHEN(Life::event_step) {
             RUN(0x80131BA8, 0x80131BD8, event_step_test());
             if (event_sub_state == event_sub_state_3) {
                 BLOCK(0x80131BE0, 3);

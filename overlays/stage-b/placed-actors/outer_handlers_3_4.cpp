@@ -35,9 +35,9 @@ Answer set_up_with_table(Address data_table, int extent_86) {
         self->extents(0) = 100;
         self->extents(1) = 200;
         self->extents(2) = 144;
-        self->flags_0B() = 0;
+        self->byte_0B() = 0;
         self->extents(3) = extent_86;
-        self->byte_2B() = 0;
+        self->flag_byte() = 0;
         self->byte_29() = 0;
         self->half_58() = 0;
         self->heading() = 0;
@@ -59,7 +59,7 @@ Answer run_inner_routine(Routine inner) {
             CALL(resident_800518FC(self), 0x80136A90);
         }
         BLOCK(0x80136A90, 2);
-        self->byte_2B() = 0;
+        self->flag_byte() = 0;
         return done();
     }
 }

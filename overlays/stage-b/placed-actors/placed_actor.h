@@ -1,4 +1,4 @@
-// The placed actors of this stage, and what their routines share.
+// The placed actors of this stage, and what their routines share with each other and with the sequence steps.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -19,11 +19,9 @@ struct PlacedActor : Actor {
     FIELD(u8, sequence_parameter, 0x7A)  // the fall-and-land routines write 10 or 9, the choice step 7, 6 or 5
 };
 
-constexpr Address table_80144404 = 0x80144404;
-
 /// A record whose +0x14 holds an attached record, which follows it at +17 units on each axis with the same heading
 /// and second angle: placed actor 3 and the sequence actor.
-struct WithAttachedRecord : PlacedActor {
+struct WithAttachedRecord : Actor {
     FIELD(Ptr<Actor>, attached, 0x14)
     FIELD(s16, second_angle, 0x58)
 };

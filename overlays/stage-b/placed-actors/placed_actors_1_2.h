@@ -15,11 +15,6 @@ struct PlacedActor1Or2 : PlacedActor {
     FIELD(u8, byte_BE, 0xBE)
 };
 
-/// The lifecycle byte +4 of placed actors 1 and 2 in their event step.
-struct PlacedLife {
-    enum : u8 { event_step = 2 };
-};
-
 /// Bits of progress_800BF929.
 enum PlacedActorBit { bit_0x04 = 0x04, second_place_bit = 0x08, actor_1_landed_bit = 0x10, actor_2_landed_bit = 0x40 };
 

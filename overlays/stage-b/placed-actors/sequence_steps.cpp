@@ -34,7 +34,7 @@ Answer emit_at_matrix_point() {
     constexpr LocalRecord<Position> point{16};
     constexpr Ref<SequenceStepActor> self{s0};
     constexpr Ref<Part> matrix_record{a3};
-    constexpr Ref<Actor> emitted{v0};
+    constexpr Ref<Actor> answered{v0};
     constexpr Int step_state{v1};
 
     ROUTINE(0x80135910, 8) {
@@ -55,7 +55,7 @@ Answer emit_at_matrix_point() {
         emit:
             JOIN(0x80135980, 6);
             a2 = -50;  // readied on either way of the test
-            if (!self->record_38()->half_04()) goto not_yet;
+            if (!self->record_38()->wait_condition()) goto not_yet;
             BLOCK(0x80135998, 37);
             {  // each axis reads record M's matrix element before its translation's low half
                 matrix_record = self->matrix_record();
@@ -69,9 +69,9 @@ Answer emit_at_matrix_point() {
                 point->z() = matrix_record->z() + along;
             }
             CALL(resident_8003116C(id_20, word(point), -50), 0x80135A2C, 3);
-            if (emitted) {
+            if (answered) {
                 BLOCK(0x80135A38, 4);
-                raise_byte_28_top_bit(emitted);
+                raise_byte_28_top_bit(answered);
             }
             JOIN(0x80135A48, 6);
             sequence_stage = stage_4;

@@ -1,11 +1,15 @@
 // The record of the event actors that stand at fixed positions, and the values that their set-ups give it.
 #pragma once
 
-#include "overlays/stage-b/placed-actors/placed_actor.h"
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/stage-b/assets.h"
+#include "game/stage-b/routines.h"
+#include "game/stage-b/sequence_steps.h"
 
 namespace stage_b::placed_event_actors {
 
-using namespace placed;
+using namespace stage_b_assets;
 
 struct PlacedEventActor : Actor {
     FIELD(u8, event_state, 0x05)

@@ -9,7 +9,7 @@ constexpr Place kind_active_byte = self.u8(0), byte_01 = self.u8(1), main_state 
                 class_byte = self.u8(0x2A), byte_2B = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36), fine_y = self.s32(0x30), speed = self.s16(0x44), motion_id = self.u8(0x46),
                 vertical_speed = self.s16(0x4A), heading = self.s16(0x56), sequence_status = self.u8(0x70);
-constexpr Place progress_byte = mem.u8(0x800BF929), progress_800BFE56 = mem.u16(0x800BFE56),
+constexpr Place progress_800BF929 = mem.u8(0x800BF929), progress_800BFE56 = mem.u16(0x800BFE56),
                 class_value = mem.u8(0x1F800207);
 constexpr Address resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_8004766C = 0x8004766C,
                   resident_80041194 = 0x80041194, resident_8004130C = 0x8004130C, zone_group_test = 0x80116B48,
@@ -59,7 +59,7 @@ TEST(PlacedActors1And2, Actor1IsSetUpAndPutByTheMainActor) {
                            {heading, 3072},
                            {self.u8(0x7B), 2}})},
                     {"at the second place",
-                     {{progress_byte, 8}, {motion_id, 226}},
+                     {{progress_800BF929, 8}, {motion_id, 226}},
                      {},
                      {set_up_second_actor, {resident_80041194, self, 96, 1, 1}, {resident_8004130C, self, 1}},
                      only({{kind_active_byte, 1},
@@ -122,9 +122,9 @@ TEST(PlacedActors1And2, Actor2IsSetUpAndPutByTheMainActor) {
 TEST(PlacedActors1And2, LeapsFromTheFirstPlace) {
     const Calls moves = {{0x8006CBA8, self + 0x2C}, {resident_80041A1C, self, 1}, {resident_80041AC0, self}};
     play({"stage-b-01", 0x80130F7C, {self}},
-         {{"waits", {progress_byte, 0xF7}, {}, {}, only()},
+         {{"waits", {progress_800BF929, 0xF7}, {}, {}, only()},
           {"launches",
-           {progress_byte, 8},
+           {progress_800BF929, 8},
            {},
            {resident_80041AC0, resident_80041AC0, starts(108)},
            only({{kind_active_byte, 2}, {step, 1}, {speed, -8192}, {vertical_speed, -2560}, {mem.u8(0x800E806C), 8}})},
@@ -172,7 +172,7 @@ TEST(PlacedActors1And2, LeapsFromTheFirstPlace) {
 TEST(PlacedActors1And2, FallsLandsAndRunsThreeSequences) {
     struct Twin {
         Address start;
-        int reach, bit, parameter;
+        int probe_a2, bit, parameter;
         Address first, third, third_bit_set;
     };
     for (const Twin& twin : {Twin{0x80131248, 96, 0x10, 10, 0x80141D60, 0x80141D70, 0x80141D90},
@@ -182,17 +182,17 @@ TEST(PlacedActors1And2, FallsLandsAndRunsThreeSequences) {
              {{"speed wraps",
                {{vertical_speed, 32767}, {self.s16(0x50), 384}},
                {},
-               {resident_8004766C, {resident_80041938, self, 0, twin.reach}},
+               {resident_8004766C, {resident_80041938, self, 0, twin.probe_a2}},
                only({{vertical_speed, -32385}, {fine_y, -32385 * 256}})},
               {"lands, bit clear",
-               {{contact, 1}, {progress_byte, 1}, {flags_0B, 0x0F}},
+               {{contact, 1}, {progress_800BF929, 1}, {flags_0B, 0x0F}},
                {},
                {resident_8004766C,
                 resident_80041938,
                 {0x8003116C, 13, self + 0x2C, -20, with({y, 80})},
                 {resident_80074590, 138, 11, -50},
                 starts(195, 4)},
-               only({{flags_0B, 0x40}, {heading, -200}, {progress_byte, twin.bit | 1}, {step, 1}})},
+               only({{flags_0B, 0x40}, {heading, -200}, {progress_800BF929, twin.bit | 1}, {step, 1}})},
               {"lands, bit set",
                {{contact, 1}, {progress_800BFE56, 0x10}, {motion_id, 195}, {vertical_speed, 1}},
                {},
@@ -242,8 +242,13 @@ TEST(PlacedActors1And2, StepCountedHandlers) {
     constexpr Address resident_80042728 = 0x80042728, resident_80041768 = 0x80041768;
     constexpr Place step_byte = self.u8(0x78), vertical = self.s16(0x72);
     play({"stage-b-01", 0x80130EB4, {self}, {step_byte, 1}, {resident_80042728, 1}},
-         {{"bit 0x04 missing", {{step_byte, 0}, {progress_byte, 0x50}}, {}, {}, only(), 2},
-          {"all three bits", {{step_byte, 0}, {progress_byte, 0x55}}, {}, {{0x80040C00, 117}}, only({step_byte, 1}), 0},
+         {{"bit 0x04 missing", {{step_byte, 0}, {progress_800BF929, 0x50}}, {}, {}, only(), 2},
+          {"all three bits",
+           {{step_byte, 0}, {progress_800BF929, 0x55}},
+           {},
+           {{0x80040C00, 117}},
+           only({step_byte, 1}),
+           0},
           {"resident_80042728 answers 0", {}, {resident_80042728, 0}, {resident_80042728}, only(), 0},
           {"35", {self.u8(0x0C), 35}, {}, {resident_80042728, {resident_80041768, self, 12, 4}}, only(), 3},
           {"36", {self.u8(0x0C), 36}, {}, {resident_80042728, {resident_80041768, self, 11, 4}}},
