@@ -20,7 +20,7 @@ struct Placement : Record {
 constexpr Table<u8> set_up_bytes{0x801374C4}, group_bytes{0x801374D4};
 constexpr Array<Placement> placements{0x801374E4};
 constexpr Table<u32> set_up_table{0x80109C30}, run_table{0x80109C70};
-constexpr u32 variant_count = 16;
+constexpr u32 handler_table_length = 16;            // the variants 0 to 15 have a set-up and a run handler
 constexpr s32 set_up_argument = 12, value_12 = 12;  // a1 of resident_80051B70 and of resident_80051B04
 
 constexpr Routine phased_worker{0x801244E4}, y_step_with_spawn{0x8012464C}, table_driven_worker{0x801247C8},
@@ -47,7 +47,7 @@ s16 half(s16 value) { return s16((value + (value < 0)) >> 1); }
 void apply_placement(Ptr<Placement> place, u8 group) {
     self->group_byte() = group;
     self->offset_x() = place->x() - u16(self->x());
-    self->half_62() = place->half_02();
+    self->offset_62() = place->half_02();
     self->offset_z() = place->z() - u16(self->z());
     self->byte_5F() = place->byte_06();
     self->half_82() = place->half_08();
@@ -100,7 +100,7 @@ Answer set_up() {
         self->base_heading() = self->heading();
         variant = self->variant();
         v0 = 0x80110000;
-        if (u32(variant) >= variant_count) return done();
+        if (u32(variant) >= handler_table_length) return done();
         BLOCK(0x80125A04, 7);
         JUMP(set_up_table[u32(variant)], v0)
         CASE(0x80125A20, 8) {
@@ -373,7 +373,7 @@ Answer run() {
         BLOCK(0x80125D2C, 5);
         variant = self->variant();
         v0 = 0x80110000;
-        if (u32(variant) >= variant_count) return done();
+        if (u32(variant) >= handler_table_length) return done();
         BLOCK(0x80125D40, 7);
         JUMP(run_table[u32(variant)], v0)
         CASE(0x80125D5C, 5) RUN(0x80125D70, 0x80125E30, run_80125D5C());

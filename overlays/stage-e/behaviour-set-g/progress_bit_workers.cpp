@@ -1,6 +1,6 @@
 // The two workers that four run handlers choose between by their bit of progress_800BF9DB: with the bit set the
-// six-state worker, whose last wait makes the completion writes with the actor's +0x7A, with it clear the three-state
-// worker, whose countdown sets the main actor's states.
+// six-state worker, whose wait for the group bytes to match makes the completion writes with the actor's +0x7A, with
+// it clear the three-state worker, whose countdown sets the main actor's states.
 #include "overlays/stage-e/behaviour-set-g/set_g.h"
 
 namespace stage_e_set_g {

@@ -26,12 +26,13 @@ struct SetGActor : Actor {
     FIELD(s16, half_50, 0x50)       // where its role is not known
     FIELD(s16, base_heading, 0x5A)  // the heading that the set-up saves
     FIELD(u8, byte_5F, 0x5F)
-    FIELD(s16, offset_x, 0x60)  // the placement offsets
-    FIELD(s16, half_62, 0x62)
+    // the placement offsets: the placement record's x less the actor's, its +2 as it stands, its z less the actor's
+    FIELD(s16, offset_x, 0x60)
+    FIELD(s16, offset_62, 0x62)
     FIELD(s16, offset_z, 0x64)
     // copied into progress_800BF83A by the bit-set worker's completion writes, and OR 0x100 by the request
     FIELD(u16, value_for_800BF83A, 0x7A)
-    // compared with progress_800BF871 by the first state of the bit-set worker and in the transitions' first sub-state
+    // compared with progress_800BF871 by state block 80124F54 of the bit-set worker and in the transitions' sub-state 0
     FIELD(s16, match_for_800BF871, 0x7C)
     FIELD(s16, rest_y, 0x8A)  // the rest value of the y step
     FIELD(u8, byte_BF, 0xBF)

@@ -8,14 +8,14 @@ namespace {
 
 enum TransitionState : u8 { transition_compare, transition_wait, transition_arm, request_armed };
 
-constexpr u8 armed_request = 3;
+constexpr u8 request_byte = 3;      // what the request stores to byte 0x800BF839
 constexpr u16 request_bit = 0x100;  // written alone first, then OR the actor's +0x7A
 
 /// Arms the request: the actor's +5 and +0 first, then the progress record's cells and object_gate_byte.
 void arm_request(Ptr<SetGActor> actor, u8 value_00) {
     actor->sub_state_05() = request_armed;
     actor->kind_active_byte() = value_00;
-    progress_800BF839 = armed_request;
+    progress_800BF839 = request_byte;
     progress_800BF80F = 2;
     progress_800BF83A = request_bit;
     object_gate_byte = object_gate_2;
