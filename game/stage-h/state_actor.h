@@ -15,12 +15,12 @@
 
 namespace stage_h::state_actor {
 
-/// The record that +0x38 points at: its u16 at +2 is the status word, which the states test and wait on; the
-/// aim-and-spawn state reads it as the progress count that lets it spawn.
+/// The record that +0x38 points at: its u16 at +2 is the progress count that the states wait on. The aim-and-run
+/// state calls it the status word and tests its bit 0x8000; the warp waits on the same bit.
 struct StatusRecord : Record {
-    FIELD(u16, status_word, 0x02)
+    FIELD(u16, status_word, 0x02)      // the aim-and-run state's name
     FIELD(u16, status_halfword, 0x02)  // stage M's name
-    FIELD(u16, progress_count, 0x02)   // the aim-and-spawn state's name
+    FIELD(u16, progress_count, 0x02)   // the aim-and-spawn state's name, and the state actor's own
     // stage O's turn-and-fire moves' name: they wait for it to read 16
     FIELD(u16, trigger_word, 0x02)
     FIELD(u16, motion_word, 0x02)  // stage J's name
@@ -29,7 +29,9 @@ struct StatusRecord : Record {
 
 /// One of the two records whose word +0x40 the warp writes in area 13.
 struct WordRecord : Record {
-    FIELD(u32, word_40, 0x40)  // tested for 0, then given a copy of the word at 0x800BF860 or 0x800BF868
+    // the first record's (+0xE0) is tested for 0; then it takes a copy of the word at 0x800BF860, and the second
+    // record's (+0xE8) a copy of the word at 0x800BF868
+    FIELD(u32, word_40, 0x40)
 };
 
 /// The record that the driver runs. Of Actor's fields it keeps `timer` (+0x40: the frame timer of every state, which

@@ -50,7 +50,7 @@ enum : s16 { no_turn = 0, turn_before_moving = 1, face_at_once = -1 };
 constexpr u16 masked_mode_bits = 0x3F, edge_mode = 0x80, edge_latch = 0x40;
 constexpr u16 kept_state_bits = 0xFFF, no_closing_call = 0x8000;
 
-constexpr u8 taken_over_state = 33;
+constexpr u8 state_33 = 33;
 constexpr s32 default_speed = 10, whole_path = 4096, turn_call_a2 = 256;
 constexpr s32 change_state_a2 = 4, closing_call_a1 = 2, closing_call_a2 = 4;
 
@@ -75,7 +75,7 @@ Answer move_to_point() {
         if (state != start) goto answer_zero;
 
         BLOCK(0x8011A67C, 34);
-        main_actor->state() = taken_over_state;
+        main_actor->state() = state_33;
         main_actor->sub_state() = 0;
         speed = self->units_per_call();
         if (speed == 0) speed = default_speed;

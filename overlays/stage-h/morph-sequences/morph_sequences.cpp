@@ -73,7 +73,7 @@ struct MorphTables {
     Address sequence_table;
     Address frames_of_801186AC, frames_of_80118700, frames_of_8011875C_and_801187B0, frames_of_80118804,
         frames_of_80118858, frames_of_801188C8;
-    /// Whether the table jump goes on natively at the last two sequences and the empty one.
+    /// Whether the table jump goes on natively at the last two sequences and at the code that plays nothing.
     bool later_cases_native;
 };
 

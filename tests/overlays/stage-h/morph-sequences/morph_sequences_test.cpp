@@ -90,7 +90,7 @@ TEST(MorphStep, StatesThatPlayNothing) {
          {
              {"state 10", {morph_state, 10}, {}, {}, only(), 0},
              {"state 255", {{morph_state, 255}, {morph_frame, 3}}, {}, {}, only(), 0},
-             {"the empty sequence", {morph_state, 9}, {}, {}, only(), 0},
+             {"the code that plays nothing", {morph_state, 9}, {}, {}, only(), 0},
              {.name = "a foreign word leaves to the host",
               .given = {{morph_state, 4}, {mem.u32(sequence_table + 16), 0x80118000}},
               .calls = {},
