@@ -172,7 +172,7 @@ Answer list_0_against_list_1() {
                              0x80112E6C, 2);
                         if (!answer) goto next_part;
                         BLOCK(0x80112E74, 6);
-                        other->contact() = 1;
+                        other->contact_mark_29() = 1;
                         CALL(measure_turn(object_a->heading()), 0x80112E8C, 2);
                         other->turn_result() = answer;
                         goto loop_tail;

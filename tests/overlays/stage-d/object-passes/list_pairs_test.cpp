@@ -193,7 +193,7 @@ TEST(ListPairs, PairsWithinList0) {
               {},
               {{resident_80023A04, first, acting, 0}, {resident_80023A04, second, acting, 0}},
               {{outer_pass_cursor, 0}, {object_pass_cursor, 0}}},
-             {"a pair of type-8 objects meets nothing",
+             {"a pair of type-8 objects is passed over",
               {first.u8(2), 8},
               {},
               {{resident_80023A04, second, acting, 0}, {resident_80023A04, second, first, 0}}},
