@@ -306,15 +306,15 @@ struct Actor : Record {
     // stage D's variant controller, its workers and the walking actor: the set-up byte
     FIELD(u8, set_up_byte, 0x0B)
     FIELD(u8, contact_class, 0x0C)  // stage F's object contact: the contact class
-    FIELD(u8, class_0C, 0x0C)   // stage F's hand-over check and stage D's main actor pass and reach search: the class
-    FIELD(u8, category, 0x0C)   // stage E's attached-actor steps and contact passes: the category
-    FIELD(u8, byte_0C, 0x0C)    // where its role is not known
-    FIELD(u8, type_byte, 0x0C)  // stage I's interaction passes: the type byte
-    FIELD(u8, contact_type, 0x0C)  // stage T and U's object pass: the contact type
-    FIELD(u8, sub_kind_0C, 0x0C)   // stage S's object pass: the sub-kind
-    FIELD(u8, flags_0D, 0x0D)      // a flag byte
-    FIELD(u8, byte_0D, 0x0D)       // where its role is not known
-    FIELD(u16, half_0E, 0x0E)      // many set-ups clear it; some kinds keep a value of their own in it
+    FIELD(u8, class_0C, 0x0C)       // stage F's hand-over check and stage D's main actor pass: the class
+    FIELD(u8, category, 0x0C)       // stage E's attached-actor steps and contact passes: the category
+    FIELD(u8, byte_0C, 0x0C)        // where its role is not known
+    FIELD(u8, type_byte, 0x0C)      // stage I's interaction passes: the type byte
+    FIELD(u8, contact_type, 0x0C)   // stage T and U's object pass: the contact type
+    FIELD(u8, sub_kind_0C, 0x0C)    // stage S's object pass: the sub-kind
+    FIELD(u8, flags_0D, 0x0D)       // a flag byte
+    FIELD(u8, byte_0D, 0x0D)        // where its role is not known
+    FIELD(u16, half_0E, 0x0E)       // many set-ups clear it; some kinds keep a value of their own in it
     FIELD(Ptr<Actor>, parent, 0x10)
     FIELD(Ptr<Actor>, word_10, 0x10)              // where its role is not known
     FIELD(Ptr<Actor>, partner_link, 0x10)         // stage E's set D partner: its link back to the object
@@ -376,7 +376,7 @@ struct Actor : Record {
     // the contact mark beside +0x2B's: stage A's sequence-gated object, stage E's size-cycle actor (set outside,
     // cleared after every running frame), stage L's solid push-out, stage D's support and slope reactions (the mark
     // that they leave on an object); stage L's object pairs and stage D's part walks and slope push write it on a
-    // contact
+    // contact; stage D's object passes leave it on a list object
     FIELD(u8, contact_mark_29, 0x29)
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U call it: actors compare their tag with it

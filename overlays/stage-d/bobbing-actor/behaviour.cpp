@@ -156,7 +156,7 @@ Answer bobbing_actor_behaviour() {
         BLOCK(0x80136028, 2);
         if (v1 != gate_207_with_DA) goto gate_2A;
         BLOCK(0x80136030, 5);
-        if (scratch_1F8000D0->z() < limit_11000) goto back;
+        if (scratch_1F8000D0->half_0A() < limit_11000) goto back;  // the s16 at 0x1F8000DA
     gate_2A:
         BLOCK(0x8013606C, 6);
         if (!(u32(main_actor->zone()) < gate_2A_from)) goto back;

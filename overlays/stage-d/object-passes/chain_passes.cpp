@@ -5,7 +5,7 @@
 namespace stage_d_passes {
 namespace {
 
-constexpr Table<u32> list_0_cases{0x801093C8}, list_1_cases{0x80109488};
+constexpr Table<u32> list_0_handlers{0x801093C8}, list_1_handlers{0x80109488};
 constexpr int list_0_types = 48, list_1_types = 102;
 constexpr int first_walked_part = 2;
 constexpr int flags_value = 2;  // written to a list object's +0x00 when resident_80022F04 answers nonzero
@@ -36,7 +36,7 @@ Answer chain_against_list_0() {
         chain = primary_object_ptr, s3 = scratchpad;
         if (!chain) goto finish;
         BLOCK(0x8011373C, 2);
-        s4 = list_0_cases;
+        s4 = list_0_handlers;
         do {
             JOIN(0x80113744, 5);
             if (!takes_part(chain)) goto next_record;
@@ -51,7 +51,7 @@ Answer chain_against_list_0() {
                 v0 = scratchpad;
                 if (u32(type = object->type_02()) >= list_0_types) goto next;
                 BLOCK(0x801137C0, 6);
-                JUMP_OUT(list_0_cases[type])
+                JUMP_OUT(list_0_handlers[type])
                 CASE(0x801137D8, 4) {
                     CALL(resident_8002192C(chain, object, 0), 0x801137E8, 2);
                     v0 = scratchpad;
@@ -148,7 +148,7 @@ Answer chain_against_list_1() {
                 BLOCK(0x801139A8, 5);
                 if (u32(type = object->type_02()) >= list_1_types) goto list_step;
                 BLOCK(0x801139BC, 8);
-                JUMP_OUT(list_1_cases[type])
+                JUMP_OUT(list_1_handlers[type])
                 CASE(0x801139DC, 4) {
                     if (record->byte_02() == 0) goto support_case;
                     BLOCK(0x801139EC, 4);

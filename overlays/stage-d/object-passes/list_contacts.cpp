@@ -6,7 +6,7 @@
 namespace stage_d_passes {
 namespace {
 
-constexpr Table<u32> handler_cases{0x80109640};
+constexpr Table<u32> jump_table{0x80109640};
 constexpr int handler_types = 18;
 constexpr int first_walked_part = 2;
 constexpr int part_3_mark = 0x81;
@@ -62,7 +62,7 @@ Answer acting_against_list_b() {
             BLOCK(0x80113E54, 5);
             if (u32(type = object->type_02()) >= handler_types) goto next;
             BLOCK(0x80113E68, 7);
-            JUMP(handler_cases[type])
+            JUMP(jump_table[type])
             CASE(0x80113E84, 4) {
                 CALL(test_support_contact(acting, object, object->part(2)), 0x80113E94, 2);
                 if (answer) {

@@ -6,7 +6,7 @@
 namespace stage_d_passes {
 namespace {
 
-constexpr Table<u32> pair_cases{0x80109098};
+constexpr Table<u32> pair_handlers{0x80109098};
 constexpr int last_pair_type = 16;
 constexpr int skipped_flags = 2, skipped_bit_3 = 0x08;  // a list-0 object's flags
 constexpr int reacting_type = 3;
@@ -101,7 +101,7 @@ Answer list_0_against_list_1() {
                 v0 = scratchpad;
                 if (u32(type = other->type_02()) > last_pair_type) goto next;
                 BLOCK(0x80112CF4, 8);
-                JUMP_OUT(pair_cases[type])
+                JUMP_OUT(pair_handlers[type])
                 CASE(0x80112D14, 3) {
                     CALL(test_parts_2_and_3(object_a, other), 0x80112D20, 2);
                     v0 = scratchpad;
@@ -172,7 +172,7 @@ Answer list_0_against_list_1() {
                              0x80112E6C, 2);
                         if (!answer) goto next_part;
                         BLOCK(0x80112E74, 6);
-                        other->contact() = 1;
+                        other->contact_mark_29() = 1;
                         CALL(measure_turn(object_a->heading()), 0x80112E8C, 2);
                         other->turn_result() = answer;
                         goto loop_tail;

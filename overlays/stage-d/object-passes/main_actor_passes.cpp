@@ -144,7 +144,7 @@ Answer main_actor_over_second_list() {
             BLOCK(0x801133DC, 7);
             JUMP(second_list_cases[index])
             CASE(0x801133F8, 5) {
-                object->contact() = 0;
+                object->contact_mark_29() = 0;
                 if (actor->riding()) {
                     BLOCK(0x8011340C, 4);
                     if (support_object_ptr != object) goto next;
@@ -158,7 +158,7 @@ Answer main_actor_over_second_list() {
                 BLOCK(0x8011344C, 2);
                 if (answer != marking_answer) goto next;
                 BLOCK(0x80113454, 5);
-                object->contact() = 1;
+                object->contact_mark_29() = 1;
                 if (at<s16>(support_part_code.address) == 0) goto next;
                 BLOCK(0x80113468, 2);
                 support_part_code = part_2_support;
@@ -170,7 +170,7 @@ Answer main_actor_over_second_list() {
                 CALL(resolve_platform_contact(actor, object, object->part(3)), 0x80113494, 2);
                 if (answer != marking_answer) goto next;
                 BLOCK(0x8011349C, 6);
-                object->contact() = part_3_mark;
+                object->contact_mark_29() = part_3_mark;
                 if (at<s16>(support_part_code.address) == 0) goto next;
                 BLOCK(0x801134B4, 2);
                 support_part_code = part_3_support;
@@ -190,18 +190,18 @@ Answer main_actor_over_second_list() {
             }
             CASE(0x80113504, 6) {
                 a2 = object->part(1);
-                object->contact() = 0;  // as the call is made
+                object->contact_mark_29() = 0;  // as the call is made
                 CALL(contact_tilted_box(actor, object, a2, 1), 0x8011351C, 2);
                 if (answer != marking_answer) goto part_0_test;
                 BLOCK(0x80113524, 2);
-                object->contact() = 1;
+                object->contact_mark_29() = 1;
                 goto next;
             part_0_test:
                 BLOCK(0x8011352C, 4);
                 CALL(contact_tilted_box(actor, object, object->part(0), 0), 0x8011353C, 2);
                 if (answer != marking_answer) goto parts_done;
                 BLOCK(0x80113544, 2);
-                object->contact() = 1;
+                object->contact_mark_29() = 1;
             parts_done:
                 JOIN(0x8011354C, 2);
                 goto next;
@@ -237,7 +237,7 @@ Answer main_actor_over_second_list() {
                     CALL(resident_80022E04(actor, object, part), 0x801135F8, 2);
                     if (!answer) goto next_part;
                     BLOCK(0x80113600, 5);
-                    object->contact() = 1;
+                    object->contact_mark_29() = 1;
                     CALL(measure_turn(actor->heading()), 0x80113614, 2);
                     object->turn_result() = answer;
                     goto no_action;

@@ -7,6 +7,7 @@ namespace stage_d_passes {
 namespace {
 
 constexpr int b0_type_6 = 6, b1_type_16 = 16, b1_type_50 = 50;
+constexpr int b0_byte_0C = 9;  // the value of +0x0C that a list-B0 candidate needs
 constexpr int found_mark = 2;
 
 constexpr Ref<ListObject> object{s0};
@@ -29,7 +30,7 @@ Answer search_reach() {
             JOIN(0x80111178, 9);
             if (!take_taking_part(b0_entry, object)) goto next;
             BLOCK(0x8011119C, 4);
-            if (object->class_0C() != class_9) goto next;
+            if (object->byte_0C() != b0_byte_0C) goto next;
             BLOCK(0x801111AC, 4);
             if (object->type_02() != b0_type_6) goto next;
             BLOCK(0x801111BC, 4);

@@ -10,7 +10,7 @@ constexpr Place contact_object_ptr = mem.u32(0x1F800080), contact_kind = acting.
                 push_value = acting.s16(0x152), offset_value = acting.s16(0x156);
 constexpr Record p2 = record(20), p3 = record(21), p4 = record(22);
 
-Values handler_case(int type, Address block) {
+Values handler_for(int type, Address block) {
     return {listed(list_1b, {first, second}),
             active(first, type),
             active(second, 0),
@@ -23,7 +23,7 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
     play({"stage-d-05",
           acting_against_list_b,
           {acting},
-          {handler_case(3, 0x80113F84), {first.s16(0x80), 30}, {acting.s16(0x80), 20}}},
+          {handler_for(3, 0x80113F84), {first.s16(0x80), 30}, {acting.s16(0x80), 20}}},
          {
              {"part 1's x less the radius not below the x",
               {{p2.s32(0x2C), 530}, {acting.s16(0x2E), 500}},
@@ -43,7 +43,7 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
               third},
              {"not while +0x147 is set", {acting.u8(0x147), 1}, {resident_80024BD8, 1}, {etc}, {contact_kind, 0}},
          });
-    play({"stage-d-05", acting_against_list_b, {acting}, handler_case(5, 0x80113E84)},
+    play({"stage-d-05", acting_against_list_b, {acting}, handler_for(5, 0x80113E84)},
          {
              {"part 3",
               {first.u16(0x60), 2},
@@ -56,7 +56,7 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
               {test_support_contact},
               {{byte_15C, 0}, {contact_kind, 1}, {first.u8(0x29), 1}}},
          });
-    play({"stage-d-05", acting_against_list_b, {acting}, {handler_case(7, 0x8011402C), {first.u8(8), 5}}},
+    play({"stage-d-05", acting_against_list_b, {acting}, {handler_for(7, 0x8011402C), {first.u8(8), 5}}},
          {
              {"the parts from 2 while their state +0x16 is not above 0",
               {p4.s16(0x16), 1},
@@ -72,7 +72,7 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
               {{resident_80024BD8, acting, first, p3}},
               {{contact_kind, 5}, {byte_15C, 1}, {contact_object_ptr, first}}},
          });
-    play({"stage-d-05", acting_against_list_b, {acting}, {handler_case(0, 0x80114088), {contact_object_ptr, third}}},
+    play({"stage-d-05", acting_against_list_b, {acting}, {handler_for(0, 0x80114088), {contact_object_ptr, third}}},
          {
              {"no handler", {}, {}, {}, {object_pass_cursor, 0}, third},
              {"an empty list", {mem.u8(list_1b.count), 0}, {}, {}, {object_pass_cursor, 0}, third},

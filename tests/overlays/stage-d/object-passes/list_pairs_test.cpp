@@ -10,14 +10,14 @@ constexpr Address resolve_obstacle_contact = 0x80111620, resident_80023D48 = 0x8
                   resident_8002423C = 0x8002423C, resident_turn_direction = 0x80077768, resident_80023A04 = 0x80023A04;
 constexpr Record fourth = record(5);
 
-Values pair_case(int type, Address block) { return {mem.u32(0x80109098 + 4 * type), block}; }
+Values pair_handler(int type, Address block) { return {mem.u32(0x80109098 + 4 * type), block}; }
 /// The reaction state of a list-0 object of type 3, after a contact at angle 0x1230.
 const Values reacting{{acting.u8(0), {3, 0, 3, 0, 2, 0, 0}}, {acting.u8(0x2B), 0x23}};
 
 TEST(ListPairs, List0AgainstList1ByType) {
     const Values given{
-        listed(list_0, {acting}), listed(list_1, {first, second}), active(acting, 3),        active(first, 2),
-        active(second, 4),        pair_case(2, 0x80112D48),        pair_case(4, 0x80112DE4), {first.u32(0xC0), part},
+        listed(list_0, {acting}), listed(list_1, {first, second}), active(acting, 3),           active(first, 2),
+        active(second, 4),        pair_handler(2, 0x80112D48),     pair_handler(4, 0x80112DE4), {first.u32(0xC0), part},
         {angle, 0x1230}};
     play({"stage-d-05", list_0_against_list_1, {}, given},
          {
@@ -59,7 +59,7 @@ TEST(ListPairs, PartTestsEndTheWalkOnlyOnAContact) {
     const Values given{
         listed(list_0, {acting}), listed(list_1, {first, second}),  active(acting, 3),         active(first, 1),
         active(second, 1),        {first.u32(0xC0), {part, third}}, {second.u32(0xC0), fourth}};
-    const Values one_part = pair_case(1, 0x80112D28), two_parts = pair_case(1, 0x80112DAC);
+    const Values one_part = pair_handler(1, 0x80112D28), two_parts = pair_handler(1, 0x80112DAC);
     play({"stage-d-05", list_0_against_list_1, {}, given},
          {
              {"one part, no contact: the next object",
@@ -88,8 +88,8 @@ TEST(ListPairs, PartTestsEndTheWalkOnlyOnAContact) {
 TEST(ListPairs, ThePartWalkTestsTheSecondToLastPartWithResident80023D48) {
     constexpr Record p2 = record(20), p3 = record(21), p4 = record(22);
     const Values given{
-        listed(list_0, {acting}), listed(list_1, {first}), active(acting, 3),           active(first, 9),
-        pair_case(9, 0x80112DF8), {first.u8(8), 4},        {first.u32(0xC8), {p2, p3}}, {acting.s16(0x56), 77}};
+        listed(list_0, {acting}),    listed(list_1, {first}), active(acting, 3),           active(first, 9),
+        pair_handler(9, 0x80112DF8), {first.u8(8), 4},        {first.u32(0xC8), {p2, p3}}, {acting.s16(0x56), 77}};
     play({"stage-d-05", list_0_against_list_1, {}, given},
          {
              {"four parts: part 2 is the last but one", {}, {}, {{resident_80023D48, acting, first, p2, 1}}},
@@ -193,7 +193,7 @@ TEST(ListPairs, PairsWithinList0) {
               {},
               {{resident_80023A04, first, acting, 0}, {resident_80023A04, second, acting, 0}},
               {{outer_pass_cursor, 0}, {object_pass_cursor, 0}}},
-             {"a pair of type-8 objects meets nothing",
+             {"a pair of type-8 objects is passed over",
               {first.u8(2), 8},
               {},
               {{resident_80023A04, second, acting, 0}, {resident_80023A04, second, first, 0}}},

@@ -7,7 +7,7 @@ constexpr Record actor{0x800E7E80};
 constexpr Address main_actor_over_first_list = 0x801130C4, main_actor_over_second_list = 0x8011334C,
                   resident_8001F40C = 0x8001F40C, resident_8001FDB4 = 0x8001FDB4, resident_8004ED94 = 0x8004ED94,
                   resolve_platform_contact = 0x80111E18, contact_tilted_box = 0x8010F390;
-constexpr Place progress_800BF9E5 = mem.u8(0x800BF9E5), contact_mode = actor.u8(0x144),
+constexpr Place progress_800BF9E5 = mem.u8(0x800BF9E5), reaction_gate = actor.u8(0x144),
                 support_part_code = mem.u16(0x1F80018E);
 
 Values first_case(int type, Address block) {
@@ -31,12 +31,12 @@ TEST(MainActorPasses, TheFirstListsResidentContact) {
               {{resident_8001F40C, actor, first, 1}, {resident_8004ED94, 42, 65}},
               {knocked_back, {object_pass_cursor, 0}}},
              {"progress_800BF9E5 at 6 makes the special reaction",
-              {{progress_800BF9E5, 6}, {contact_mode, 1}},
+              {{progress_800BF9E5, 6}, {reaction_gate, 1}},
               {resident_8001F40C, 1},
               {resident_8001F40C, {resident_8001FDB4, first, -32767, 16, 32}},
               {{actor.u8(0), 0}, {object_pass_cursor, 0}}},
              {"a result of 2 is knocked back without resident_8001FDB4",
-              {{progress_800BF9E5, 6}, {contact_mode, 1}},
+              {{progress_800BF9E5, 6}, {reaction_gate, 1}},
               {resident_8001F40C, 2},
               {resident_8001F40C},
               knocked_back},
