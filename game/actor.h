@@ -266,6 +266,8 @@ struct Actor : Record {
     FIELD(u8, byte_07, 0x07)        // where its role is not known
     FIELD(u8, sub_state_07, 0x07)   // stage A's actor event phase: the last of its sub-state bytes +4 to +7
     FIELD(u8, further_state, 0x07)  // stage I's travel state: the further state byte
+    // stage D's sloped object placement and platform contact: the per-routine sub-state
+    FIELD(u8, per_routine_sub_state, 0x07)
     // a state byte: stage O's button choice step with move outcomes, stages E, H and Z; the last of the main actor's
     // state bytes +4 to +7 that stage B's lift and stage Z's carriers write
     FIELD(u8, state_byte_07, 0x07)

@@ -15,9 +15,9 @@ struct CylinderObject : Actor {
 
 constexpr int circle_radius = 110;  // of the moving centre about the link point
 constexpr int push_margin = 20;     // farther than the summed radii less this, the actor is pushed out sideways
-constexpr u8 plain_state = 15;      // the main actor's state in which it has no height allowance
+constexpr u8 plain_state = 15;      // the actor's state that selects no height allowance and the plain y placement
 
-/// The height allowances: none in state 15, the smaller ones (36 and 55) while the actor's +0x17E is negative.
+/// The height allowances: none in state 15, the smaller ones (36 and 55) while the actor's flag bits are negative.
 constexpr s32 no_allowance = 0, small_allowance = 36, full_allowance = 72;
 constexpr s32 small_low_side_allowance = 55,
               full_low_side_allowance = 110;  // the low-y side: the larger pair of allowances
@@ -71,7 +71,7 @@ Answer contact_circling_cylinder() {
         if (actor->state() != plain_state) {
             BLOCK(0x8010ED68, 4);
             allowance = full_allowance;
-            if (actor->half_17E() < 0) {
+            if (actor->flag_bits() < 0) {
                 BLOCK(0x8010ED78, 1);
                 allowance = small_allowance;
             }
@@ -115,7 +115,7 @@ Answer contact_circling_cylinder() {
             CALL(resident_sin(angle), 0x8010EECC, 15);
             actor->x() = centre_x + px;
             actor->z() = centre_z - fixed_mul(reach_sum(actor, object), v0);
-            actor->half_44() = 0;
+            actor->speed() = 0;
             v0 = Contact::sideways;
             goto finish;
         }
@@ -150,7 +150,7 @@ Answer contact_circling_cylinder() {
             if (actor->state() != plain_state) {
                 BLOCK(0x8010EF98, 4);
                 v1 = full_low_side_allowance;
-                if (actor->half_17E() < 0) {
+                if (actor->flag_bits() < 0) {
                     BLOCK(0x8010EFA8, 1);
                     v1 = small_low_side_allowance;
                 }
@@ -210,7 +210,7 @@ Answer contact_linked_cylinder() {
         if (actor->state() != plain_state) {
             BLOCK(0x8010F0E4, 4);
             allowance = full_allowance;
-            if (actor->half_17E() < 0) {
+            if (actor->flag_bits() < 0) {
                 BLOCK(0x8010F0F4, 1);
                 allowance = small_allowance;
             }
@@ -251,7 +251,7 @@ Answer contact_linked_cylinder() {
             JOIN(0x8010F210, 3);
             CALL(resident_sin(angle), 0x8010F21C, 17);
             actor->x() = u16(link->x()) + px;
-            actor->half_44() = 0;
+            actor->speed() = 0;
             actor->z() = u16(link->z()) - fixed_mul(reach_sum(actor, object), v0);
             v0 = Contact::sideways;
             goto finish;
@@ -283,7 +283,7 @@ Answer contact_linked_cylinder() {
             if (actor->state() != plain_state) {
                 BLOCK(0x8010F2D8, 4);
                 v1 = full_low_side_allowance;
-                if (actor->half_17E() < 0) {
+                if (actor->flag_bits() < 0) {
                     BLOCK(0x8010F2E8, 1);
                     v1 = small_low_side_allowance;
                 }

@@ -11,7 +11,7 @@ struct Platform : Actor {
     static constexpr u16 can_be_stood_on = 2;   // in `platform_flags`: the object can be recorded as stood on
     static constexpr u8 state_change_from = 2;  // a `byte_5E` below this: no state change after a push-out
     FIELD(u16, platform_flags, 0x60)
-    FIELD(Ptr<Part>, linked_record, 0xC4)
+    FIELD(Ptr<Link>, linked_record, 0xC4)
 };
 
 constexpr int least_push = 3;        // a smaller horizontal penetration is always resolved sideways
@@ -80,7 +80,7 @@ Answer resolve_platform_contact() {
                 JOIN(0x80112054, 12);
                 record->state() = push_out_state;
                 record->sub_state() = 0;
-                record->byte_07() = 0;
+                record->per_routine_sub_state() = 0;
                 record->direction_byte() = to_byte_angle(contact_angle);
             }
             goto finish;
@@ -102,7 +102,7 @@ Answer resolve_platform_contact() {
                 support_object_ptr = platform;
                 link_record_x = link->x();
                 link_record_z = link->z();
-                v1 = (u16(platform->linked_record()->heading()) + quarter_turn) & angle_mask;
+                v1 = (u16(platform->linked_record()->angle_0A()) + quarter_turn) & angle_mask;  // the object's heading
                 scratch_1F80018C = v1;
                 scratch_1F800196 = v1;
             }

@@ -10,7 +10,7 @@ namespace {
 struct SlopedObject : Actor {
     static constexpr u8 byte_29_value = 4;  // written to its +0x29 beside the negated z offset
     FIELD(s16, record_offset, 0x44)         // the record's z offset from the link point, negated
-    TABLE(Ptr<Part>, end_record, 0xC0)      // its words +0xC8 and +0xCC: the two end records of the wide band
+    TABLE(Ptr<Link>, end_record, 0xC0)      // its words +0xC8 and +0xCC: the two end records of the wide band
 };
 
 /// The mode m (+0x16B): bit 0 clamps the z offset to a band; 3 takes the wide band and the end's height; 1 enables
@@ -26,7 +26,7 @@ struct BandCode {
 
 constexpr int end_index_2 = 2, end_index_3 = 3;  // the end index s: 2 for a negative z offset, else 3
 constexpr int target_less = 100;                 // taken off the target height outside mode 3
-constexpr u8 value_0x46 = 0x46, blocking_value = 20, code_0x41 = 0x41, state_14 = 14;
+constexpr u8 value_0x46 = 0x46, blocking_value = 20, value_0x41 = 0x41, state_14 = 14;
 
 /// a0 the record, a1 the object that it stands on, a2 that object's link, whose +0x08 is the tilt angle and +0x0A
 /// the turn angle.
@@ -119,11 +119,11 @@ Answer place_on_sloped_object() {
             BLOCK(0x80111DB4, 14);
             scratch_1F800196 = record->heading_140();
             v1 = record->kind_active_byte();
-            record->code_61() = code_0x41;
+            record->byte_61() = value_0x41;
             record->main_state() = 1;
             record->state() = state_14;
             record->sub_state() = 0;
-            record->byte_07() = 0;
+            record->per_routine_sub_state() = 0;
             record->byte_146() = 0;
             record->kind_active_byte() = v1 | 4;
         }

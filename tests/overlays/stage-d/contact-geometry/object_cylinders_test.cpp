@@ -3,8 +3,8 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place state = mover.u8(5), half_44 = mover.u16(0x44), half_4A = mover.s16(0x4A), byte_78 = mover.u8(0x78),
-                flags_145 = mover.u8(0x145), code_16A = mover.u8(0x16A), half_17E = mover.s16(0x17E),
+constexpr Place state = mover.u8(5), speed = mover.u16(0x44), half_4A = mover.s16(0x4A), byte_78 = mover.u8(0x78),
+                flags_145 = mover.u8(0x145), code_16A = mover.u8(0x16A), flag_bits = mover.s16(0x17E),
                 armed = object.u8(0x46);
 
 /// Radii 40 and 60; heights overlap while dy lies in -128..248 with the full allowance of 72.
@@ -16,7 +16,7 @@ Values cylinder(int dx, int dy) {
             {x, 1000 + dx},
             {y, 2000 + dy},
             {z, 3000},
-            {half_44, 5},
+            {speed, 5},
             {state, 3}};
 }
 
@@ -28,13 +28,13 @@ const Rows cylinder_rows = {
      cylinder(81, 0),
      {},
      {etc, {resident_turn_direction, any, 0, 0}, {math::cos, 0}, {math::sin, 0}},
-     only({{x, 1100}, {half_44, 0}}),
+     only({{x, 1100}, {speed, 0}}),
      1},
     {"pushed out the other way",
      cylinder(81, 0),
      {resident_turn_direction, 1},
      {etc, {math::cos, 2048}, {math::sin, 2048}},
-     only({{x, 900}, {half_44, 0}}),
+     only({{x, 900}, {speed, 0}}),
      1},
     {"at the push margin", cylinder(80, 0), {}, {etc}, only({{y, 2248}, {high_y_mark, 4}}), 3},
     {"top of the window", cylinder(0, 248), {}, {etc}, only({{y, 2248}, {high_y_mark, 4}}), 3},
@@ -66,7 +66,7 @@ const Rows cylinder_rows = {
      only({y, 1800}),
      2},
     {"plain state", {cylinder(0, -1), {state, 15}}, {}, {etc}, only({{code_16A, 2}, {y, 1800}}), 2},
-    {"small allowance", {cylinder(0, -1), {half_17E, -1}}, {}, {etc}, only({{code_16A, 2}, {y, 1795}}), 2},
+    {"small allowance", {cylinder(0, -1), {flag_bits, -1}}, {}, {etc}, only({{code_16A, 2}, {y, 1795}}), 2},
 };
 
 TEST(ObjectCylinder, AtTheLinkPoint) {

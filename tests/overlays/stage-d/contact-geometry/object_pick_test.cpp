@@ -18,7 +18,7 @@ TEST(ObjectPick, TakesTheFirstAcceptingObject) {
               {},
               only()},
              {"accepted with turn answer 0",
-              {angle, 0x321},
+              {contact_angle, 0x321},
               {resident_80022F04, 1},
               {{resident_80022F04, object, mover},
                {resident_turn_direction, 0, 0x321, 0},

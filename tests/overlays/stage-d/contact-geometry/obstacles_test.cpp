@@ -17,7 +17,7 @@ Values obstacle(int dx, int dy) {
             {mover.s16(0x60), 0x456}};
 }
 
-const Values pushed = {{angle, 0}, {x, 1100}, {z, 3000}};
+const Values pushed = {{contact_angle, 0}, {x, 1100}, {z, 3000}};
 
 TEST(Obstacle, ResolvesAlongTheSmallerPenetration) {
     play({"stage-d", 0x80111620, {mover, object, link, 0}, {}, {math::atan2, 0}},
@@ -43,13 +43,13 @@ TEST(Obstacle, ResolvesAlongTheSmallerPenetration) {
               obstacle(0, 200),
               {},
               {math::isqrt, math::atan2},
-              only({{angle, 0}, {fine_y, 2300 << 16}}),
+              only({{contact_angle, 0}, {fine_y, 2300 << 16}}),
               3},
              {"p equal to e, dy negative",
               obstacle(0, -120),
               {},
               {etc},
-              only({{angle, 0}, {byte_29, 1}, {fine_y, 1780 << 16}}),
+              only({{contact_angle, 0}, {byte_29, 1}, {fine_y, 1780 << 16}}),
               2},
              {"dy = -221", obstacle(0, -221), {}, {etc}, only(), 0},
              {"dy = 301", obstacle(0, 301), {}, {etc}, only(), 0},
@@ -57,7 +57,7 @@ TEST(Obstacle, ResolvesAlongTheSmallerPenetration) {
               {obstacle(-70, 0), {object.u8(3), 5}},
               {},
               {etc, {math::atan2, 0, 0}, etc},
-              only({{angle, 0}, {x, 1030}, {z, 3000}}),
+              only({{contact_angle, 0}, {x, 1030}, {z, 3000}}),
               1},
          });
 }
@@ -70,9 +70,14 @@ TEST(Obstacle, LooksOneStepAhead) {
               obstacle(90, 0),
               {},
               {{math::cos, 0}, {math::sin, 0}, {math::isqrt, 10000}, etc},
-              only({{angle, 0}, {x, 1090}, {z, 3000}}),
+              only({{contact_angle, 0}, {x, 1090}, {z, 3000}}),
               1},
-             {"height set with t > 0", obstacle(-10, 195), {}, {etc}, only({{angle, 0}, {fine_y, 2295 << 16}}), 3},
+             {"height set with t > 0",
+              obstacle(-10, 195),
+              {},
+              {etc},
+              only({{contact_angle, 0}, {fine_y, 2295 << 16}}),
+              3},
          });
 }
 
@@ -119,7 +124,7 @@ TEST(Obstacle, TheFlowControllersEntryRunsOnWithTheRegistersAndFrameItFinds) {
               found_at_entry(100, 150, 250),
               {},
               {{math::atan2, 0, 100}, {math::cos, 0, with(scratchpad_base)}, {math::sin, 0, with(scratchpad_base)}},
-              only({restored, {angle, 0}, {x, 1025}, {z, 2997}}),
+              only({restored, {contact_angle, 0}, {x, 1025}, {z, 2997}}),
               1},
              {"turned when +0x0C is 2",
               {found_at_entry(100, 150, 250), {mover.u8(0x0C), 2}},
@@ -131,13 +136,13 @@ TEST(Obstacle, TheFlowControllersEntryRunsOnWithTheRegistersAndFrameItFinds) {
               found_at_entry(400, 150, 250),
               {},
               {math::atan2},
-              only({restored, {angle, 0}, {fine_y, 2390 << 16}}),
+              only({restored, {contact_angle, 0}, {fine_y, 2390 << 16}}),
               3},
              {"t = 0: result 2 and +0x29 set",
               found_at_entry(400, 0, 0),
               {},
               {math::atan2},
-              only({restored, {angle, 0}, {byte_29, 1}, {fine_y, 1990 << 16}}),
+              only({restored, {contact_angle, 0}, {byte_29, 1}, {fine_y, 1990 << 16}}),
               2},
          });
 }

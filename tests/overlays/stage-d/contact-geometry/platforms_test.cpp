@@ -24,9 +24,9 @@ Values platform(int dx, int dy) {
             {second.s16(0x0A), 3100}};
 }
 
-const Values pushed = {{angle, 0}, {x, 1100}, {z, 3000}, {turn_code, 2}};
-const Values on_high_y_end = {{angle, any}, {high_y_mark, 4}, {fine_y, 2320 << 16}};
-const Values on_low_y_end = {{angle, any}, {fine_y, 1800 << 16}};
+const Values pushed = {{contact_angle, 0}, {x, 1100}, {z, 3000}, {turn_code, 2}};
+const Values on_high_y_end = {{contact_angle, any}, {high_y_mark, 4}, {fine_y, 2320 << 16}};
+const Values on_low_y_end = {{contact_angle, any}, {fine_y, 1800 << 16}};
 
 TEST(Platform, ResolvesSidewaysOrVertically) {
     play({"stage-d", 0x80111E18, {mover, object, link}, {}, {math::atan2, 0}},
@@ -59,7 +59,7 @@ TEST(Platform, ResolvesSidewaysOrVertically) {
               {platform(0, 220), {scratch_1F800098, 1}},
               {},
               {etc},
-              only({angle, any}),
+              only({contact_angle, any}),
               3},
              {"set against the low-y end",
               platform(0, -150),
@@ -71,7 +71,7 @@ TEST(Platform, ResolvesSidewaysOrVertically) {
               {platform(0, -150), {flags_145, 1}},
               {},
               {math::isqrt, math::atan2},
-              only({angle, any}),
+              only({contact_angle, any}),
               0},
          });
 }

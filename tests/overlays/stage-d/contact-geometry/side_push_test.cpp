@@ -13,7 +13,7 @@ Values pair_at(int reach_distance) {
             {mover.u16(0x140), 100},
             {object.s16(0x2E), 1000},
             {object.s16(0x36), 3000},
-            {distance, reach_distance},
+            {contact_distance, reach_distance},
             {x, 1200},
             {z, 3000},
             {object_gate_byte, 1}};
@@ -22,35 +22,35 @@ Values pair_at(int reach_distance) {
 const Values in_handling_range = {contact_byte, 1};
 
 TEST(SidePush, MarksTheSideAndPushesOut) {
-    play(
-        {"stage-d", 0x80111304, {mover, object}, {}, {resident_8002300C, 1}},
-        {
-            {"out of handling range",
-             pair_at(0),
-             {resident_8002300C, 0},
-             {{resident_8002300C, mover, object, 240}},
-             only(),
-             1},
-            {"D = S + 60", pair_at(160), {}, {resident_8002300C}, only({contact_byte, 2}), 1},
-            {"D = S + 61", pair_at(161), {}, {resident_8002300C}, only(in_handling_range), 2},
-            {.name = "D = S: pushed out",
-             .given = pair_at(100),
-             .calls = {resident_8002300C, {math::cos, 2048}, {math::sin, 2048}},
-             .holds = only({{contact_byte, 2}, {x, 900}, {z, 3000}}),
-             // the sum and the distance once for both tests; the radii again after each call, then x before z
-             .accesses = {etc, load(object_gate_byte), load(mover.u16(0x80)), load(object.u16(0x80)), load(distance),
-                          store(contact_byte, 2), load(angle), math::cos, load(mover.u16(0x80)), load(object.u16(0x80)),
-                          load(angle), math::sin, load(mover.u16(0x80)), load(object.u16(0x80)), load(object.u16(0x2E)),
-                          store(x, 900), load(object.u16(0x36)), store(z, 3000), etc}},
-            {"D = S + 1", pair_at(101), {}, {resident_8002300C}, only({contact_byte, 2}), 1},
-            // the object's z is an unsigned half, so the answer is the new z without a sign
-            {"D = S, the object's z 0x9000",
-             {pair_at(100), {object.u16(0x36), 0x9000}, {angle, 0}},
-             {},
-             {resident_8002300C, {math::cos, 2048}, {math::sin, 2048}},
-             only({{contact_byte, 2}, {x, 900}, {z, 0x9000}}),
-             0x9000},
-        });
+    play({"stage-d", 0x80111304, {mover, object}, {}, {resident_8002300C, 1}},
+         {
+             {"out of handling range",
+              pair_at(0),
+              {resident_8002300C, 0},
+              {{resident_8002300C, mover, object, 240}},
+              only(),
+              1},
+             {"D = S + 60", pair_at(160), {}, {resident_8002300C}, only({contact_byte, 2}), 1},
+             {"D = S + 61", pair_at(161), {}, {resident_8002300C}, only(in_handling_range), 2},
+             {.name = "D = S: pushed out",
+              .given = pair_at(100),
+              .calls = {resident_8002300C, {math::cos, 2048}, {math::sin, 2048}},
+              .holds = only({{contact_byte, 2}, {x, 900}, {z, 3000}}),
+              // the sum and the distance once for both tests; the radii again after each call, then x before z
+              .accesses = {etc, load(object_gate_byte), load(mover.u16(0x80)), load(object.u16(0x80)),
+                           load(contact_distance), store(contact_byte, 2), load(contact_angle), math::cos,
+                           load(mover.u16(0x80)), load(object.u16(0x80)), load(contact_angle), math::sin,
+                           load(mover.u16(0x80)), load(object.u16(0x80)), load(object.u16(0x2E)), store(x, 900),
+                           load(object.u16(0x36)), store(z, 3000), etc}},
+             {"D = S + 1", pair_at(101), {}, {resident_8002300C}, only({contact_byte, 2}), 1},
+             // the object's z is an unsigned half, so the answer is the new z without a sign
+             {"D = S, the object's z 0x9000",
+              {pair_at(100), {object.u16(0x36), 0x9000}, {contact_angle, 0}},
+              {},
+              {resident_8002300C, {math::cos, 2048}, {math::sin, 2048}},
+              only({{contact_byte, 2}, {x, 900}, {z, 0x9000}}),
+              0x9000},
+         });
 }
 
 TEST(SidePush, NotesTheSideOfTheHeading) {

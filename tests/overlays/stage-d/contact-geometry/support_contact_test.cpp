@@ -3,21 +3,21 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place margin_word = mem.s32(0x1F800088), radius_plus_30 = mover.s16(0x152),
-                height_difference = mover.s16(0x156);
+constexpr Place radius_margin = mem.s32(0x1F800088), height_difference = mover.s16(0x156);
+constexpr Place half_152 = mover.s16(0x152);  // written with the object's radius plus 30
 
 /// The reference point at (dx, dy) from the link point (1000, 2000, 3000); the record's y at dy_record from it.
 Values support(int dx, int dy, int dy_record = 0) {
     return {link_at(1000, 2000, 3000),
             {object.s16(0x80), 50},
-            {margin_word, 10},
+            {radius_margin, 10},
             {mover.s16(0x68), 5},
             {mover.s16(0x14C), {1000 + dx, 2000 + dy, 3000}},
             {y, 2000 + dy_record}};
 }
 
 Values contact(int height) {
-    return {{contact_part_ptr, link}, {object_pass_cursor, 1}, {radius_plus_30, 80}, {height_difference, height}};
+    return {{contact_part_ptr, link}, {object_pass_cursor, 1}, {half_152, 80}, {height_difference, height}};
 }
 
 TEST(SupportContact, TestsTheReferencePoint) {
@@ -36,7 +36,7 @@ TEST(SupportContact, TestsTheReferencePoint) {
          .holds = only(contact(0)),
          .result = 1,
          // the window's extent once, before the two heights
-         .accesses = {etc, load(margin_word), load(mover.u16(0x68)), load(mover.u16(0x14E)), load(link.u16(0x30)),
+         .accesses = {etc, load(radius_margin), load(mover.u16(0x68)), load(mover.u16(0x14E)), load(link.u16(0x30)),
                       load(y), etc}},
         {"101", support(0, 101), {}, {etc}, only(), 0},
         {"-105 with h = 5", support(0, -105), {}, {etc}, only(contact(0)), 1},
