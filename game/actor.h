@@ -511,8 +511,9 @@ struct Actor : Record {
     NESTED(ShortVector, rotation, 0x54)
     // +0x54, +0x56 and +0x58 as one vector, whose address stages A, D, F, G and L hand to resident routines
     NESTED(ShortVector, halves_54, 0x54)
-    // the rotation about x, the first of the rotation halves (stage J's `rotation_x`); the kinds that know it as a
-    // roll or a tilt (stage D's point-list actor, stage B's event-step actors) declare that word in their own records
+    // the rotation about x, the first of the rotation halves (stage J's `rotation_x`; stage A's objects from 80121C2C
+    // to 801268D8 call it a rotation half and name no axis); the kinds that know it as a roll or a tilt (stage D's
+    // point-list actor, stage B's event-step actors) declare that word in their own records
     FIELD(s16, rotation_x, 0x54)
     FIELD(s16, half_54, 0x54)  // where its role is not known
     // stage B's actor kinds: the first of the angle triple; stage G's class of driver 8011B904: one of the angles
@@ -522,8 +523,9 @@ struct Actor : Record {
     FIELD(s16, half_56, 0x56)  // where its role is not known
     // stage B's circular placement: the angle; stage Z's activated object: one of its three angles
     FIELD(s16, angle_56, 0x56)
-    // the rotation about z, the last of the rotation halves (stage J's `rotation_z`); the kinds that know it as a
-    // pitch (stage B's grabber) declare that word in their own records
+    // the rotation about z, the last of the rotation halves (stage J's `rotation_z`; stage A's objects from 80121C2C
+    // to 801268D8 call it a rotation half and name no axis); the kinds that know it as a pitch (stage B's grabber)
+    // declare that word in their own records
     FIELD(s16, rotation_z, 0x58)
     FIELD(s16, half_58, 0x58)    // where its role is not known
     FIELD(s16, aim_angle, 0x58)  // stage V's aiming actor reads the main actor's as its aim angle

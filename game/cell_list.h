@@ -168,9 +168,9 @@ Answer start_edges(TriangleCorner top, TriangleCorner middle, TriangleCorner bot
 /// heading): minus the view's heading, which each caller names as its stage does.
 inline s32 view_direction(Cell<s16> heading) { return -heading; }
 
-/// The pull-back that the triangle's corners take (stage V: the apex pull-back, which all three points take): (factor x
-/// the word at 0x800A3F90 x 5) >> 16, with the factor and the word that each stage's set-up passes under its own names.
-/// One timed multiply.
+/// The pull-back that the triangle's corners take (stage V: the apex pull-back, which all three points take; stage F:
+/// the term of the view pitch that shifts the footprint): (factor x the word at 0x800A3F90 x 5) >> 16, with the factor
+/// and the word that each stage's set-up passes under its own names. One timed multiply.
 inline s32 pull_back_offset(s32 factor, Cell<s32> word_3F90) { return mul(factor, word_3F90) * 5 >> 16; }
 
 /// Where the routines that list the cells in view keep the triangle's corners in their frames.
@@ -206,8 +206,9 @@ inline void finish_corners(s32 factor_x, s32 factor_z, Cell<s32> word_3F90) {
     }
 }
 
-/// Pulls the triangle back, and turns its corners into cells corner by corner (stage V: turns the three points into
-/// cells): each corner's x is pulled back and divided, then its z.
+/// Pulls the triangle back (stage F: shifts the footprint by a term of the view pitch), and turns its corners into
+/// cells corner by corner (stage V: turns the three points into cells): each corner's x is pulled back and divided,
+/// then its z.
 inline void finish_corner_by_corner(s32 factor_x, s32 factor_z, Cell<s32> word_3F90) {
     const s32 dx = pull_back_offset(factor_x, word_3F90), dz = pull_back_offset(factor_z, word_3F90);
     const Ptr<Corner> corners[] = {corner_0, corner_1, corner_2};

@@ -125,7 +125,7 @@ struct RecordRun : Record {
     FIELD(u16, further, 2)                // records in the run after the first
     FIELD(u16, extra, 2)                  // the same, as stage I's data table calls call it
     FIELD(u16, last, 2)                   // the same, as stage G's entry routine calls it
-    FIELD(u16, record_count_less_one, 2)  // the same, as stage H's range set-up calls it
+    FIELD(u16, record_count_less_one, 2)  // the same, as stage H's range set-up and stage B's run set-up call it
     FIELD(u16, last_unit, 2)              // the same, as stage S's block range hand-off calls it
     FIELD(u16, run_length_less_one, 2)    // the same, as stage F's bank range request calls it
     FIELD(u16, unit_count_less_one, 2)    // the same, as stage E's range set-up and stage J's span set-up call it

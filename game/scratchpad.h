@@ -99,7 +99,7 @@ inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 
 /// actors.
 inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
 inline constexpr Cell<u8> scratch_1F800207{0x1F800207};  // where only its address is known
-// stage E's key range test: the key byte; set A's run and range steps and strip drawer: the area key
+// stage E's key range test: the key byte; its gate test, set A's run and range steps and strip drawer: the area key
 inline constexpr Cell<u8> key_byte{0x1F800207};
 inline constexpr Cell<u8> zone_byte{0x1F800207};     // stage E's attached object: the zone byte
 inline constexpr Cell<u8> current_zone{0x1F800207};  // stage B's grabbers and scene drawing: the current zone

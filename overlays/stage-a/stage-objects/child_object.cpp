@@ -75,8 +75,8 @@ Answer spawn_child_object() {
             child->x() = parent->point_x();
             child->y() = parent->y();
             child->z() = parent->point_z();
-            child->half_54() = 0;
-            child->half_58() = 0;
+            child->rotation_x() = 0;
+            child->rotation_z() = 0;
             child->heading() = parent->held_heading();
         }
         JOIN(0x8012484C, 4);

@@ -120,8 +120,8 @@ Answer set_up() {
     SECTION(0x801232DC) {
         BLOCK(0x801232DC, 8);
         self->kind_active_byte() = 1;
-        self->half_58() = 0;
-        self->half_54() = 0;
+        self->rotation_z() = 0;
+        self->rotation_x() = 0;
         variant = self->variant();
         if (variant >= variant_count) goto ready;
         BLOCK(0x801232FC, 7);

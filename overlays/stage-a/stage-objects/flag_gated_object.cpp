@@ -42,8 +42,8 @@ Answer flag_gated_object() {
             self->kind_active_byte() = 1;
             self->half_86() = 64;
             CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801228B0, 8);
-            self->half_58() = 0;
-            self->half_54() = 0;
+            self->rotation_z() = 0;
+            self->rotation_x() = 0;
             self->heading() = fixed_heading;
             ++self->main_state();
         }

@@ -32,9 +32,9 @@ Call measure_distance_to_ref_position(Ptr<Actor> object) {
 
 /// Answers the new main state.
 u8 set_up() {
-    self->half_58() = 0;
+    self->rotation_z() = 0;
     self->heading() = 0;
-    self->half_54() = 0;
+    self->rotation_x() = 0;
     self->trigger_byte() = 0;
     if (progress_800BFA42 & sequence_over_bit) {
         self->heading() = end_heading;

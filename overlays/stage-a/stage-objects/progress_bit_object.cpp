@@ -24,9 +24,9 @@ void set_up() {
     self->kind_active_byte() = 1;
     self->flag_2B() = 0;
     self->flag_29() = 0;
-    self->half_54() = 0;
+    self->rotation_x() = 0;
     self->heading() = 3 * quarter_turn;
-    self->half_58() = 0;
+    self->rotation_z() = 0;
     ++self->main_state();
 }
 

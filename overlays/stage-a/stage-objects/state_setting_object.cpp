@@ -28,15 +28,15 @@ void set_up() {
     self->z() = 6638;
     self->heading() = -728;
     set_halves_80_to_86(self, 940, 1880, 128, 256);
-    self->half_58() = 0;
+    self->rotation_z() = 0;
     self->trigger_byte() = 0;
     ++self->main_state();
     if (finishes()) {
         self->state() = finished;
-        self->half_54() = -quarter_turn;
+        self->rotation_x() = -quarter_turn;
     } else {
         self->kind_active_byte() = 1;
-        self->half_54() = 0;
+        self->rotation_x() = 0;
     }
 }
 

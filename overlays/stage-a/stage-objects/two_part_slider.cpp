@@ -61,8 +61,8 @@ Answer set_up_routine_body() {
         slider->half_80() = 192;
         slider->half_82() = 384;
         slider->half_86() = 256;
-        slider->half_54() = 0;
-        slider->half_58() = 0;
+        slider->rotation_x() = 0;
+        slider->rotation_z() = 0;
         slider->kind_active_byte() = 1;
         slider->half_84() = 0;
         slider->shake_timer() = 0;

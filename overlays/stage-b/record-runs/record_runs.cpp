@@ -26,7 +26,7 @@ Call set_up_run(s32 index) {
     const Ptr<RecordRun> entry = Array<RecordRun>{word(selection_table)}[index];
     const Array<SetUpRecord> records{setup_record_base_ptr};
     const s32 first = record_offset + entry->first();
-    return resident_overlay_setup(case_value, records[first], records[first + entry->run_length_less_one() + 1], 0);
+    return resident_overlay_setup(case_value, records[first], records[first + entry->record_count_less_one() + 1], 0);
 }
 
 /// Takes the table's number and the entry's. The entry's is not checked.

@@ -4,18 +4,18 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place ref_position_x = mem.u16(0x1F800160), scratch_1F800207 = mem.u8(0x1F800207);
+constexpr Place ref_position_x = mem.u16(0x1F800160), area_key = mem.u8(0x1F800207);
 
 TEST(StageGate, AnswersOneInsideTheWindowWhenEveryConditionHolds) {
-    play({"stage-e-02", 0x80112784, {}, {{scratch_1F800207, 10}, {ref_position_x, 20720}}},
+    play({"stage-e-02", 0x80112784, {}, {{area_key, 10}, {ref_position_x, 20720}}},
          {
              {.name = "at the window's start", .calls = {}, .holds = only(), .result = 1},
              {.name = "at its end", .given = {ref_position_x, 21215}, .result = 1},
              {.name = "before it", .given = {ref_position_x, 20719}, .result = 0},
              {.name = "after it", .given = {ref_position_x, 21216}, .result = 0},
              {.name = "a negative x", .given = {ref_position_x, 0x8000}, .result = 0},
-             {.name = "the scratchpad byte at 9", .given = {scratch_1F800207, 9}, .result = 0},
-             {.name = "or 11", .given = {scratch_1F800207, 11}, .result = 0},
+             {.name = "the area key at 9", .given = {area_key, 9}, .result = 0},
+             {.name = "or 11", .given = {area_key, 11}, .result = 0},
              {.name = "bit 4 of 0x800BF881 set", .given = {mem.u8(0x800BF881), 4}, .result = 0},
              {.name = "its other bits", .given = {mem.u8(0x800BF881), 0xFB}, .result = 1},
              {.name = "bit 0x200 of 0x800BF89E set", .given = {mem.u16(0x800BF89E), 0x200}, .result = 0},

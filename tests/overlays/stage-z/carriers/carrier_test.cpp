@@ -11,7 +11,7 @@ constexpr Address resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624
                   resident_object_change_state = 0x80054D14;
 constexpr Place main_state = self.u8(4), carrier_sub_state = self.u8(5), carry_step = self.u8(6),
                 step_timer = self.s16(0x40);
-constexpr Place y = self.u16(0x32), main_y = main.u16(0x32), running_counter = mem.u16(0x1F80017C);
+constexpr Place y = self.u16(0x32), main_y = main.u16(0x32), scratchpad_counter = mem.u16(0x1F80017C);
 const Calls counter_tick{{resident_80074590, 39, -16, -40}};
 
 TEST(Carrier, SetsUpAndRunsItsCarries) {
@@ -46,11 +46,12 @@ TEST(Carrier, SetsUpAndRunsItsCarries) {
 }
 
 TEST(Carrier, RunsTheArrivalCarry) {
-    const Scene scene{"stage-z-01", carry_on_arrival, {self}, {{y, 1000}, {main.u16(0x84), 30}, {running_counter, 3}}};
+    const Scene scene{
+        "stage-z-01", carry_on_arrival, {self}, {{y, 1000}, {main.u16(0x84), 30}, {scratchpad_counter, 3}}};
     play(scene,
          {{"byte 0x800BF871 at 3", {mem.u8(0x800BF871), 3}, {}, {}, only(), 1},
           {.name = "placed",
-           .given = {{mem.u8(0x800BF871), 6}, {running_counter, 10}},
+           .given = {{mem.u8(0x800BF871), 6}, {scratchpad_counter, 10}},
            .calls = counter_tick,
            .result = 0,
            .stores = {{carry_step, 1},
@@ -87,7 +88,7 @@ TEST(Carrier, RunsTheArrivalCarry) {
 
 TEST(Carrier, TakesTheMainActorOver) {
     const Values boarding_ready{{main.u8(0x2A), 10}, {main.s16(0x36), 19905}, {main.u8(0x29), 1}};
-    const Scene scene{"stage-z-01", carry_on_boarding, {self}, {{y, 1000}, {main_y, 500}, {running_counter, 3}}};
+    const Scene scene{"stage-z-01", carry_on_boarding, {self}, {{y, 1000}, {main_y, 500}, {scratchpad_counter, 3}}};
     play(scene, {{"main actor's z not exceeding 19904", {{main.u8(0x2A), 10}, {main.s16(0x36), 19904}}, {}, {}, only()},
                  {"the main actor's +0x29 clear",
                   {boarding_ready, {main.u8(0x29), 0}},
@@ -107,7 +108,7 @@ TEST(Carrier, TakesTheMainActorOver) {
                         {main.u8(0), 2},
                         {main.u16(0x56), 641}})},
                  {"carrying",
-                  {{carry_step, 1}, {step_timer, 4}, {running_counter, 20}},
+                  {{carry_step, 1}, {step_timer, 4}, {scratchpad_counter, 20}},
                   {},
                   counter_tick,
                   only({{y, 1010}, {main_y, 510}, {step_timer, 3}})},
@@ -126,7 +127,7 @@ TEST(Carrier, TakesTheMainActorOver) {
                         {mem.u16(0x800BF83A), 0x600},
                         {carry_step, 3}})},
                  {"step 3 moves on",
-                  {{carry_step, 3}, {running_counter, 65530}},
+                  {{carry_step, 3}, {scratchpad_counter, 65530}},
                   {},
                   counter_tick,
                   only({{y, 1010}, {main_y, 510}})}});

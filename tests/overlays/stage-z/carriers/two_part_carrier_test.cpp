@@ -13,7 +13,7 @@ constexpr Address resident_8006CBA8 = 0x8006CBA8, resident_8006E294 = 0x8006E294
                   resident_object_change_state = 0x80054D14;
 constexpr Place main_state = self.u8(4), carrier_sub_state = self.u8(5), carry_step = self.u8(6),
                 step_timer = self.s16(0x40);
-constexpr Place offset_y = p0.u16(2), main_y = main.u16(0x32), running_counter = mem.u16(0x1F80017C);
+constexpr Place offset_y = p0.u16(2), main_y = main.u16(0x32), scratchpad_counter = mem.u16(0x1F80017C);
 const Values parts{self.u32(0xC0), {p0, p1}};
 const Calls counter_tick{{resident_80074590, 54, -9, -60}};
 
@@ -72,11 +72,11 @@ TEST(TwoPartCarrier, RunsTheArrivalCarry) {
                        {self.s16(0x36), 300},
                        {offset_y, 50},
                        {main.s16(0x84), 30},
-                       {running_counter, 3}}};
+                       {scratchpad_counter, 3}}};
     play(scene,
          {{"byte 0x800BF871 at 3", {mem.u8(0x800BF871), 3}, {}, {}, only(), 1},
           {.name = "placed",
-           .given = {running_counter, 20},
+           .given = {scratchpad_counter, 20},
            .calls = {{resident_8006CBA8, frame(48) + 16,
                       with({{(frame(48) + 16).s16(2), 100},
                             {(frame(48) + 16).s16(6), -7160},
@@ -96,7 +96,7 @@ TEST(TwoPartCarrier, RunsTheArrivalCarry) {
           {"wait ends", {{carry_step, 1}, {step_timer, 0}}, {}, {}, only({{carry_step, 2}, {step_timer, 40}}), 0},
           {"waiting", {{carry_step, 1}, {step_timer, 5}}, {}, {}, only({step_timer, 4}), 0},
           {"moving along y",
-           {{carry_step, 2}, {step_timer, 5}, {main_y, 600}, {running_counter, 10}},
+           {{carry_step, 2}, {step_timer, 5}, {main_y, 600}, {scratchpad_counter, 10}},
            {},
            counter_tick,
            only({{step_timer, 4}, {offset_y, 40}, {main_y, 590}}),
@@ -121,13 +121,13 @@ TEST(TwoPartCarrier, RunsTheArrivalCarry) {
            only({{main.u8(4), {4, 36, 4, 0}}, {mem.u8(0x1F800137), 0}, {self.u8(0x29), 0}}),
            1},
           {"counter 65535",
-           {{carry_step, 1}, {step_timer, 5}, {running_counter, 65535}},
+           {{carry_step, 1}, {step_timer, 5}, {scratchpad_counter, 65535}},
            {},
            {},
            only({step_timer, 4}),
            0},
           {"counter 65530",
-           {{carry_step, 1}, {step_timer, 5}, {running_counter, 65530}},
+           {{carry_step, 1}, {step_timer, 5}, {scratchpad_counter, 65530}},
            {},
            counter_tick,
            only({step_timer, 4}),
@@ -139,7 +139,7 @@ TEST(TwoPartCarrier, BoardingTakesTheMainActorOver) {
     const Scene scene{"stage-z-01",
                       two_part_boarding_carry,
                       {self},
-                      {parts, {self.s16(0x36), 300}, {offset_y, 50}, {main_y, 100}, {running_counter, 3}}};
+                      {parts, {self.s16(0x36), 300}, {offset_y, 50}, {main_y, 100}, {scratchpad_counter, 3}}};
     play(scene,
          {{"main actor's +0x2A not 1", {main.u8(0x2A), 2}, {}, {}, only()},
           {"main actor's z not below the carrier's", {boarding_ready, {main.s16(0x36), 300}}, {}, {}, only()},
@@ -162,7 +162,7 @@ TEST(TwoPartCarrier, BoardingTakesTheMainActorOver) {
                  {main.u8(4), {4, 33, 0}},
                  {main.u16(0x56), 3072}})},
           {"carrying",
-           {{carry_step, 1}, {step_timer, 3}, {running_counter, 0}},
+           {{carry_step, 1}, {step_timer, 3}, {scratchpad_counter, 0}},
            {},
            counter_tick,
            only({{offset_y, 60}, {main_y, 110}, {step_timer, 2}})},
