@@ -66,7 +66,7 @@ namespace triangles {
 using TriEntry = TriangleRecord;  // `tri_entry`
 
 constexpr Cursor<TriEntry> entry{s7, s3, 32};
-constexpr Cursor<TrianglePacket> packet{s5, s1, 28};
+constexpr Cursor<TriPacket> packet{s5, s1, 28};
 constexpr Int remaining{s6}, packed{a0};
 constexpr Int factor[] = {s2, s0, v1};
 

@@ -167,8 +167,8 @@ Call call_80078240(Ptr<Actor> actor) {
 }
 
 /// Takes a record that holds a poly block, and the ordering table. The depth-cued drawers take one factor for the
-/// whole block: twice what resident_80078240 gives for the position of the actor at draw_actor_ptr relative to
-/// ref_position. The flag is read between the saves.
+/// whole block: twice what resident_80078240 gives for the position of the actor whose address is in the scratchpad
+/// word 0x1F80028C, relative to ref_position. The flag is read between the saves.
 Answer draw_model(ModelDrawers drawers) {
     constexpr Frame frame{40, 16, s2, s3, s1, ra, s0};
     constexpr Ref<PolyBlock> record{s1};
@@ -183,7 +183,7 @@ Answer draw_model(ModelDrawers drawers) {
         frame.save_from(3);
         if (depth_cued) {
             BLOCK(0x8012AA10, 15);
-            CALL(call_80078240(draw_actor_ptr), 0x8012AA4C, 13);
+            CALL(call_80078240(scratch_1F80028C), 0x8012AA4C, 13);
             model_factor = call_result << 1;
             set_far_colour(0, 0, 0);
             count_word = record->count_word();

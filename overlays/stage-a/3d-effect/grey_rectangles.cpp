@@ -111,11 +111,11 @@ Answer grey_out_rectangles(GreyRects rects) {
     }
 }
 
-/// Stage Z's seven listed rectangles.
-constexpr Address grey_rect_table = 0x8013F530;
+/// Stage A's six rectangles, and stage Z's seven listed ones (its `grey_rect_table` too).
+constexpr Address grey_rect_table = 0x80145A70, stage_z_grey_rect_table = 0x8013F530;
 
 /// Stage Z's copy, over its seven listed rectangles.
-Answer grey_listed_rectangles() { return grey_out_rectangles({grey_rect_table, 7, Routine{0x80135ED8}}); }
+Answer grey_listed_rectangles() { return grey_out_rectangles({stage_z_grey_rect_table, 7, Routine{0x80135ED8}}); }
 
 }  // namespace
 
@@ -124,5 +124,5 @@ BODY(stage_z, func_80135ED8, grey_out());
 BODY(stage_e, func_801321C4, grey_out());
 BODY(stage_f, func_8012D880, grey_out());
 
-BODY(stage_a, func_8012AADC, grey_out_rectangles({0x80145A70, 6, Routine{0x8012A638}}));
+BODY(stage_a, func_8012AADC, grey_out_rectangles({grey_rect_table, 6, Routine{0x8012A638}}));
 BODY(stage_z, func_80136434, grey_listed_rectangles());

@@ -14,6 +14,7 @@ struct AttachedObject : HandlerGroupActor {
     FIELD(s16, half_60, 0x60)
     FIELD(u8, byte_47, 0x47)
     FIELD(Ptr<Part>, linked_record, 0xC0)
+    TABLE(s16, set_up_values, 0x80)  // the four set-up values, +0x80 to +0x86; the hand-over writes the last two again
 };
 
 constexpr Routine attached_object_behaviour{0x80137C5C};
@@ -82,11 +83,11 @@ void set_up() {
     self->resource() = resource_ptr_table[resource_word];
     self->flags_0D() |= bit_04;
     self->linked_record()->byte_3F() = set_up_byte_3F;
-    self->half_80() = 120;
-    self->half_82() = 240;
-    self->half_84() = 140;
+    self->set_up_values(0) = 120;
+    self->set_up_values(1) = 240;
+    self->set_up_values(2) = 140;
     self->kind_active_byte() = ActorFlag::bit_0x01;
-    self->half_86() = 160;
+    self->set_up_values(3) = 160;
     self->byte_47() = false;
     self->byte_2B() = 0;
 }
@@ -127,8 +128,8 @@ void start_hand_over() {
     } else {
         skip_stores(4);
     }
-    self->half_84() = 160;
-    self->half_86() = 180;
+    self->set_up_values(2) = 160;
+    self->set_up_values(3) = 180;
     self->flags_0D() |= bit_04;
     self->linked_record()->byte_3F() = hand_over_byte_3F;
     ++self->state_2_step();

@@ -132,7 +132,7 @@ TEST(ThirdGroupMovement, ReadsItsSpeedFirstAndScratchHeadingOnce) {
 
 TEST(ThirdGroupEmitters, PlaceARecordAheadAndStartByKind) {
     constexpr Address resident_8003116C = 0x8003116C, spawn_effect_record = 0x8011BD98;
-    constexpr Place counter_17C = mem.u16(0x1F80017C);
+    constexpr Place scratch_1F80017C = mem.u16(0x1F80017C);
     const Values placed_with_parts = {placed,
                                       {run_gate, 1},
                                       {vertical_level, -7},
@@ -143,7 +143,7 @@ TEST(ThirdGroupEmitters, PlaceARecordAheadAndStartByKind) {
     play({"stage-a",
           0x801379BC,
           {self},
-          {placed_with_parts, {counter_17C, 8}},
+          {placed_with_parts, {scratch_1F80017C, 8}},
           {{resident_8003116C, other}, {math::cos, 4096}, {math::sin, 1}}},
          {
              {"120 ahead",
@@ -152,7 +152,7 @@ TEST(ThirdGroupEmitters, PlaceARecordAheadAndStartByKind) {
               {{resident_8003116C, 2319, self + 0x2C, -10}, math::cos, math::sin},
               only({{other.s16(0x2C), {125, 44, 4}}, {other.s32(0x54), -7}})},
              {"no record comes back", {}, {resident_8003116C, 0}, {resident_8003116C}, only()},
-             {"low three bits of 0x1F80017C set", {counter_17C, 12}, {}, {}},
+             {"low three bits of 0x1F80017C set", {scratch_1F80017C, 12}, {}, {}},
              {"+1 clear", {run_gate, 0}, {}, {}},
          });
     const Calls at_the_object = {{spawn_effect_record, 8, halves({100, -7, 300}), 10, self},
