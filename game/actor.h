@@ -68,14 +68,15 @@ struct Life {
 /// Bits of Actor::flags.
 struct ActorFlag {
     enum : u8 {
-        // bit 0 = active, as the contact walks of stages B, D, G, H, J, M, O, R, T, U and Z call it, and stage A's of
-        // the records on its object lists: the walks pass over records without it
+        // bit 0 = active, as the contact walks of stages B, D, G, H, J, M, O, Q, R, T, U and Z call it, and stage A's
+        // of the records on its object lists: the walks pass over records without it (stage S's passes: "live")
         active = 1,
         bit_0x01 = 1,  // where its role is not known
         kept_out = 2,  // stages G and I: bit 0x02 keeps a listed object out of a pass (in G, of target claims too)
         no_longer_active = 2,  // stage U's contact handler: storing 2 leaves a listed record no longer active
-        // bit 0x02, or the value 2 stored alone, where its role is not known; in stage A, storing 2 clears bit
-        // 0x01, the bit that the object pass tests, so that the pass skips the record
+        // bit 0x02, or the value 2 stored alone, where its role is not known; stage A's object pass handlers store 2
+        // to retire an object, clearing bit 0x01, the bit that the pass tests; stage A's kind-table objects store 2
+        // in their activity byte at each claim
         flag_0x02 = 2,
         flag_0x04 = 4,
         marked_off = 2,   // stage B's contact code: storing 2 marks a record off, and the walks pass it over
@@ -380,12 +381,14 @@ struct Actor : Record {
     // that they leave on an object); stage L's object pairs and stage D's part walks and slope push write it on a
     // contact; stage D's object passes leave it on a list object
     FIELD(u8, contact_mark_29, 0x29)
-    FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
-    FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U call it: actors compare their tag with it
-    FIELD(u8, class_byte, 0x2A)   // the same, as stage B's late routines call it: a child copies its parent's
-    FIELD(u8, byte_2A, 0x2A)      // where its role is not known
-    FIELD(u8, gate_byte, 0x2A)    // stage M's plank contacts: their test runs only while it is 1
-    FIELD(u8, ground_code, 0x2A)  // stage A's handler groups: set at set-up, replaced by the floor query
+    // the zone byte, which objects compare with the main actor's (stage Z's zone and range tests: with the scratchpad
+    // byte 0x1F800207); elsewhere a class byte
+    FIELD(u8, zone, 0x2A)
+    FIELD(u8, tag_byte, 0x2A)       // the same, as stages T and U call it: actors compare their tag with it
+    FIELD(u8, class_byte, 0x2A)     // the same, as stage B's late routines call it: a child copies its parent's
+    FIELD(u8, byte_2A, 0x2A)        // where its role is not known
+    FIELD(u8, gate_byte, 0x2A)      // stage M's plank contacts: their test runs only while it is 1
+    FIELD(u8, ground_code, 0x2A)    // stage A's handler groups: set at set-up, replaced by the floor query
     FIELD(u8, selector_byte, 0x2A)  // stage E's scratch point: of its step codes; stage A's activity test
     FIELD(u8, group_byte, 0x2A)     // stage E's set G: the group byte, compared with main_actor's
     FIELD(u8, event, 0x2B)          // a code left there from outside the record's routines (stage G: the event code)
@@ -617,9 +620,8 @@ struct Actor : Record {
     FIELD(u8, sequence_flags, 0x71)    // the resident sequence routines write 0, 2, 4, 6 or 255: SequenceFlags
     FIELD(u8, condition_byte, 0x71)    // the same, as stage G's object classes call it: written outside them
     FIELD(u8, block_status, 0x71)      // the same, as stage A's block-starting sub-states call it
-    // the status byte, as stage G's class of driver 80123BB8 calls it; the sequence steps that it shares with stage
-    // A's sequenced and two-variant objects, and stage E's set E variant and lookup objects, wait for it to read 255
-    // too; no routine of theirs writes 255 there
+    // the status byte, as stage E's set E variant and lookup objects call it: they wait for it to read 255, and no
+    // routine of theirs writes 255 there (stage G's class of driver 80123BB8 reads it as ClassObject::status_byte)
     FIELD(u8, status_byte_71, 0x71)
     FIELD(u8, end_marker, 0x71)     // the same, as stage G's five-variant object calls it: 0xFF lets the entry wait act
     FIELD(u8, record_status, 0x71)  // stage F's progress-staged actor: the status of the installed record

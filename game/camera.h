@@ -12,6 +12,7 @@ struct ArrivalBits {
 /// The same values of Record800E8008::byte_66 where only its bits and numbers are known.
 struct Byte66 {
     enum : u8 { bit_0 = 1, bit_1 = 2, bits_0_and_1 = 3 };
+    enum : u8 { value_3 = 3 };  // where a routine only waits for it to equal 3
 };
 /// Values that the stages' routines store in Record800E8008::byte_64 (the main actor's byte +0x1EC), where only their
 /// numbers are known.
@@ -156,7 +157,7 @@ inline constexpr Ptr<Record800E8008> record_800E8008{0x800E8008};
 // `follow_record` to another cell, the scratchpad point at 0x1F8000D0 that stage M calls view_position (transform.h).
 inline constexpr Ptr<Record800E8008> follow_record{0x800E8008};
 inline constexpr Ptr<Record800E8008> camera_record{0x800E8008};        // stage G's camera; stage K's camera and entry
-inline constexpr Ptr<Record800E8008> main_actor_sequence{0x800E8008};  // stage G's five-variant object, five-part mover
+inline constexpr Ptr<Record800E8008> main_actor_sequence{0x800E8008};  // stage G's five-variant object
 inline constexpr Ptr<Record800E8008> stage_z_view_record{0x800E8008};  // stage Z's view-limit routine and placement
 // Stage B's follow routines: the `follow_record` that they take in a0.
 using StageBFollowRecord = Record800E8008;

@@ -203,8 +203,9 @@ struct MainActor : Actor {
     FIELD(u8, facing_flag, 0x147)
     FIELD(u8, turn_direction, 0x147)  // stage E's staged actor: the turn direction that it sets
     FIELD(u8, facing_side, 0x147)     // stage E's axis walk: the facing side, set from the walk's side
-    FIELD(u8, direction_flag, 0x147)  // stage D's second swing actor, stage B's speed routines
-    FIELD(u8, airborne, 0x148)        // 0x800E7FC8
+    // stage D's second swing actor, stage B's speed routines; stage E's set F push, where it chooses the direction
+    FIELD(u8, direction_flag, 0x147)
+    FIELD(u8, airborne, 0x148)  // 0x800E7FC8
     // stage D's leap and stage L's bobbing state: the flag, 1 while y exceeds the level by more than the clearance
     FIELD(u8, clearance_flag, 0x148)
     FIELD(u8, byte_148, 0x148)        // where its role is not known

@@ -174,9 +174,9 @@ inline Cell<Ptr<P>> part_at_link(u32 link) {
 
 /// Halves 0 to 3 of the entry to the part's +6, +0, +2 and +4, as the set-ups that call this name them (stages A and F:
 /// the halves of the layout entry; stages E, G and K: the entry's halfwords, without a role), and +0x08 to +0x0C
-/// cleared: the part's three angles as the data of stages A and E name them, which the other set-ups give only as
-/// zeros. `link` is the owner's, and is read again for each store.
-inline void place_unturned_part(Cell<Ptr<Part>> link, Ptr<PartPlacement> placement) {
+/// cleared: the part's three angles as stage E's data names them, and the second triple of stage A's, which the
+/// set-ups of stages F, G and K give only as zeros. `link` is the owner's, and is read again for each store.
+inline void place_part_clearing_08_to_0C(Cell<Ptr<Part>> link, Ptr<PartPlacement> placement) {
     link->half_06() = placement->half_00();
     link->half_00() = placement->half_02();
     link->half_02() = placement->half_04();

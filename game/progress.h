@@ -938,8 +938,9 @@ inline constexpr Cell<u8> progress_800BFA40{0x800BFA40};
 /// object spawns and takes main state 4 while it is 0.
 inline constexpr Cell<u8> progress_800BFA41{0x800BFA41};
 /// Stage A's ordered sequence: 2 × (k + 1) while it is the turn of the sequence-gated object's variant k, bit 7 once
-/// it is complete. The follower objects drop at 2, 4 and 6, the turning object and the multi-kind actor wait for
-/// 129 to 133, and the step routines of the variant handlers write 0x82 to 0x85.
+/// it is complete. The follower objects drop at 2, 4 and 6, the turning object writes 2 and waits for 130 and then
+/// 133, the multi actor's approach waits for 129 and then 132, and the step routines of the variant handlers write
+/// 0x82 to 0x85.
 inline constexpr Cell<u8> progress_800BFA42{0x800BFA42};
 inline constexpr Cell<u8> ordered_sequence_byte{0x800BFA42};  // stage A's sequence-gated object: the sequence byte
 /// Stage A: the progress-gated turning object turns while it holds 3, the eight-variant object's turn steps test it

@@ -217,8 +217,9 @@ inline constexpr Cell<s16> scratch_1F8001A4{0x1F8001A4};    // where only its ad
 inline constexpr Cell<s16> scratchpad_level{0x1F8001A4};
 inline constexpr Cell<s16> ground_height_out{0x1F8001A4};   // stage G's ground height query and region kind probe
 inline constexpr Cell<s16> query_floor_height{0x1F8001A4};  // stage G's ground probe: written by the ground query
-inline constexpr Cell<s16> scratchpad_height{0x1F8001A4};   // stage M's effect emitter: the height it places at
-inline constexpr Cell<s16> surface_height{0x1F8001A4};      // stage I's ground probe: as the ground query leaves it
+// stage M's effect emitter: the height it places at; stage E's set F edge checks: compared with an object's y
+inline constexpr Cell<s16> scratchpad_height{0x1F8001A4};
+inline constexpr Cell<s16> surface_height{0x1F8001A4};  // stage I's ground probe: as the ground query leaves it
 /// The surface word of the ground found, where its role is not known: bits 8-11 the kind of surface; some objects
 /// read bit 15.
 inline constexpr Cell<u16> scratch_1F8001A6{0x1F8001A6};

@@ -63,14 +63,15 @@ inline constexpr Cell<s32> textured_depth_word{0x1F800084};  // stage G's textur
 /// The first of the drawing words that the drawing routines write before a resident drawing call (drawing_word_88
 /// and drawing_word_90 are the others); most of them read it back after the projection of resident_800317CC, stage
 /// J's effect drawing after its call of resident_800329E0. Stage Z's effect drawing calls the three `draw_scale_x`,
-/// `draw_scale_y` and `draw_param`, and stage J's effect drawing calls them `draw_params`. Stage A's drawers read this
-/// one as a size or scale, and the second as a copy of it; stage B's model drawers call the three the parameter words
-/// of the resident draw routines.
+/// `draw_scale_y` and `draw_param`, and stage J's drawers read them as drawing_parameter_84 and on. Stage A's drawers
+/// read this one as a size or scale, and the second as a copy of it; stage B's model drawers call the three the
+/// parameter words of the resident draw routines.
 inline constexpr Cell<s32> drawing_word_84{0x1F800084};
+inline constexpr Cell<s32> scratch_word_1F800084{0x1F800084};  // the word, by its address alone
 /// Stage E's `sprite_scratch`: the sprite scale pair, the words 0x1F800084 and 0x1F800088.
 inline constexpr Table<s32> sprite_scale_pair{0x1F800084};
 inline constexpr Cell<s32> draw_scale_x{0x1F800084};          // stage Z's effect drawing
-inline constexpr Cell<s32> drawing_parameter_84{0x1F800084};  // stage J's arc flight: a drawing parameter
+inline constexpr Cell<s32> drawing_parameter_84{0x1F800084};  // stage J's arc flight and `draw_params`
 inline constexpr Cell<s32> screen_scale_word{0x1F800084};     // stage L's `screen_params`: the scale word
 inline constexpr Cell<s32> scale_word{0x1F800084};            // stage M's point tests and spiral column
 inline constexpr Cell<s32> first_scale_value{0x1F800084};     // stage H's effect drawers: the first scale value
@@ -88,7 +89,7 @@ inline constexpr Cell<s32> radius_margin{0x1F800088};
 /// The second drawing word.
 inline constexpr Cell<s32> drawing_word_88{0x1F800088};
 inline constexpr Cell<s32> draw_scale_y{0x1F800088};          // stage Z's effect drawing
-inline constexpr Cell<s32> drawing_parameter_88{0x1F800088};  // stage J's arc flight: a drawing parameter
+inline constexpr Cell<s32> drawing_parameter_88{0x1F800088};  // stage J's arc flight and `draw_params`
 /// Stage L's `screen_params`: the second scale word, which takes a copy of the scale word before each draw call.
 inline constexpr Cell<s32> screen_second_scale_word{0x1F800088};
 inline constexpr Cell<s32> second_scale_word{0x1F800088};   // stage M's point tests and spiral column
@@ -124,7 +125,7 @@ inline constexpr Cell<s32> drawing_word_90{0x1F800090};
 // stage B's calm and swell drawing, stage G's model draws and its glow draw: the parameter word
 inline constexpr Cell<s32> parameter_word{0x1F800090};
 inline constexpr Cell<s32> draw_param{0x1F800090};            // stage Z's effect drawing
-inline constexpr Cell<s32> drawing_parameter_90{0x1F800090};  // stage J's arc flight: a drawing parameter
+inline constexpr Cell<s32> drawing_parameter_90{0x1F800090};  // stage J's arc flight and `draw_params`
 inline constexpr Cell<s32> distance_value{0x1F800090};        // stage K's particle field
 inline constexpr Cell<s32> screen_extra_word{0x1F800090};     // stage L's `screen_params`: the extra word
 inline constexpr Cell<s32> sprite_parameter{0x1F800090};      // stage H's effect drawers: a sprite parameter

@@ -80,8 +80,8 @@ struct Marker {
 
 /// Values of Actor::lifecycle_byte for the class drivers: 0 set up, 1 running; 2 and 3 are the placed-object class's
 /// idle and ending (the placement spawner's end); class_end_step is 3 where a class calls it the end step (the
-/// triggered wanderer, the progress-staged object, the classes of drivers 80122728 and 80127EDC). Other values are
-/// idle.
+/// triggered wanderer, the progress-staged object, the classes of drivers 80122728 and 80127EDC). The values 4 to 255
+/// do nothing, as 2 does.
 enum ClassLife : u8 { class_setting_up, class_running, class_idle, class_ending, class_end_step = 3 };
 
 /// The flag byte's value that starts a triggered sequence, and the same value where a class gives it no name; its bit

@@ -209,7 +209,7 @@ Answer opening_sequence() {
             if (v0) RUN(0x8011E8F0, 0x8011E908, start_and_set_point());
         }
         CASE(0x8011E954, 4) {  // waits for main_actor +0x1EE to be 3
-            v1 = record_800E8008->byte_66(), v0 = Byte66::bits_0_and_1;
+            v1 = record_800E8008->byte_66(), v0 = Byte66::value_3;
             if (v1 != v0) goto finish;
             BLOCK(0x8011E964, 10);
             ++self->state();
@@ -249,7 +249,7 @@ Answer opening_sequence() {
             CALL(resident_object_change_state(main_actor, 2, 4), 0x8011EB44, 2);
         }
         CASE(0x8011EB4C, 4) {
-            v1 = record_800E8008->byte_66(), v0 = Byte66::bits_0_and_1;
+            v1 = record_800E8008->byte_66(), v0 = Byte66::value_3;
             if (v1 != v0) goto finish;
             BLOCK(0x8011EB5C, 10);
             ++self->state();

@@ -46,7 +46,7 @@ Answer build_parts_body() {
             JOIN(0x80124CB4, 2);
             CALL(resident_8007AAE8(), 0x80124CBC, 38);
             slot->part() = allocated;
-            place_unturned_part(slot->part(), seed);
+            place_part_clearing_08_to_0C(slot->part(), seed);
             set_halves_38_to_3C(slot->part());
             part = slot->part();  // before its seed value 5, in this order
             CALL(resident_80051B04(part, resident_80051B04_a1, seed->value_5()), 0x80124D54, 5);

@@ -50,9 +50,9 @@ Answer draw_point_list() {
             if (!answer) {
                 BLOCK(0x8013B2A4, 10);
                 word_index = point->word_index();  // read before the words at 0x1F800084 and 0x1F800088 are set
-                const s32 tripled = drawing_word_84 * factor_3;
-                drawing_word_84 = tripled;
-                drawing_word_88 = tripled;
+                const s32 tripled = scratch_word_1F800084 * factor_3;
+                scratch_word_1F800084 = tripled;
+                scratch_1F800088 = tripled;
                 CALL(resident_800328EC(point_words[word_index]), 0x8013B2CC);
             }
             BLOCK(0x8013B2CC, 4);
@@ -91,7 +91,7 @@ Answer draw_point_curve() {
             CALL(resident_80032EB8(0), 0x8013B35C, 2);
             if (!answer) {
                 BLOCK(0x8013B364, 7);
-                copy_drawing_word_84_to_88();
+                scratch_1F800088 = scratch_word_1F800084;
                 CALL(resident_800328EC(point_words[index & 3]), 0x8013B380);
             }
             BLOCK(0x8013B380, 15);
@@ -189,7 +189,7 @@ Answer draw() {
         frame.open();
         self = a0;
         parameters = self->parameters();
-        s3 = drawing_word_84.address, s4 = drawing_word_88.address;
+        s3 = scratch_word_1F800084.address, s4 = scratch_1F800088.address;
         CALL(resident_800329E0(6), 0x8013B160, 7);
         s5 = scratchpad, s6 = parameter_word.address;
         if (main_actor_byte_2A_from_44()) {

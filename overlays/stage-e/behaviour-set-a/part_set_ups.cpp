@@ -64,7 +64,7 @@ Answer set_up_two_parts() {
         JOIN(0x80113DE4, 2);
         CALL(resident_8007AAE8(), 0x80113DEC, 37);
         slot->part() = v0;
-        place_unturned_part(slot->part(), template_cursor);
+        place_part_clearing_08_to_0C(slot->part(), template_cursor);
         slot->part()->factor_38() = s16(unit_factor);
         slot->part()->factor_3A() = s16(unit_factor);
         slot->part()->factor_3C() = s16(unit_factor);
@@ -114,7 +114,7 @@ Answer set_up_paired_parts_body() {
         JOIN(0x80113F60, 2);
         CALL(resident_8007AAE8(), 0x80113F68, 28);
         slot->part() = v0;
-        place_unturned_part(slot->part(), template_cursor);
+        place_part_clearing_08_to_0C(slot->part(), template_cursor);
         CALL(resident_80051B04(slot->part(), resident_80051B04_a1, first_model + index), 0x80113FD8, 6);
         index = index + 1;
         ++slot;
@@ -177,7 +177,7 @@ Answer set_up_type_4_parts_body() {
         started = started + 1;
         CALL(resident_8007AAE8(), 0x80114448, 30);
         slot->part() = v0;
-        place_unturned_part(slot->part(), template_cursor);
+        place_part_clearing_08_to_0C(slot->part(), template_cursor);
         a0 = slot->part();  // the part is read before the model
         a1 = resident_80051B04_a1;
         a2 = template_cursor->model_number() + model_offset;
@@ -224,7 +224,7 @@ Answer set_up_launcher_parts_body() {
         started = started + 1;
         CALL(resident_8007AAE8(), 0x801152F4, 35);
         slot->part() = v0;
-        place_unturned_part(slot->part(), template_cursor);
+        place_part_clearing_08_to_0C(slot->part(), template_cursor);
         slot->part()->factor_38() = s16(unit_factor);
         slot->part()->factor_3C() = s16(unit_factor);
         a0 = slot->part();  // the part is read before the model

@@ -192,7 +192,7 @@ Answer set_up_part_records() {
         JOIN(0x80126B44, 2);
         CALL(resident_8007AAE8(), 0x80126B4C, 29);
         self->part(u32(index)) = Ptr<Part>(v0);
-        place_unturned_part(self->part(u32(index)), part_descriptions[u32(index)]);
+        place_part_clearing_08_to_0C(self->part(u32(index)), part_descriptions[u32(index)]);
         a0 = self->part(u32(index));  // the part record is read before e4
         a1 = resident_80051B04_a1;
         a2 = part_descriptions[u32(index)]->half_08();  // e4, sign-extended

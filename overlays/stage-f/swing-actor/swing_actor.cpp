@@ -74,7 +74,7 @@ Answer set_up() {
             BLOCK(0x8011CF74, 2);
             CALL(resident_8007AAE8(), 0x8011CF7C, 37);
             self->part()[index] = v0;
-            place_unturned_part(self->part()[index], swing_part_layout[index]);
+            place_part_clearing_08_to_0C(self->part()[index], swing_part_layout[index]);
             self->part()[index]->byte_3F() = byte_3F_near;
             CALL(resident_80051B04(self->part()[index], resident_80051B04_a1, first_a2 + s32(index)), 0x8011D010, 8);
             ++index;

@@ -81,7 +81,7 @@ Answer behaviour() {
                 ++part_index;
                 CALL(resident_8007AAE8(), 0x8011CC0C, 29);
                 shifted->part(0) = v0;
-                place_unturned_part(shifted->part(0), layout_entry);
+                place_part_clearing_08_to_0C(shifted->part(0), layout_entry);
                 a0 = shifted->part(0);  // the part is read back before the call
                 a1 = set_up_a1;
                 a2 = layout_entry->id();

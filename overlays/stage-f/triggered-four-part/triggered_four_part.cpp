@@ -75,7 +75,7 @@ Answer behave() {
                     JOIN(0x80119628, 2);
                     CALL(resident_8007AAE8(), 0x80119630, 29);
                     shifted->part(0) = v0;
-                    place_unturned_part(shifted->part(0), layout_entry);
+                    place_part_clearing_08_to_0C(shifted->part(0), layout_entry);
                     a0 = shifted->part(0);  // the part is read before the id
                     a1 = resident_80051B04_a1;
                     a2 = layout_entry->id();

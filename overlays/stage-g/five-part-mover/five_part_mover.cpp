@@ -204,7 +204,7 @@ Answer variant_0_worker_body() {
         self = a0;
         state = self->state();
         one = 1;
-        main_actor_base = main_actor_sequence;
+        main_actor_base = record_800E8008;
         RUN(0x8011AC6C, 0x8011AC9C, section::choose_tree<section::long_tree_of_four>(state, waiting_60_frames));
         SELECT(verdict())
         WHEN(awaiting_start) {

@@ -174,7 +174,7 @@ Answer set_up_parts_body() {
             JOIN(0x80127964, 2);
             CALL(resident_8007AAE8(), 0x8012796C, 28);
             slot->part() = v0;
-            place_unturned_part(slot->part(), entry);
+            place_part_clearing_08_to_0C(slot->part(), entry);
             CALL(resident_80051B04(slot->part(), call_80051B04_a1, call_80051B04_a2_of_part_0 + index), 0x801279DC, 5);
             ++index;
             ++entry;

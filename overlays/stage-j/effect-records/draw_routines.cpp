@@ -45,13 +45,13 @@ Answer draw_scaled_effect() {
         BLOCK(0x801137CC, 24);
         a2 = 0;
         {
-            const s32 base = s32(drawing_word_84) >> 8;
+            const s32 base = s32(drawing_parameter_84) >> 8;
             const s32 scaled_4A = mul(self->scale_factor_4A(), base);
             const s32 scaled_48 = mul(self->scale_factor_48(), base);
-            drawing_word_88 = scaled_4A;
-            drawing_word_84 = scaled_48;
+            drawing_parameter_88 = scaled_4A;
+            drawing_parameter_84 = scaled_48;
         }
-        drawing_word_90 = self->counter() << 5;
+        drawing_parameter_90 = self->counter() << 5;
         clear_far_colour();
         CALL(resident_800328BC(self, model), 0x8011382C, 1);
         self->next_model() = u32(v0);
@@ -77,7 +77,7 @@ Answer draw_four_pass_model() {
         frame.open();
         self = a0;
         clear_far_colour();
-        drawing_word_90 = 0;
+        drawing_parameter_90 = 0;
         {
             const u8 flags = self->draw_flags();
             flag_bit_0 = flags & 1;
@@ -123,11 +123,11 @@ Answer draw_random_param_effect() {
 
     draw:
         BLOCK(0x80113A78, 4);
-        copy_drawing_word_84_to_88();
+        drawing_parameter_88 = drawing_parameter_84;
         CALL(resident_rand(), 0x80113A88, 8);
         a0 = model;
         a1 = random_param_a1_word;
-        drawing_word_90 = 0 - (random & random_offset_mask);
+        drawing_parameter_90 = 0 - (random & random_offset_mask);
         CALL(resident_80027A4C(), 0x80113AA8, 1);
         self->next_model() = u32(v0);
 
@@ -162,16 +162,16 @@ Answer draw_scaled_actor() {
 
         BLOCK(0x80113BE8, 15);
         {
-            const s32 base = drawing_word_84;
+            const s32 base = drawing_parameter_84;
             const s32 scaled_56 = mul(base, self->scale_factor_56()) >> 8;
-            drawing_word_88 = scaled_56;
+            drawing_parameter_88 = scaled_56;
             const s32 scaled_54 = mul(base, self->scale_factor_54()) >> 8;
-            drawing_word_84 = scaled_54;
+            drawing_parameter_84 = scaled_54;
         }
         CALL(resident_rand(), 0x80113C24, 7);
         a0 = model;
         a1 = scaled_actor_a1_word;
-        drawing_word_90 = random & random_offset_mask;
+        drawing_parameter_90 = random & random_offset_mask;
         CALL(resident_80027A4C(), 0x80113C40, 5);
         if (hold_flag_byte != 0) goto epilogue;
         BLOCK(0x80113C54, 1);
@@ -207,9 +207,9 @@ Answer draw_restarting_actor() {
         if (not_drawn != 0) goto epilogue;
 
         BLOCK(0x80113CF0, 4);
-        copy_drawing_word_84_to_88();
+        drawing_parameter_88 = drawing_parameter_84;
         CALL(resident_rand(), 0x80113D00, 8);
-        drawing_word_90 = random & random_offset_mask;
+        drawing_parameter_90 = random & random_offset_mask;
         a0 = model;
         a1 = restarting_actor_a1_word;
         CALL(resident_80027A4C(), 0x80113D20, 2);
@@ -242,7 +242,7 @@ Answer draw_with_two_angle_vectors() {
         frame.open();
         self = a0;
         clear_far_colour();
-        drawing_word_90 = s32(self->half_50());
+        drawing_parameter_90 = s32(self->half_50());
         angles->x() = self->angles()->x();
         angles->y() = self->angles()->y();
         angles->z() = self->first_vector_z();

@@ -57,7 +57,7 @@ Answer link_parts(Address entries) {
             JOIN(0x80110844, 2);
             CALL(resident_8007AAE8(), 0x8011084C, 29);
             slot->part() = v0;
-            place_unturned_part(slot->part(), entry);  // through the link again for each field
+            place_part_clearing_08_to_0C(slot->part(), entry);  // through the link again for each field
             a0 = slot->part();
             a2 = s32(entry->half_08());
             CALL(resident_80051B04(a0.as<Record>(), value_12, a2), 0x801108C0, 5);

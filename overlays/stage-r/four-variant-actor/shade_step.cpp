@@ -1,6 +1,5 @@
 // The companion's shade step: unless progress byte 0x800BF873 is set, the record's position goes to the GTE and, when
 // resident_800317CC accepts it, resident_8002E680 gets a shade picked at random from 64 to 127.
-#include "game/effects.h"
 #include "game/transform.h"
 #include "game/work_space.h"
 #include "overlays/stage-r/four-variant-actor/four_variant_actor.h"
@@ -40,7 +39,7 @@ Answer shade_step_body() {
             if (refused) goto leave;
         }
         BLOCK(0x8010D248, 4);
-        effects::copy_drawing_word_84_to_88();
+        scratch_1F800088 = scratch_word_1F800084;
         CALL(resident_rand(), 0x8010D258, 8);
         {
             const s32 shade = (random & shade_mask) + lowest_shade;
