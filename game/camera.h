@@ -36,28 +36,25 @@ struct Record800E8008 : Record {
     FIELD(u8, mode_byte, 0x03)  // stage B's follow routines: the index into their mode table
     // stage G's camera: the yaw follow keeps its own states here while the controller follows; stage I's view point
     // (byte_03): cleared by the orbit controller's set-up and on its return to state 1
-    FIELD(u8, sub_state, 0x03)         // stage G's camera
-    FIELD(u8, cam_substep, 0x03)       // 0x800E800B  stage K's camera scripts: the sub-step within a step
-    FIELD(u8, view_state, 0x03)        // stage Z's view-limit routine: the state byte that indexes its view state table
-    FIELD(u8, controller_state, 0x03)  // stage D's controller keyed on the code byte: its state
-    FIELD(u8, byte_03, 0x03)           // by its offset alone
+    FIELD(u8, sub_state, 0x03)    // stage G's camera
+    FIELD(u8, cam_substep, 0x03)  // 0x800E800B  stage K's camera scripts: the sub-step within a step
+    FIELD(u8, view_state, 0x03)   // stage Z's view-limit routine: the state byte that indexes its view state table
+    FIELD(u8, byte_03, 0x03)      // by its offset alone
     // stage I's view point: the spot follower's: first call, then follow
     FIELD(u8, spot_state, 0x04)       // stage I's view point
     FIELD(s16, elevation, 0x0A)       // 0x800E8012  stages F, G and I keep the elevation angle where the target x lies
     FIELD(s16, half_0A, 0x0A)         // by its offset alone
     NESTED(Position, target, 0x08)    // 0x800E8010  x 0x800E8012, y 0x800E8016 (word 0x800E8014), z 0x800E801A
     NESTED(Position, position, 0x08)  // stage R's two-step trigger: handed to resident_8006E3F4 with the record
-    NESTED(Position, first_vector, 0x08)       // stage Z's view routines: the record's first vector
-    NESTED(Position, controller_vector, 0x08)  // stage D's controller: the 16.16 vector handed to resident_8006E3F4
-    NESTED(Position, point_08, 0x08)           // by its offset alone
-    FIELD(s16, half_12, 0x12)                  // by its offset alone
-    FIELD(s32, vertical_speed, 0x18)           // 0x800E8020  of the target, 16.16
-    FIELD(s32, word_18, 0x18)                  // by its offset alone
-    // 0x800E802E  where its role is not known: the follow steps, controllers and view limits of stages B, D, H and Z
-    // set it to 0 and to other constants, or compute it or ramp it
+    NESTED(Position, first_vector, 0x08)  // stage Z's view routines: the record's first vector
+    NESTED(Position, point_08, 0x08)      // by its offset alone
+    FIELD(s16, half_12, 0x12)             // by its offset alone
+    FIELD(s32, vertical_speed, 0x18)      // 0x800E8020  of the target, 16.16
+    FIELD(s32, word_18, 0x18)             // by its offset alone
+    // 0x800E802E  where its role is not known: the follow steps, controllers and view limits of stages B, H and Z set
+    // it to 0 and to other constants, or compute it or ramp it
     FIELD(s16, half_26, 0x26)
-    // 0x800E8030  where its role is not known: a height step takes it and +0x34 off the word at 0x1F800114; a
-    // steering moves it toward 0, or toward -128 near the far end
+    // 0x800E8030  where its role is not known: a height step takes it and +0x34 off the word at 0x1F800114
     FIELD(s32, word_28, 0x28)
     FIELD(s32, word_34, 0x34)  // 0x800E803C  stage B's height step takes it off the word at 0x1F800114 with +0x28
     // 0x800E8040  a point that sequences set and resident routines are given: x 0x800E8042, y 0x800E8046,
@@ -86,8 +83,8 @@ struct Record800E8008 : Record {
     FIELD(u16, orbit_angle, 0x52)      // stage I's view point
     FIELD(u16, cam_orbit_angle, 0x52)  // 0x800E805A  stage K's orbit: 12 bits, of camera_point about the target
     FIELD(u16, half_52, 0x52)          // where its role is not known
-    // 0x800E805E  where its role is not known: the follow steps, controllers and view limits of stages B, D and Z
-    // set it to 0 and to other constants
+    // 0x800E805E  where its role is not known: the follow steps and view limits of stages B and Z set it to 0 and to
+    // other constants
     FIELD(s16, half_56, 0x56)
     // 0x800E8060  stage F's follow controller: added to the distance base; stage I's view point: the distance added to
     // view_point +0x1E
@@ -131,7 +128,7 @@ struct Record800E8008 : Record {
     FIELD(u8, follow_flags, 0x72)          // 0x800E807A
     FIELD(u8, byte_72, 0x72)               // where its role is not known
     // 0x800E807C  where its role is not known: stage B's follow step sets it to 0, 2 or 4 (2 with each ceiling that it
-    // applies to the scratch y, 4 in the mode that steps the scratch y), stage D's controller to 0 or 2
+    // applies to the scratch y, 4 in the mode that steps the scratch y)
     FIELD(u8, byte_74, 0x74)
     // 0x800E807E, the main actor's byte +0x1FE, where its role is not known: routines set it for a stretch of their
     // sequence and clear it after (stage A's falling object from its landing to the end of its pause, stage Z's drop

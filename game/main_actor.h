@@ -89,6 +89,7 @@ struct MainActor : Actor {
     FIELD(u8, byte_61, 0x61)  // where its role is not known
     // 0x800E7EE2  a height: stage E's bounds hold y at the height limit less it; stage A's vertical motion halves it
     // for the airborne margin; stage B's carrier adds it to the carrier's +0x84 where the main actor stands on it
+    // stage D's leap halves it for the clearance of +0x148, and stage L's bob-at-level routine calls it the height term
     FIELD(s16, height_62, 0x62)
     FIELD(s16, half_62, 0x62)  // where its role is not known
     // stage A's height limits, stage E's height clamp, stage D's frame-end bounds: the offset subtracted from the

@@ -9,6 +9,7 @@ constexpr Table<u32> handlers{0x80109014};
 constexpr int handler_count = 17;
 constexpr Routine start_flag_routine{0x8010CCC0}, ramp_by_reference{0x8010CED0};
 constexpr u8 bit_7 = 0x80, low_six_bits = 0x3F;  // in the record's byte +0x64
+constexpr u8 bit_0 = 0x01;                       // in its byte +0x66
 constexpr int point_a2 = 224;
 
 constexpr Ref<ControllerRecord> self{s0};
@@ -96,7 +97,7 @@ Answer control() {
                 h = point_p->x();
                 if (h < 3000) {
                     BLOCK(0x8010D090, 6);
-                    self->byte_66() |= Byte66::bit_0;
+                    self->byte_66() |= bit_0;
                     a0 = 3000;
                     goto clamp_x;
                 }
@@ -104,7 +105,7 @@ Answer control() {
                 if (h >= 13001) {
                     BLOCK(0x8010D0B4, 6);
                     self->byte_72() = 64;
-                    self->byte_66() |= Byte66::bit_0;
+                    self->byte_66() |= bit_0;
                     a0 = 13000;
                 clamp_x:
                     JOIN(0x8010D0CC, 2);

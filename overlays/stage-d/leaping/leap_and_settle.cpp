@@ -10,7 +10,7 @@ namespace {
 /// clearance flag (+0x148) is 1 when y exceeds the level by more than the clearance, half its +0x62.
 struct LeapingActor : MainActor {
     FIELD(u8, leap_state, 0x07)
-    FIELD(u16, launch_value, 0x4A)  // read at launch only: sets the launch speed
+    FIELD(u16, launch_parameter, 0x4A)  // read at launch only: sets the launch speed
 };
 
 /// Values of the leap state. The fast and slow falls share one entry point, which the table holds twice.
@@ -41,7 +41,7 @@ bool y_exceeds_rest_height() {
 /// Whether y exceeds the level by more than the clearance, half of +0x62; that is read first, and halved toward
 /// zero.
 bool y_exceeds_clearance() {
-    const s32 clearance = self->half_62() / 2;
+    const s32 clearance = self->height_62() / 2;
     const s16 level = surface_level;
     return level + clearance < self->y();
 }
@@ -95,7 +95,7 @@ Answer leap(Table<u32> steps) {
             JUMP(steps[u32(state)])
             CASE(0x8010A3AC, 3) {
                 CALL(resident_80058304(self, 2), 0x8010A3B8, 8);
-                d = s16(self->launch_value() - launch_base);
+                d = s16(self->launch_parameter() - launch_base);
                 if (d >= 0) {
                     self->vertical_speed_50() = launch_speed_base + min(d, d_cap) / 2;
                 } else {

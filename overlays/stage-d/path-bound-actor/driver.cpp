@@ -101,8 +101,8 @@ Answer set_up() {
         self->byte_09() = 2;
         self->byte_0D() = 4;
         self->kind_active_byte() = 1;
-        self->half_80() = 80;
-        self->half_82() = 160;
+        self->parameter_80() = 80;
+        self->parameter_82() = 160;
         self->height_pair_84() = 200;
         self->height_pair_86() = 220;
         self->set_up_byte() = 0;

@@ -29,6 +29,8 @@ struct PathBoundActor : Actor {
     FIELD(u8, side_and_target, 0x5F)  // the side and target index
     FIELD(u8, turn_side, 0x5F)        // the launch's: 1 with the turn speed -2048, 0 with 2048
     FIELD(s16, event_recorded, 0x60)  // 1: the launch recorded the progress event; each run ends with resident_8006CBA8
+    FIELD(s16, parameter_80, 0x80)    // of the parameter set, +0x80 to +0x86, that the set-up writes together
+    FIELD(s16, parameter_82, 0x82)
     FIELD(s16, height_pair_84, 0x84)  // the height pair that place_on_base uses
     FIELD(s16, height_pair_86, 0x86)
     FIELD(u8, vertical_mode, 0xBF)  // nonzero: y moves by step_y alone; bit 0 makes place_on_base report no contact

@@ -53,8 +53,8 @@ Answer sub_state_2_worker() {
             JOIN(0x801258B0, 9);
             self->step_y() = v0;
             self->vertical_mode() = 1;
-            self->half_80() = 30;
-            self->half_82() = 60;
+            self->parameter_80() = 30;
+            self->parameter_82() = 60;
             ++self->step_06();
             goto tail;
         }

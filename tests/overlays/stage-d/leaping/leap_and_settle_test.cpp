@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_80058304 = 0x80058304, resident_8003116C = 0x8003116C, resident_800312D4 = 0x800312D4;
 constexpr Address steps = 0x80108FA0;
-constexpr Place leap_state = self.u8(7), fine_y = self.s32(0x30), y = self.s16(0x32), launch_value = self.u16(0x4A),
+constexpr Place leap_state = self.u8(7), fine_y = self.s32(0x30), y = self.s16(0x32), launch_parameter = self.u16(0x4A),
                 speed = self.s16(0x50), clearance_flag = self.u8(0x148), surface_level = mem.s16(0x1F80019E),
                 area_number = mem.u8(0x800BF870), pacing_counter = mem.u16(0x1F80017C);
 
@@ -18,11 +18,11 @@ const Values table{
 
 Values at(int whole_y) { return {{fine_y, whole_y * 65536}}; }
 
-TEST(Leap, LaunchesWithASpeedFromItsLaunchValue) {
+TEST(Leap, LaunchesWithASpeedFromItsLaunchParameter) {
     const auto launch = [](const char* name, int given, int launch_speed) {
         const int rise = launch_speed - 384;
         return Row{name,
-                   {{leap_state, 0}, {launch_value, given}, at(200)},
+                   {{leap_state, 0}, {launch_parameter, given}, at(200)},
                    {},
                    {{resident_80058304, self, 2}},
                    {{leap_state, 1}, {speed, rise}, {fine_y, 200 * 65536 + launch_speed * 256}, {clearance_flag, 1}},
@@ -122,7 +122,10 @@ TEST(Leap, ReadsTheSpeedOncePerStep) {
 }
 
 TEST(Leap, StandsTheSameInStageL) {
-    play({"stage-l-01", 0x8010A668, {self, 0}, {{mem.u32(0x80108FC0), 0x8010A6D8}, {leap_state, 0}, {launch_value, 0}}},
+    play({"stage-l-01",
+          0x8010A668,
+          {self, 0},
+          {{mem.u32(0x80108FC0), 0x8010A6D8}, {leap_state, 0}, {launch_parameter, 0}}},
          {{"launch", {}, {}, {{resident_80058304, self, 2}}, {{leap_state, 1}, {speed, 5120 - 384}}}});
 }
 
