@@ -16,7 +16,8 @@ constexpr Table<u32> row_step_table{0x80109D40};
 constexpr u32 step_count = 7;
 
 constexpr s32 resident_80051B70_a1 = 12;
-constexpr s16 start_x = 12352, start_y = -6111, start_z = 10752;
+// The fixed place that the set-up gives the object.
+constexpr s16 place_x = 12352, place_y = -6111, place_z = 10752;
 constexpr s16 countdown_frames = 30;
 constexpr s32 most_elements = 8, element_spacing = 50;
 constexpr s16 element_z_start = -200, element_y_offset = 160;
@@ -57,11 +58,11 @@ Answer row_spawner_behaviour() {
         self->extents(1) = 704;
         self->extents(2) = 162;
         self->extents(3) = 324;
-        self->x() = start_x;
-        self->y() = start_y;
+        self->x() = place_x;
+        self->y() = place_y;
         self->kind_active_byte() = 1;
         self->flag_29() = 0;
-        self->z() = start_z;
+        self->z() = place_z;
         self->byte_03() = 0;
         self->half_54() = 0;
         self->heading() = 0;

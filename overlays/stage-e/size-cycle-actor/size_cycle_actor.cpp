@@ -53,7 +53,7 @@ constexpr u16 phase_step = 256, phase_limit = 1536, phase_wrap = 1280;
 constexpr u8 extra_growth_place = 7, extents_place_8 = 8;
 constexpr u8 extra_growth_bit = 0x08;  // of progress_800BFA06
 constexpr s16 extra_growth_limit = 384, extra_growth_step = 4;
-constexpr s32 least_width = 4096, extent_margin = 200;
+constexpr s32 least_width = 4096, extent_addend = 200;
 constexpr s16 pulse_fall = 16, pulse_top = 4096;
 constexpr u8 restart_request = 128, restarted_sub_state = 32;
 
@@ -227,9 +227,9 @@ Answer size_cycle_actor_behaviour_body() {
         if (self->place_index() == extents_place_8) {
             self->vertical_offset() = 0;
             value = self->y() - s16(self->draw_y());
-            self->vertical_size() = (value < 0 ? -value : value) + extent_margin;
+            self->vertical_size() = (value < 0 ? -value : value) + extent_addend;
         } else {
-            value = u16(self->y()) - self->draw_y() + extent_margin;
+            value = u16(self->y()) - self->draw_y() + extent_addend;
             self->vertical_size() = value;
             self->vertical_offset() = value;
         }
