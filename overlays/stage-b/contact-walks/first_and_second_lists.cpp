@@ -87,8 +87,8 @@ Answer type_51_action() {
     }
 }
 
-/// The state change on contact: the outer record is marked off, unless it is the record that the main actor's +0x10
-/// points to while its +0x78 is set.
+/// The state change on contact: an outer record whose main state is below 3 is marked off and takes main state 3,
+/// unless it is the record that the main actor's +0x10 points to while its +0x78 is set.
 Answer state_change_on_contact() {
     SECTION(0x8010ECCC) {
         CALL(resident_800240FC(outer, inner), 0x8010ECCC, 2);

@@ -33,7 +33,7 @@ void hit_type_53() {
     record_p->contact_code() = HitCode::code_81;
     record_p->byte_15C() = 0;
     store_hit_and_end_walk();
-    record_p->half_152() = contact_reach(record_p, record_q);
+    record_p->half_152() = reaches_less_12(record_p, record_q);
 }
 
 Answer hit_type_1() {
@@ -42,7 +42,7 @@ Answer hit_type_1() {
     SECTION(0x801104BC) {
         BLOCK(0x801104BC, 11);
         record_q->contact() = true;
-        record_p->half_152() = contact_reach(record_p, record_q);
+        record_p->half_152() = reaches_less_12(record_p, record_q);
         sub_kind = record_q->sub_kind_03();
         if (sub_kind == sub_kind_99) {
             BLOCK(0x801104E8, 10);
@@ -143,14 +143,15 @@ Answer walk_list_b() {
 }
 
 /// The stores of the type-17 hit, as a pair handler of its own.
-Answer hit_code_3_handler(int placement_index) {
+Answer hit_code_3_handler(int link_index) {
     constexpr Frame frame{32, 16, s1, s0, ra};
 
     STORES(0x80110718, 0x8011071C, 0x80110724, 0x8011073C, 0x80110744, 0x8011074C, 0x80110754);
     ROUTINE(0x80110714, 8) {
         frame.open();
         record_p = a0, record_q = a1;  // A and B
-        CALL(resident_80024BD8(record_p, record_q, record_q->placement_record(placement_index)), 0x80110734, 2);
+        // the link at +0xC0, the placement record; stage D's copy passes the one at +0xC4 (link_index 1)
+        CALL(resident_80024BD8(record_p, record_q, record_q->placement_record(link_index)), 0x80110734, 2);
         {
             const bool taken = hit != 0;
             hit = 1;  // set in the test's delay slot, so the routine leaves 1 either way

@@ -13,7 +13,7 @@ struct TurnCopyObject : Actor {
 
 constexpr int first_type = 1, type_count = 101;
 constexpr int answer_1 = 1;  // the answer of resident_8001F650 and resident_8001EC3C on which their cases go on
-constexpr int half_156_40 = 40, a0_5 = 5, side_speed = 5120;
+constexpr int half_156_40 = 40, a0_5 = 5, speed_5120 = 5120;
 constexpr int sub_kind_8 = 8, sub_kind_6 = 6;  // sub-kinds that decide the sign of +0x142 without the turn test
 
 constexpr Table<u32> contact_cases{0x80109608};
@@ -32,7 +32,7 @@ void take_hold() {
     main_actor_record->contact_code() = HitCode::code_1;
     main_actor_record->byte_15C() = 0;
     main_actor_record->held() = walked;
-    main_actor_record->half_152() = contact_reach(main_actor_record, walked);
+    main_actor_record->half_152() = reaches_less_12(main_actor_record, walked);
     main_actor_record->byte_145() = 0;
     main_actor_record->contact_mode() = 0;
     main_actor_record->speed() = 0;
@@ -57,10 +57,10 @@ Answer contact_with_take_hold() {
             end_walk();
         } else IF (AT(0x8010F8E4, 2, main_actor_record->side())) {
             BLOCK(0x8010F8EC, 3);
-            main_actor_record->speed() = -side_speed;
+            main_actor_record->speed() = -speed_5120;
         } else {
             BLOCK(0x8010F8F8, 2);
-            main_actor_record->speed() = side_speed;
+            main_actor_record->speed() = speed_5120;
         }
         return done();
     }
@@ -86,7 +86,8 @@ Answer flag_or_take_larger_y() {
     }
 }
 
-/// With the turn code's side matching +0x147 and +0x46 at 198, the record takes the turn code and bit 0x08 is added.
+/// With bit 0x01 of the turn code matching +0x147 and +0x46 at 198, the record's +0x5F takes the turn code and bit 0x08
+/// is added to the main actor's.
 Answer copy_turn_code() {
     constexpr Int turn_code{a0};
 
@@ -140,8 +141,9 @@ Answer height_and_reach_case() {
     }
 }
 
-/// On an answer of 1 the record takes the turn code; bit 0x08 is added to both only from the turn code's side 0.
-Answer copy_turn_code_from_side_0() {
+/// On an answer of 1 the record's +0x5E takes the turn code; bit 0x08 is added to both only while bit 0x01 of the turn
+/// code is clear.
+Answer copy_turn_code_into_5E() {
     constexpr Int turn_code{a0};
 
     SECTION(0x8010FB2C) {
@@ -190,7 +192,7 @@ Answer case_by_type() {
         CASE(0x8010FAE4, 3) CALL(range_and_angle_contact_at_own_position(main_actor_record, walked), 0x8010FAF0, 2);
         CASE(0x8010FAF8, 3) CALL(resident_80023764(main_actor_record, walked), 0x8010FB04, 2);
         CASE(0x8010FB0C, 3) CALL(face_push_contact(main_actor_record, walked), 0x8010FB18, 2);
-        CASE(0x8010FB20, 3) RUN(0x8010FB2C, 0x8010FB78, copy_turn_code_from_side_0());
+        CASE(0x8010FB20, 3) RUN(0x8010FB2C, 0x8010FB78, copy_turn_code_into_5E());
         CASE(0x8010FB98, 3) CALL(ring_hold_or_progress_trigger(main_actor_record, walked), 0x8010FBA4, 2);
         CASE(0x8010FBAC, 3) {
             CALL(resident_8001FC50(main_actor_record, walked), 0x8010FBB8);

@@ -13,7 +13,9 @@ struct Reactions {
 constexpr int flag_0x08 = 8;  // in the flags of B: resident_8001E860 alone
 
 constexpr Frame frame{32, 16, s0, s1, ra};
-constexpr Ref<PrimaryRecord> record_a{s0};  // the primary record, in the walk of the primary chain
+// A: the primary record where the walk of the primary chain calls the worker; the two handlers reached through
+// tables take whatever record A they are given, whose type byte picks the reaction as a primary record's does
+constexpr Ref<PrimaryRecord> record_a{s0};
 constexpr Ref<Actor> record_b{s1};
 constexpr Int type_a{v1}, answer{v0};
 

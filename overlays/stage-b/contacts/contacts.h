@@ -48,9 +48,9 @@ inline void set_state_19(Ptr<MainActor> moving_record) {
     note_contact_direction(moving_record);
 }
 
-/// The contact reach, as the acceptance handlers call +0x152: the two reaches less 12, which the take-hold case and
-/// list B's hits of types 1 and 53 store there. The other record's reach is read first.
-inline s32 contact_reach(Ptr<MainActor> moving_record, Ptr<Actor> other) {
+/// The two reaches less 12, which the take-hold case and list B's hits of types 1 and 53 store in +0x152 (the contact
+/// reach, as the acceptance handlers call that cell). The other record's reach is read first.
+inline s32 reaches_less_12(Ptr<MainActor> moving_record, Ptr<Actor> other) {
     const s32 other_reach = other->reach();
     return other_reach + moving_record->reach() - 12;
 }
