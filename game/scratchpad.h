@@ -278,6 +278,7 @@ inline constexpr Cell<u16> published_scratch_half{0x1F8001C6};  // stage F's pub
 /// Where its role is not known: the main actor set-ups and placements copy the main actor's +0x140 here, or store a
 /// fixed value.
 inline constexpr Cell<s16> scratch_1F800210{0x1F800210};
+inline constexpr Cell<s16> fixed_level_angle{0x1F800210};  // stage F's follower: the angle at the fixed ground level
 // Stage D's two-step actions and three-child parent call the record here the partner record.
 inline constexpr Cell<Ptr<Actor>> partner_record{0x1F800214};
 /// The address of an actor record, which the overlays only read: stage B's name.

@@ -53,8 +53,8 @@ Call partner_direction(Ptr<ActorSetActor> self, Ptr<PartnerRecord> partner) {
     return measure_heading_between(partner, self);
 }
 
-/// `steps`: the overlay's table of the eleven sub-state blocks.
-Answer partner_approach(Address steps) {
+/// `sub_state_table`: the overlay's table of the eleven sub-state blocks.
+Answer partner_approach(Address sub_state_table) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> self{s2};
     constexpr Ref<PartnerRecord> partner{s0};
@@ -68,7 +68,7 @@ Answer partner_approach(Address steps) {
         partner = self->partner();
         if (u32(sub_state) > 10) goto leave;
         BLOCK(0x8010E894, 6);
-        JUMP(Table<u32>{steps}[sub_state])
+        JUMP(Table<u32>{sub_state_table}[sub_state])
         CASE(0x8010E8AC, 2) {
             CALL(resident_80054198(self), 0x8010E8B4, 7);
             event = self->event_code();

@@ -12,7 +12,7 @@ enum Move : u8 { move_start, move_frame, move_end, slow_move_start = 5 };
 constexpr u16 move_frames = 17;
 constexpr s16 start_speed = 0x1000, slow_start_speed = 0x800;
 constexpr u8 state_number_4 = 4, state_number_2 = 2, change_a2_6 = 6;
-constexpr s32 call_first_argument = 0, call_second_argument = 5;
+constexpr s32 walking_cadence_id = 0, walking_cadence_a1 = 5;  // resident_80074590's (0, 5, 0)
 
 Answer timed_move() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -41,7 +41,7 @@ Answer timed_move() {
             CALL(resident_80076D68(self), 0x8010EF94, 16);
             if (modulo_by<7>(self->countdown()) != 0) goto at_0x8010EFE4;
             BLOCK(0x8010EFD4, 4);
-            CALL(resident_80074590(call_first_argument, call_second_argument, 0), 0x8010EFE4, 6);
+            CALL(resident_80074590(walking_cadence_id, walking_cadence_a1, 0), 0x8010EFE4, 6);
             if (--self->countdown() != 0) goto stand;
             BLOCK(0x8010EFFC, 3);
             ++self->sub_state();

@@ -29,7 +29,7 @@ Answer behave() {
         goto finish;
     past_set_up:
         BLOCK(0x80120DA4, 3);
-        if (state == Life::state_3) goto call_8007A624;
+        if (state == Life::handed_to_8007A624) goto call_8007A624;
         BLOCK(0x80120DB0, 2);
         goto finish;
 

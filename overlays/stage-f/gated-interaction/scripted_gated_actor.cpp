@@ -30,7 +30,7 @@ constexpr s16 arc_frames = 34, arc_first_speed = -16;
 constexpr s32 linked_effect = 2054, linked_effect_a2 = -20;
 constexpr s32 resident_8004D4C4_a0 = 149;
 constexpr u8 linked_sub_state_2 = 2;
-constexpr Routine spawn_pair_midpoint{0x80119418};
+constexpr Routine spawn_pair_midpoint{0x80119418};  // the spawn step's spawner: the new linked record, or 0
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -51,7 +51,7 @@ Answer behave() {
         goto finish;
     past_set_up:
         BLOCK(0x8012213C, 3);
-        if (state == Life::state_3) goto call_8007A624;
+        if (state == Life::handed_to_8007A624) goto call_8007A624;
         BLOCK(0x80122148, 2);
         goto finish;
 

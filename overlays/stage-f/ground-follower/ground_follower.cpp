@@ -1,7 +1,8 @@
 // A record that follows its parent and keeps a point on the ground below it: the parent's contact, a fixed level while
 // the parent's +0x16B is 8, or the height of the last floor probe. Two height factors shrink as the parent rises above
-// that point, and the record hides when there is no such point or the parent is too high. While 0x800BFE55 is set, a
-// parent that moves fast starts an effect on the frames on which the low three bits of 0x1F80017C are zero.
+// that point, and the record hides when there is no such point or the parent is too high. While 0x800BFE55 is set, the
+// record starts an effect at a parent that moves fast, on the frames on which the low three bits of 0x1F80017C are
+// zero.
 #include "game/actor_set.h"
 
 namespace stage_f_ground_follower {
@@ -16,7 +17,7 @@ struct GroundFollower : Actor {
     FIELD(s16, first_factor, 0x4E)   // 0 to 0x80
     FIELD(s16, second_factor, 0x50)  // 0 to 0x100
     FIELD(u16, cleared_54, 0x54)
-    FIELD(u16, first_ground_angle, 0x56)   // the parent's +0x140, or scratch_1F800210
+    FIELD(u16, first_ground_angle, 0x56)   // the parent's +0x140, or fixed_level_angle
     FIELD(u16, second_ground_angle, 0x58)  // the parent's +0x142, or 0
 };
 
@@ -117,7 +118,7 @@ Answer follow_parent() {
         self->ground_x() = self->x();
         self->ground_z() = self->z();
         self->ground_y() = fixed_ground_level;
-        self->first_ground_angle() = scratch_1F800210;
+        self->first_ground_angle() = fixed_level_angle;
         self->second_ground_angle() = 0;
         goto factors;
     probed:

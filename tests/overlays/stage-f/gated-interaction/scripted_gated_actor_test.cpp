@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), linked = record(1), spawned = record(2);
+constexpr Record self = record(0), linked = record(1), new_linked = record(2);
 constexpr Address behave = 0x801220F8, scripted_start_on_event = 0x801224E8, scripted_play_second_sequence = 0x80122558,
                   scripted_event = 0x801222A4;
 // wide_test (stage F's event actors): "the gate query"
@@ -109,10 +109,10 @@ TEST(ScriptedGatedActor, EventSteps) {
             {"step byte 0", {event_step, 0}, {}, {}, only()},
             {"step byte 18", {event_step, 18}, {}, {}, only()},
             {"the linked record from 0x800BF844",
-             {{event_step, 1}, {mem.u32(0x800BF844), spawned}},
+             {{event_step, 1}, {mem.u32(0x800BF844), new_linked}},
              {},
              {},
-             only({{linked_record, spawned}, {event_step, 2}})},
+             only({{linked_record, new_linked}, {event_step, 2}})},
             {"the arc begins, and its first frame",
              {{event_step, 2},
               {linked.s16(0x2E), 5513 - 64},
@@ -135,9 +135,9 @@ TEST(ScriptedGatedActor, EventSteps) {
              only({linked_record, 0})},
             {"the spawn",
              {event_step, 5},
-             {spawn_pair_midpoint, spawned},
+             {spawn_pair_midpoint, new_linked},
              {spawn_pair_midpoint},
-             only({{linked_record, spawned}, {event_step, 6}})},
+             only({{linked_record, new_linked}, {event_step, 6}})},
             {"the linked record's step byte",
              {{event_step, 6}, {linked.u8(6), 255}},
              {},

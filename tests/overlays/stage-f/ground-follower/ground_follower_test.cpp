@@ -102,7 +102,7 @@ TEST(GroundFollower, FindsItsGroundPoint) {
          });
 }
 
-TEST(GroundFollower, AFastParentStartsAnEffect) {
+TEST(GroundFollower, StartsAnEffectAtAFastParent) {
     const Values fast = on_ground + Values{{mem.u8(0x800BFE55), 1}, {parent.s16(0x44), -0xC01}};
     play({"stage-f-01", follow_parent, {self}, fast},
          {
