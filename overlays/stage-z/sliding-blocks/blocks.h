@@ -22,10 +22,10 @@ struct SlidingBlock : Actor {
     FIELD(s16, shake_offset, 0x58)        // the hit response's
     FIELD(u8, slide_flags, 0x5F)
     FIELD(s16, ground_reference, 0x60)
-    // +0x62: the breakable block's tilt angle on its ground, which the ground settling takes; the breakable block's
-    // set-up calls it the ground angle; its role in the sliding block and the slide step is not known
-    FIELD(s16, tilt, 0x62)          // the breakable block and the ground settling
-    FIELD(s16, ground_angle, 0x62)  // the breakable block's set-up
+    // +0x62: the breakable block's tilt angle on its ground, which its set-up and the ground settling take from the
+    // ground (the set-up calls the value it takes the ground angle); its role in the sliding block and the slide step
+    // is not known
+    FIELD(s16, tilt, 0x62)          // the breakable block, its set-up and the ground settling
     FIELD(s16, half_62, 0x62)       // the sliding block and the slide step
     FIELD(s16, damage_total, 0x64)  // the damage taken so far, which the hit response adds up
     // +0x66: the breakable block's set-up writes it 0, then 1 for kind 24 when that kind starts in the active state

@@ -57,7 +57,7 @@ Answer set_up_breakable_block() {
         if (!answer) goto exit;
         BLOCK(0x8012A188, 2);
         CALL(resident_80049760(record), 0x8012A190, 8);
-        record->ground_angle() = 0;
+        record->tilt() = 0;
         record->byte_BE() = 0;
         record->ground_reference() = scratch_1F8001A0;
         CALL(resident_8004130C(record, 0), 0x8012A1B0, 3);
@@ -66,7 +66,7 @@ Answer set_up_breakable_block() {
         if (answer) {
             BLOCK(0x8012A1C4, 4);
             const u16 ground_angle = scratch_1F8001A2;  // one angle for both
-            record->ground_angle() = ground_angle;
+            record->tilt() = ground_angle;
             record->half_58() = ground_angle;
         }
         JOIN(0x8012A1D4, 2);
