@@ -38,7 +38,8 @@ struct SlidingBlock : Actor {
     FIELD(u16, growth_BA, 0xBA)
     FIELD(u16, growth_BC, 0xBC)
     FIELD(u8, byte_BE, 0xBE)
-    FIELD(u8, skips_call_in_low_zones, 0xBF)
+    // +0xBF: while it is nonzero, the active state calls resident_8007778C only at zone selectors of 4 and up
+    FIELD(u8, byte_BF, 0xBF)
 };
 
 struct Landing {

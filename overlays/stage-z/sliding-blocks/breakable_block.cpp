@@ -30,7 +30,7 @@ Answer breakable_block() {
             CALL(set_up_breakable_block(record), 0x8012AC44, 2);
         }
         CASE(0x8012AC4C, 4) {
-            if (record->skips_call_in_low_zones()) {
+            if (record->byte_BF()) {
                 BLOCK(0x8012AC5C, 5);
                 if (zone_selector < 4) goto zone_test;
             }
