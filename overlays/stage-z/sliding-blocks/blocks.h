@@ -7,7 +7,9 @@
 
 namespace sliding_blocks {
 
-struct SlidingBlock : Actor {
+/// The block record, in the breakable block's layout; the ground settling and the slide step take the sliding block's
+/// record as one too.
+struct BlockRecord : Actor {
     FIELD(u8, kind_byte, 0x03)    // KindByte bits
     FIELD(u8, slide_phase, 0x05)  // of the slide step
     FIELD(u8, step_06, 0x06)      // the breakable block's step, in the state-2 routines and the hit response

@@ -11,7 +11,7 @@ constexpr Routine set_up_breakable_block{0x8012A0C8}, hit_response{0x8012AA64}, 
 constexpr int value_36 = 36, a2_minus_20 = -20, value_131 = 131;
 constexpr int growth_step = 256, growth_end = 5120;
 
-constexpr Ref<SlidingBlock> record{s0};
+constexpr Ref<BlockRecord> record{s0};
 constexpr Int g{v1};
 constexpr Ref<Actor> companion{v0};  // read once for the test and the two writes of its cue
 

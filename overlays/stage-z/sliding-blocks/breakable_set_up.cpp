@@ -12,7 +12,7 @@ constexpr int set_up_argument = 12, set_up_id = 36, kind_24_set_up_id = 34;
 constexpr u32 companion_kinds = 31;    // kinds 1 to 31 may have one
 constexpr u16 delayed_end_bit = 0x20;  // of progress_800BFE56: the block takes state 4
 
-constexpr Ref<SlidingBlock> record{s0};
+constexpr Ref<BlockRecord> record{s0};
 
 Answer set_up_breakable_block() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
