@@ -41,13 +41,13 @@ Answer breakable_block() {
             g = zone_selector;
             if (word(g - 1) < 3) {
                 BLOCK(0x8012AC90, 2);
-                goto low_zones;
+                goto selector_1_to_3;
             }
             BLOCK(0x8012AC98, 5);
             if (record->zone() != g) goto cleared;
             BLOCK(0x8012ACAC, 2);
             goto push;
-        low_zones:
+        selector_1_to_3:
             BLOCK(0x8012ACB4, 5);
             if (record->zone() >= 4) goto cleared;
         push:
@@ -124,13 +124,13 @@ Answer breakable_block() {
             g = zone_selector;
             if (word(g - 1) < 3) {
                 BLOCK(0x8012AE48, 2);
-                goto low_zones_breaking;
+                goto selector_1_to_3_breaking;
             }
             BLOCK(0x8012AE50, 5);
             if (record->zone() != g) goto cleared_breaking;
             BLOCK(0x8012AE64, 2);
             goto push_breaking;
-        low_zones_breaking:
+        selector_1_to_3_breaking:
             BLOCK(0x8012AE6C, 5);
             if (record->zone() >= 4) goto cleared_breaking;
         push_breaking:
