@@ -7,7 +7,9 @@
 
 namespace sliding_blocks {
 
-struct SlidingBlock : Actor {
+/// The block record, in the breakable block's layout; the ground settling and the slide step take the sliding block's
+/// record as one too.
+struct BlockRecord : Actor {
     FIELD(u8, kind_byte, 0x03)    // KindByte bits
     FIELD(u8, slide_phase, 0x05)  // of the slide step
     FIELD(u8, step_06, 0x06)      // the breakable block's step, in the state-2 routines and the hit response
@@ -22,10 +24,10 @@ struct SlidingBlock : Actor {
     FIELD(s16, shake_offset, 0x58)        // the hit response's
     FIELD(u8, slide_flags, 0x5F)
     FIELD(s16, ground_reference, 0x60)
-    // +0x62: the breakable block's tilt angle on its ground, which the ground settling takes; the breakable block's
-    // set-up calls it the ground angle; its role in the sliding block and the slide step is not known
-    FIELD(s16, tilt, 0x62)          // the breakable block and the ground settling
-    FIELD(s16, ground_angle, 0x62)  // the breakable block's set-up
+    // +0x62: the breakable block's tilt angle on its ground, which its set-up and the ground settling take from the
+    // ground (the set-up calls the value it takes the ground angle); its role in the sliding block and the slide step
+    // is not known
+    FIELD(s16, tilt, 0x62)          // the breakable block, its set-up and the ground settling
     FIELD(s16, half_62, 0x62)       // the sliding block and the slide step
     FIELD(s16, damage_total, 0x64)  // the damage taken so far, which the hit response adds up
     // +0x66: the breakable block's set-up writes it 0, then 1 for kind 24 when that kind starts in the active state
@@ -38,7 +40,8 @@ struct SlidingBlock : Actor {
     FIELD(u16, growth_BA, 0xBA)
     FIELD(u16, growth_BC, 0xBC)
     FIELD(u8, byte_BE, 0xBE)
-    FIELD(u8, skips_call_in_low_zones, 0xBF)
+    // +0xBF: while it is nonzero, the active state calls resident_8007778C only at zone selectors of 4 and up
+    FIELD(u8, byte_BF, 0xBF)
 };
 
 struct Landing {

@@ -11,7 +11,7 @@ constexpr Routine set_up_breakable_block{0x8012A0C8}, hit_response{0x8012AA64}, 
 constexpr int value_36 = 36, a2_minus_20 = -20, value_131 = 131;
 constexpr int growth_step = 256, growth_end = 5120;
 
-constexpr Ref<SlidingBlock> record{s0};
+constexpr Ref<BlockRecord> record{s0};
 constexpr Int g{v1};
 constexpr Ref<Actor> companion{v0};  // read once for the test and the two writes of its cue
 
@@ -30,7 +30,7 @@ Answer breakable_block() {
             CALL(set_up_breakable_block(record), 0x8012AC44, 2);
         }
         CASE(0x8012AC4C, 4) {
-            if (record->skips_call_in_low_zones()) {
+            if (record->byte_BF()) {
                 BLOCK(0x8012AC5C, 5);
                 if (zone_selector < 4) goto zone_test;
             }
@@ -41,13 +41,13 @@ Answer breakable_block() {
             g = zone_selector;
             if (word(g - 1) < 3) {
                 BLOCK(0x8012AC90, 2);
-                goto low_zones;
+                goto selector_1_to_3;
             }
             BLOCK(0x8012AC98, 5);
             if (record->zone() != g) goto cleared;
             BLOCK(0x8012ACAC, 2);
             goto push;
-        low_zones:
+        selector_1_to_3:
             BLOCK(0x8012ACB4, 5);
             if (record->zone() >= 4) goto cleared;
         push:
@@ -124,13 +124,13 @@ Answer breakable_block() {
             g = zone_selector;
             if (word(g - 1) < 3) {
                 BLOCK(0x8012AE48, 2);
-                goto low_zones_breaking;
+                goto selector_1_to_3_breaking;
             }
             BLOCK(0x8012AE50, 5);
             if (record->zone() != g) goto cleared_breaking;
             BLOCK(0x8012AE64, 2);
             goto push_breaking;
-        low_zones_breaking:
+        selector_1_to_3_breaking:
             BLOCK(0x8012AE6C, 5);
             if (record->zone() >= 4) goto cleared_breaking;
         push_breaking:

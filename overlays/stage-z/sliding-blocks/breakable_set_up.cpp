@@ -12,7 +12,7 @@ constexpr int set_up_argument = 12, set_up_id = 36, kind_24_set_up_id = 34;
 constexpr u32 companion_kinds = 31;    // kinds 1 to 31 may have one
 constexpr u16 delayed_end_bit = 0x20;  // of progress_800BFE56: the block takes state 4
 
-constexpr Ref<SlidingBlock> record{s0};
+constexpr Ref<BlockRecord> record{s0};
 
 Answer set_up_breakable_block() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -57,7 +57,7 @@ Answer set_up_breakable_block() {
         if (!answer) goto exit;
         BLOCK(0x8012A188, 2);
         CALL(resident_80049760(record), 0x8012A190, 8);
-        record->ground_angle() = 0;
+        record->tilt() = 0;
         record->byte_BE() = 0;
         record->ground_reference() = scratch_1F8001A0;
         CALL(resident_8004130C(record, 0), 0x8012A1B0, 3);
@@ -66,7 +66,7 @@ Answer set_up_breakable_block() {
         if (answer) {
             BLOCK(0x8012A1C4, 4);
             const u16 ground_angle = scratch_1F8001A2;  // one angle for both
-            record->ground_angle() = ground_angle;
+            record->tilt() = ground_angle;
             record->half_58() = ground_angle;
         }
         JOIN(0x8012A1D4, 2);

@@ -14,7 +14,7 @@ constexpr u8 fixed_floor_zone = 1;
 constexpr s32 floor_first_z = 11001, floor_z_span = 599, floor_y = -9184;
 constexpr s32 probe_answer_1 = 1, probe_breaks = 2;
 
-constexpr Ref<SlidingBlock> record{s4};
+constexpr Ref<BlockRecord> record{s4};
 constexpr Int h{s3}, sa{s5}, ca{s6}, w{s7}, r1{fp};
 constexpr Int plus_w_bit{s0}, minus_w_bit{s1}, choice{s2}, answer{v0};
 constexpr Local<s32> h_ca{16}, h_sa{20};

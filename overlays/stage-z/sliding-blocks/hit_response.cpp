@@ -16,7 +16,7 @@ constexpr int stand_call = 130, end_call = 131;
 constexpr int countdown_runs = 4, wide_offset = 60, narrow_offset = 30;
 constexpr Routine spawn_kind_3_or_5{0x801327F8};
 
-constexpr Ref<SlidingBlock> record{s0};
+constexpr Ref<BlockRecord> record{s0};
 
 Answer hit_response() {
     constexpr Frame frame{24, 16, s0, ra};

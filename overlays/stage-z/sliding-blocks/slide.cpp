@@ -23,7 +23,7 @@ constexpr int fall_step_up = 32, fall_limit = 4096, impact_fall = 256, impact_ra
 constexpr int slide_sound = 129, impact_a0 = 13, impact_a2 = -100, impact_sound = 50;
 constexpr int value_47 = 47, value_47_sound_a1 = -5, other_sound_a1 = -8;
 
-constexpr Ref<SlidingBlock> record{s1};
+constexpr Ref<BlockRecord> record{s1};
 constexpr Int z0{s0}, answer{v0}, speed{v1}, F{v1};
 
 /// Zones 2, 6 and 8 end a slide that leaves their range of z.

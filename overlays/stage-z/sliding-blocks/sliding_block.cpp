@@ -9,7 +9,7 @@ using namespace sliding_blocks;
 
 namespace {
 
-struct SlidingBlockRecord : SlidingBlock {
+struct SlidingBlockRecord : BlockRecord {
     FIELD(s16, colour_countdown, 0x0E)
     FIELD(s16, colour_index, 0x42)
     FIELD(u8, placement_sub_state, 0x5E)  // 0 to 4; 5 and above select nothing

@@ -18,7 +18,7 @@ Answer push_if_in_current_zone_body() {
         g = zone_selector;
         if (word(g - 1) < 3) {
             BLOCK(0x8012B130, 2);
-            goto low_zones;
+            goto selector_1_to_3;
         }
         BLOCK(0x8012B138, 5);
         {
@@ -31,7 +31,7 @@ Answer push_if_in_current_zone_body() {
         BLOCK(0x8012B154, 1);
         answer = 0;
         goto exit;
-    low_zones:
+    selector_1_to_3:
         BLOCK(0x8012B158, 5);
         if (record->zone() >= 4) goto refused;
     accepted:
