@@ -341,7 +341,8 @@ struct MainActor : Actor {
     FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_bit_clear, the byte after it and status at once
     FIELD(u32, word_17C, 0x17C)          // where only its bits are known
     FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus; stages B and E: the status half
-    // stage Z's contact and main actor routines, stage E's main actor contact handlers: the flag halfword
+    // stage A's contacts, third group and watcher, stage Z's contact and main actor routines, stage E's main actor
+    // contact handlers: the flag halfword
     FIELD(s16, flag_halfword, 0x17E)
     FIELD(s16, half_17E, 0x17E)  // where only its bits and sign are known
     // stage B; stage G's object behaviour by type and the workers around it: the flag word (which they also call

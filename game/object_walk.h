@@ -148,9 +148,9 @@ inline Answer begin_chain_record_walk(Ptr<ChainRecord> record, Entry entry, Ptr<
     }
 }
 
-/// Stage E's walk over the third list: each record that takes part (kind 0 or 4, or kind 1 with +3 at 1) meets the
-/// other lists through its record contact routine. Its start runs in the caller's block; RUN(head, head + 0x78, ...),
-/// where head is the loop's first block.
+/// Stage E's walk over the third list: each record without bit 0x02 of +0x00 that is of kind 0 or 4, or of kind 1 with
+/// +3 at 1, meets the other lists through its record contact routine. Its start runs in the caller's block;
+/// RUN(head, head + 0x78, ...), where head is the loop's first block.
 inline Answer walk_third_list(Entry entry) {
     constexpr int excluded_bit = 0x02;  // of a listed record's flags: the walk passes over it
     constexpr int kind_0 = 0, kind_4 = 4, kind_1 = 1, sub_kind_1 = 1;

@@ -723,7 +723,7 @@ inline constexpr Cell<u8> progress_800BF9EA{0x800BF9EA};
 /// Stage D: which of a pair of spawn entries spawns, the first at 0 and the second at 1; the two-kind actor's kind 0
 /// writes 1 as its running state ends.
 inline constexpr Cell<u8> progress_800BF9EF{0x800BF9EF};   // where its role is not known
-inline constexpr Cell<u8> signal_byte{0x800BF9EB};         // the values that objects write for one another
+inline constexpr Cell<u8> signal_byte{0x800BF9EB};         // stage Z's contest: the signal byte
 inline constexpr Cell<u8> progress_800BF9EB{0x800BF9EB};   // where only its address is known
 inline constexpr Cell<u8> post_sequence_byte{0x800BF9EB};  // stage Z's post object: the sequence byte
 /// Two-bit counters, a pair of bits for each instance, variant or type.
