@@ -27,9 +27,9 @@ struct MainByte174 {
 };
 
 /// Values of MainActor::vertical_motion, the vertical motion byte (stage M: launch_phase). While bit 0 is set (rising)
-/// nothing lands it.
+/// nothing lands it. Stage Z's airborne routine clears it at the end of the fall and gives the 0 no role of its own.
 struct VerticalMotion {
-    enum : u8 { none, rising, falling };
+    enum : u8 { cleared, rising, falling };
 };
 
 // The fields of Actor, by absolute address:

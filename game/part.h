@@ -65,6 +65,10 @@ struct Part : Record {
     FIELD(s16, y, 0x30)
     FIELD(s16, half_30, 0x30)  // the same low half, where its role is not known
     FIELD(s16, z, 0x34)
+    // stage Z's follower: the same low halves, which are not the x and z there (the upper halves of the words +0x2C,
+    // +0x30 and +0x34 hold the integer x, y and z)
+    FIELD(s16, half_2C, 0x2C)
+    FIELD(s16, half_34, 0x34)  // the same low half of +0x34
 
     NESTED(ShortVector, scale, 0x38)  // 4096 is unit size
     FIELD(s16, scale_x, 0x38)
@@ -195,6 +199,11 @@ struct Piece : Record {
     FIELD(u8, byte_02, 0x02)          // where its role is not known
     FIELD(s16, half_0C, 0x0C)
     NESTED(Position, position, 0x1C)
+    // the halves +0x1E, +0x22 and +0x26 of the same, where they have no role (stage Z's follower: it copies the
+    // part's +0x2C, +0x30 and +0x34 halves to them)
+    FIELD(s16, half_1E, 0x1E)
+    FIELD(s16, half_22, 0x22)  // the same, +0x22
+    FIELD(s16, half_26, 0x26)  // the same, +0x26
 };
 
 // The object stack: the top of a downward-growing stack of actor pointers, and its count, which the part set-ups

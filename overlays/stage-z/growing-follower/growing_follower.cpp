@@ -247,9 +247,9 @@ Answer growing_follower_behaviour() {
                 fragment_record->byte_01() = 1;
                 fragment_record->half_0C() = fragment_half_0C;
                 fragment_record->fragment_number() = fragment_number;
-                fragment_record->position()->x() = released_part()->x();
-                fragment_record->position()->y() = released_part()->y();
-                fragment_record->position()->z() = released_part()->z();
+                fragment_record->half_1E() = released_part()->half_2C();
+                fragment_record->half_22() = released_part()->half_30();
+                fragment_record->half_26() = released_part()->half_34();
                 a1 = released_part()->word_40();
                 CALL(resident_80027058(fragment_record, a1, fragment_number), 0x8012E7E4);
             }

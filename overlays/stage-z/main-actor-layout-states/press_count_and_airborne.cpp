@@ -230,7 +230,7 @@ Answer airborne_set_up_step() {
             actor->sub_state() = falling;
         } else {
             BLOCK(0x80110734, 5);
-            actor->vertical_motion() = VerticalMotion::none;
+            actor->vertical_motion() = VerticalMotion::cleared;
             actor->main_state() = MainState::state_1;
             actor->state() = State1::state_26;
             actor->sub_state() = 0;
@@ -289,7 +289,7 @@ Answer fall() {
         actor->main_state() = MainState::state_1;
         actor->byte_148() = false;
         actor->half_50() = 0;
-        actor->vertical_motion() = VerticalMotion::none;
+        actor->vertical_motion() = VerticalMotion::cleared;
         enter_state(actor, State1::state_26);
         return done();
     }

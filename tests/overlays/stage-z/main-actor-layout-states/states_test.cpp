@@ -75,19 +75,20 @@ TEST(ScriptedMoveSequence, GoesThereAndBack) {
     struct ScriptStep {
         int frames, x, y, half_1AE;
     };
-    for (const ScriptStep& stage : {ScriptStep{1, 15500, -500, -400},
-                                    {15, 15353, -500, -400},
-                                    {14, 15353, -400, -400},
-                                    {17, 15186, -400, -400},
-                                    {2, 15186, -400, -400},
-                                    {1, 15186, -400, -400},
-                                    {47, 15353, -400, -400},
-                                    {3, 15353, -500, 0}}) {
+    for (const ScriptStep& script_step : {ScriptStep{1, 15500, -500, -400},
+                                          {15, 15353, -500, -400},
+                                          {14, 15353, -400, -400},
+                                          {17, 15186, -400, -400},
+                                          {2, 15186, -400, -400},
+                                          {1, 15186, -400, -400},
+                                          {47, 15353, -400, -400},
+                                          {3, 15353, -500, 0}}) {
         const s64 before = machine[step];
         int frames = 0;
         for (; machine[step] == before && frames < 100; ++frames) machine.call(0x8010F304, self);
-        EXPECT_EQ(frames, stage.frames) << "step " << before;
-        EXPECT_THAT(machine, Holds({{x, stage.x}, {y, stage.y}, {mem.s16(0x800E802E), stage.half_1AE}}));
+        EXPECT_EQ(frames, script_step.frames) << "step " << before;
+        EXPECT_THAT(machine,
+                    Holds({{x, script_step.x}, {y, script_step.y}, {mem.s16(0x800E802E), script_step.half_1AE}}));
     }
     for (int frame = 0; frame < 15; ++frame) machine.call(0x8010F304, self);
     EXPECT_THAT(machine, Holds({{x, 15500}, {state, {0x20, 0, 8}}, {gate, 0}, {other.u8(5), 1}, {byte_29, 1}}));
