@@ -572,7 +572,7 @@ struct Actor : Record {
     FIELD(u8, turn_byte_5F, 0x5F)         // the same, as stage L's sideways push calls it
     FIELD(u8, side_marks, 0x5F)           // the same, as stage Z's grab test calls it
     FIELD(u8, byte_5F, 0x5F)              // where its role is not known
-    // stage B's speed routines and stage Z's multi-phase object: the flag byte
+    // stage B's speed routines, stage Z's multi-phase object and stage A's actor step: the flag byte
     FIELD(u8, flag_byte_5F, 0x5F)
     FIELD(u8, mark_5F, 0x5F)  // stage L's kind-210 reactions: a mark, beside +0x5E's
 

@@ -178,6 +178,8 @@ struct MainActor : Actor {
     FIELD(u8, first_selector_flag, 0x145)  // stage D's flag-selected set-up
     // stage A's large routines: bit 0 suspends the vertical motion; 2 asks for a change of object state
     FIELD(u8, motion_hold, 0x145)
+    // stage A's effect state machine: a flag of its second record, beside flag_181
+    FIELD(u8, flag_145, 0x145)
     // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0; at 4 it makes scratch_1F80027B a gate
     // of requests, state entries and steps; the spawning and countdown state of stages F and G keeps its phase here
     // (ActorSetActor::phase)
@@ -215,6 +217,8 @@ struct MainActor : Actor {
     FIELD(u8, flags_14A, 0x14A)       // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
     FIELD(u8, byte_14A, 0x14A)        // where its role is not known
     FIELD(u32, flag_word_148, 0x148)  // the flag word, as stage A's surface contact switch calls it
+    // stage A's sub-state routine: a flag byte, beside flags_14A, whose bit 1 it tests
+    FIELD(u8, flags_149, 0x149)
     // 0x800E7FCC  the probe point, as stages A and H call it; some states keep angles here
     NESTED(ShortVector, probe_point, 0x14C)
     NESTED(ShortVector, second_point, 0x14C)  // stages B and O: the second point

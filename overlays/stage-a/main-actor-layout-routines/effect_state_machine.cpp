@@ -70,7 +70,7 @@ Answer kind_1_path(EffectPair effects) {
     SECTION(0x801131D8) {
         BLOCK(0x801131D8, 12);
         set_effect_point(self, best_hit_level);
-        if (second_record->byte_145()) {
+        if (second_record->flag_145()) {
             BLOCK(0x80113208, 3);
             RUN(0x80113214, 0x80113240, emit_pair(2, effects));
             return done(code_2);
@@ -184,7 +184,7 @@ Answer wait_for_code() {
 }
 
 /// The countdown with an early end: with the slow flag set, it ends once the second record's speed magnitude is 2049
-/// or more, or its byte_145 is set.
+/// or more, or its flag_145 is set.
 /// Passes if the caller is to end it.
 Answer count_down_with_early_end() {
     SECTION(0x8011343C) {
@@ -197,7 +197,7 @@ Answer count_down_with_early_end() {
         JOIN(0x80113460, 3);
         if (abs(m) > slow_speed) return done();
         BLOCK(0x8011346C, 4);
-        if (second_record->byte_145()) {
+        if (second_record->flag_145()) {
             BLOCK(0x8011347C, 2);
             self->state() = idle;
         }

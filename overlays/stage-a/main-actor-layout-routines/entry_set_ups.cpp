@@ -127,7 +127,7 @@ void set_flag_181_path() {
 
 /// The placement body of the entry byte: the start coordinates, and the number n that it registers the routine with.
 Answer run_placement_body(Int i) {
-    constexpr int value_18 = 18;
+    constexpr int value_16 = 16, value_18 = 18, value_19 = 19;
     constexpr Table<Address> placement_table{0x8010956C};
     constexpr Int n{a1};
 
@@ -162,7 +162,7 @@ Answer run_placement_body(Int i) {
             goto registration;
         }
         CASE(0x801138F0, 5) {
-            if (progress_800BF871 != mode_value_16) {
+            if (progress_800BF871 != value_16) {
                 BLOCK(0x80113904, 3);
                 place(main_actor_record, {13952, 5604});
             }
@@ -170,7 +170,7 @@ Answer run_placement_body(Int i) {
             n = 24;
         }
         CASE(0x80113920, 6) {
-            if (progress_800BF871 != mode_value_19) {
+            if (progress_800BF871 != value_19) {
                 BLOCK(0x80113938, 4);
                 place(main_actor_record, {13096, 7376});
             } else {

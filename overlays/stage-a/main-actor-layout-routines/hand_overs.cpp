@@ -31,7 +31,6 @@ Answer start_turn() {
 
 Answer turn_and_hand_over() {
     constexpr int value_6 = 6;  // left in byte_180 as it hands over
-    constexpr u8 byte_04_value = 1;
 
     ROUTINE(0x80112418, 9) {
         medium_frame.open();
@@ -49,7 +48,7 @@ Answer turn_and_hand_over() {
             progress_800BF80E = false;
             self->flags() = bits_0x01_and_0x02;
             self->half_172() = hand_over_172;
-            self->byte_04() = byte_04_value;
+            self->main_state() = Life::state_1;
             set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80055D5C(self), 0x80112548, 2);
             self->byte_180() = value_6;

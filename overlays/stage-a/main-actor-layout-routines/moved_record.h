@@ -72,7 +72,7 @@ struct Surface {
 /// 3: written to the flags, and the mask that they are ANDed with.
 inline constexpr u8 bits_0x01_and_0x02 = ActorFlag::bit_0x01 | ActorFlag::flag_0x02;
 inline constexpr int hand_over_172 = 30;
-inline constexpr int flag_bit_1 = 2;  // bit 1 of flags_14A and of byte_149
+inline constexpr int flag_bit_1 = 2;  // bit 1 of flags_14A and of flags_149
 
 inline constexpr Frame small_frame{24, 16, ra}, medium_frame{32, 16, s0, s1, ra};
 

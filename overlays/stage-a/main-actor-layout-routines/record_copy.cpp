@@ -22,11 +22,10 @@ enum PState { no_copy_state = 2, copied_state = 9 };  // of P, as the routines e
 
 constexpr Routine make_copy_routine{0x80112970};
 
-constexpr u8 p_byte_04 = 2;    // as both routines end
 constexpr u8 failed_mark = 3;  // in N+0x04, where the count test fails
 
 void set_p_states(Ptr<Actor> p, PState how) {
-    p->byte_04() = p_byte_04;
+    p->main_state() = Life::state_2;  // as both routines end
     set_state(p, how, 0);
 }
 
@@ -118,7 +117,7 @@ Answer make_copy() {
 
     count_test_failed:
         JOIN(0x80112A14, 2);
-        copy->byte_04() = failed_mark;
+        copy->main_state() = failed_mark;
         BLOCK(0x80112BA8, 1);
         v0 = 0;
     finish:

@@ -10,7 +10,7 @@ enum SubState { setting_up, sub_state_1, sub_state_2, sub_state_3 };
 enum SpeedStepState { speed_step_state_2 = 2, speed_step_state_6 = 6 };  // a take-over runs the speed step in these
 
 constexpr int press_countdown = 8, change_mode = 6;
-constexpr int bit_2 = 4;  // of the flag byte byte_5F
+constexpr int bit_2 = 4;  // of flag_byte_5F
 
 constexpr Routine regulate_slide_speed{0x8010FF9C};
 
@@ -40,7 +40,7 @@ Answer move_and_run_vertical_motion(s32 n, Pace f) {
             CALL(resident_80054650(self, 0), 0x84, 2);
         } else {
             BLOCK(0x8C, 5);
-            self->byte_5F() &= ~bit_2;
+            self->flag_byte_5F() &= ~bit_2;
         }
         JOIN(0xA0, 2);
         CALL(vertical_motion(self, f), 0xA8, 2);
@@ -136,7 +136,7 @@ Answer run_sub_state_1() {
             ++self->sub_state();
         } else {
             BLOCK(0x801101DC, 5);
-            if (self->byte_149() & flag_bit_1) {
+            if (self->flags_149() & flag_bit_1) {
                 BLOCK(0x801101F0, 4);
                 CALL(resident_object_change_state(self, object_state_221, change_mode), 0x80110200);
             }

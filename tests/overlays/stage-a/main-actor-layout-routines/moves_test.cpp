@@ -232,6 +232,7 @@ TEST(ParentPlacement, PlacesByModeAOrB) {
 constexpr Record state_record = other;
 constexpr Address test_and_emit = 0x80113190;
 constexpr Place best_hit_level = ground_level;  // 0x1F80019E, as the effect state machine names it
+constexpr Place flag_145 = byte_145;            // the second record's +0x145, as the effect state machine names it
 
 TEST(EffectStateMachine, TestAndEmitGoesByTheKind) {
     constexpr Address resident_800489E4 = 0x800489E4;
@@ -257,7 +258,7 @@ TEST(EffectStateMachine, TestAndEmitGoesByTheKind) {
               .given = {kind_2, {speed, 4096}},
               .accesses = {etc, test::load(state_record.u16(0x2E)), test::load(ground_height),
                            test::load(state_record.u16(0x36)), etc}},
-             {"kind 1 with +0x145 set", {{surface_flags, 0x100}, {byte_145, 2}}, {}, pair(30), only(), 2},
+             {"kind 1 with +0x145 set", {{surface_flags, 0x100}, {flag_145, 2}}, {}, pair(30), only(), 2},
              {"no height found", kind_2, {resident_800489E4, 0}, {{resident_800489E4, state_record, 2}}, only(), 0},
              {"level test below 21", {kind_2, {y, 49}}, {}, {resident_800489E4}, only(), 4},
              {"kind 2 up to 4096",
@@ -299,8 +300,8 @@ TEST(EffectStateMachine, CountsDownBySpeed) {
               only({{record_state, 1}, {countdown_0E, 13}, {slow_flag, 0}})},
              {"counts down", {waiting, {speed, 2048}}, {}, {}, only({countdown_0E, 4})},
              {"magnitude 2049 ends it", {waiting, {speed, -2049}}, {}, {}, {record_state, 0}},
-             {"+0x145 set", {waiting, {byte_145, 1}}, {}, {}, {record_state, 0}},
-             {"slow flag clear", {waiting, {slow_flag, 0}, {byte_145, 1}}, {}, {}, {record_state, 1}},
+             {"+0x145 set", {waiting, {flag_145, 1}}, {}, {}, {record_state, 0}},
+             {"slow flag clear", {waiting, {slow_flag, 0}, {flag_145, 1}}, {}, {}, {record_state, 1}},
              {"countdown reaches 0", {waiting, {countdown_0E, 1}}, {}, {}, {record_state, 0}},
              {"after code 2",
               {{record_state, 2}, {countdown_0E, 1}},

@@ -33,12 +33,12 @@ inline constexpr Address resident_80076D68 = 0x80076D68, resident_object_change_
 /// The position that an effect is asked for.
 inline auto point_halves(s32 at_x, s32 at_y, s32 at_z) { return halves({any, at_x, any, at_y, any, at_z}); }
 
-/// Plays a routine with a ground probe whose height just passes the take-over test, one that just fails it, and no
-/// ground found.
 /// The sub-state routine and its actor step clear the surface words before they read the height; the others read it
 /// first.
 enum class ProbeOrder { height_first, height_last };
 
+/// Plays a routine with a ground probe whose height just passes the take-over test, one that just fails it, and no
+/// ground found.
 inline void expect_probe_step(Address routine, Values given, ProbeOrder order = ProbeOrder::height_first) {
     const Accesses height_first{
         etc, load(y), store(surface_word, 0), store(surface_flags, 0), etc, {probe_ground, self, -5}, etc};

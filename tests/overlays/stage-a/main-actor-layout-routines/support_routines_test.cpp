@@ -42,7 +42,7 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
                {slide_speed, 0},
                {ground_level, 40}}},
              {"launch under the cap", {launch_measure, 12900}, {}, {etc}, {vertical_speed_50, 5170 - 384}},
-             {"launch below the measure",
+             {"launch measure below 12800",
               {{launch_measure, 12799}, {ground_height, 40}},
               {},
               {etc},
