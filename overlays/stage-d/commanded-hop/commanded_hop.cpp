@@ -47,7 +47,7 @@ Answer hop() {
         if (u32(phase) >= phase_count) goto clear;
         BLOCK(0x80134810, 7);
         JUMP(phase_table[phase])
-        CASE(0x8013482C, 4) {  // waits for a command
+        CASE(0x8013482C, 4) {  // the command handler
             command = self->command();
             if (command != short_or_high_hop) goto other_command;
             BLOCK(0x8013483C, 4);
@@ -74,19 +74,19 @@ Answer hop() {
             speed = high_speed;
             goto store_start_speed;
         }
-        CASE(0x8013488C, 11) {
+        CASE(0x8013488C, 11) {  // the short hop, first half
             next = hop_step(self, acceleration);
             reversed = s32(next) < short_reverse;
             goto reverse_test;
         }
-        CASE(0x801348B8, 12) {
+        CASE(0x801348B8, 12) {  // the short hop, second half
             next = hop_step(self, acceleration);
             if (s32(next) < short_speed) goto clear;
             BLOCK(0x801348E8, 2);
             self->phase() = phase_0;
             goto clear;
         }
-        CASE(0x801348F0, 10) {
+        CASE(0x801348F0, 10) {  // the high hop, first half
             next = hop_step(self, acceleration);
             reversed = s32(next) < high_reverse;
         reverse_test:
@@ -97,7 +97,7 @@ Answer hop() {
             self->vertical_acceleration() = 0 - s32(s16(acceleration));
             goto clear;
         }
-        CASE(0x8013493C, 12) {
+        CASE(0x8013493C, 12) {  // the high hop, second half
             next = hop_step(self, acceleration);
             if (s32(next) < high_speed) goto clear;
             BLOCK(0x8013496C, 3);

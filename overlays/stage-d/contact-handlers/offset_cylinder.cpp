@@ -1,6 +1,6 @@
 // An object as an upright cylinder whose centre lies off its position along its heading. The test answers with a
-// contact kind; its handler reports the contact and moves an object whose +0x03 is 0x81 in main state 1
-// into main state 2, facing away from the acting record.
+// contact kind; its handler reports the contact and moves an object whose +0x04 is 1 and +0x03 is 0x81 into the state
+// bytes 3, 2, 0, 0, facing away from the acting record.
 #include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
@@ -23,7 +23,7 @@ struct OffsetObject : Actor {
 
 constexpr u16 proximity_bit = 0x08;
 constexpr int proximity_reach = 100, proximity_height = 100, proximity_offset = 50;
-constexpr int main_state_1 = 1, byte_03_81 = 0x81;
+constexpr int byte_04_1 = 1, byte_03_81 = 0x81;
 
 /// The contact kinds that the test answers (ContactResult::none when it misses).
 enum CylinderContact { kind_0 = 0, kind_1 = 1, kind_2 = 2, kind_3 = 3 };
@@ -108,8 +108,8 @@ Answer offset_cylinder_test() {
     }
 }
 
-/// Reports a contact and moves an object whose +0x03 is 0x81 in main state 1 into main state 2, facing away from the
-/// acting record; without a contact, an object whose bit 3 of +0x62 is set takes the proximity branch.
+/// Reports a contact and moves an object whose +0x04 is 1 and +0x03 is 0x81 into the state bytes 3, 2, 0, 0, facing
+/// away from the acting record; without a contact, an object whose bit 3 of +0x62 is set takes the proximity branch.
 Answer offset_cylinder_handler() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MainActor> acting{s3};
@@ -153,7 +153,7 @@ Answer offset_cylinder_handler() {
     touched:
         BLOCK(0x8010E390, 4);
         CALL(resident_8001FF7C(acting, object, answer, 1), 0x8010E3A0, 4);
-        if (object->main_state() != main_state_1) goto finish;
+        if (object->main_state() != byte_04_1) goto finish;
         BLOCK(0x8010E3B0, 4);
         if (object->byte_03() != byte_03_81) goto finish;
         BLOCK(0x8010E3C0, 10);

@@ -32,8 +32,8 @@ Answer support_push_or_face_contact() {
     constexpr Ref<ChainRecord> record{s3};
     constexpr Ref<SlopePushedObject> object{s1};
     constexpr Ref<Part> support{s0}, part{s0};
-    constexpr Int dz{s2}, part_index{s2}, ring_x{s0}, answer{v0}, contact{v0}, speed{v1}, code{v1}, dy{v1}, size{a0},
-        mark{v0}, placement{v0}, dx{v1};
+    constexpr Int dz{s2}, part_index{s2}, ring_x{s0}, answer{v0}, contact{v0}, speed{v1}, code{v1}, dy{v1}, height{v1},
+        size{a0}, mark{v0}, placement{v0}, dx{v1};
 
     ROUTINE(0x801125EC, 13) {
         v0 = main_actor->support_flag();
@@ -53,9 +53,9 @@ Answer support_push_or_face_contact() {
         BLOCK(0x80112698, 3);
         CALL(resident_sin(support->angle_08()), 0x801126A4, 14);
         // h = the part's y - t - (+0x84 + 80), with t = (sine * dz) >> 12, against the record's y
-        dy = u16(support->y()) - fixed_mul(answer, dz);
-        dy = s16(dy - (u16(record->height_offset()) + added_height));
-        if (record->y() < dy) goto faces;
+        height = u16(support->y()) - fixed_mul(answer, dz);
+        height = s16(height - (u16(record->height_offset()) + added_height));
+        if (record->y() < height) goto faces;
         BLOCK(0x801126DC, 4);
         if (object->no_slope_push()) goto call_80074590;
         BLOCK(0x801126EC, 6);
