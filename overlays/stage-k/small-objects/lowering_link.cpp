@@ -7,12 +7,12 @@ namespace stage_k::small_objects {
 namespace {
 
 /// The linked record, whose half +8 is lowered.
-struct LoweredRecord : Record {
+struct LinkedRecord : Record {
     FIELD(s16, half_08, 0x08)
 };
 
 struct LoweringObject : Actor {
-    FIELD(Ptr<LoweredRecord>, linked, 0xC4)
+    FIELD(Ptr<LinkedRecord>, linked, 0xC4)
 };
 
 /// Values of LoweringObject::state.
@@ -28,7 +28,7 @@ Answer lower_link() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LoweringObject> self{s0};
     constexpr Int state{v1};
-    constexpr Ref<LoweredRecord> linked{v1};
+    constexpr Ref<LinkedRecord> linked{v1};
 
     ROUTINE(0x80111C34, 8) {
         frame.open();
