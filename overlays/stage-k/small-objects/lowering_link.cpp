@@ -24,7 +24,7 @@ constexpr u8 start_step = 2, lowered_step = 3;  // of stage_k_event_step
 constexpr s32 lowering_step = 128;
 constexpr s32 lowering_limit = -1791;  // the lowering ends once the half is below this
 
-Answer lower_link() {
+Answer lower_linked_half() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LoweringObject> self{s0};
     constexpr Int state{v1};
@@ -80,4 +80,4 @@ Answer lower_link() {
 }  // namespace
 }  // namespace stage_k::small_objects
 
-BODY(stage_k, func_80111C34, stage_k::small_objects::lower_link());
+BODY(stage_k, func_80111C34, stage_k::small_objects::lower_linked_half());
