@@ -7,12 +7,12 @@ namespace stage_k::small_objects {
 namespace {
 
 /// The linked record, whose half +8 is lowered.
-struct LoweredRecord : Record {
+struct LinkedRecord : Record {
     FIELD(s16, half_08, 0x08)
 };
 
 struct LoweringObject : Actor {
-    FIELD(Ptr<LoweredRecord>, linked, 0xC4)
+    FIELD(Ptr<LinkedRecord>, linked, 0xC4)
 };
 
 /// Values of LoweringObject::state.
@@ -24,11 +24,11 @@ constexpr u8 start_step = 2, lowered_step = 3;  // of stage_k_event_step
 constexpr s32 lowering_step = 128;
 constexpr s32 lowering_limit = -1791;  // the lowering ends once the half is below this
 
-Answer lower_link() {
+Answer lower_linked_half() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LoweringObject> self{s0};
     constexpr Int state{v1};
-    constexpr Ref<LoweredRecord> linked{v1};
+    constexpr Ref<LinkedRecord> linked{v1};
 
     ROUTINE(0x80111C34, 8) {
         frame.open();
@@ -80,4 +80,4 @@ Answer lower_link() {
 }  // namespace
 }  // namespace stage_k::small_objects
 
-BODY(stage_k, func_80111C34, stage_k::small_objects::lower_link());
+BODY(stage_k, func_80111C34, stage_k::small_objects::lower_linked_half());

@@ -1,4 +1,5 @@
-// Two small behaviour steps of stage K: resident_80051B70 and then resident_800517F8, or only byte +1 set.
+// Small routines of stage K: a behaviour step of two resident calls, resident_80051B70 and then resident_800517F8, and
+// a routine that only sets byte +1.
 #include "game/actor.h"
 #include "game/services.h"
 
