@@ -29,7 +29,7 @@ void move_sideways() {
     self->fine_z() -= mul(along_z, self->sideways_speed());
 }
 
-/// The timed fall: its first frames, in which it makes no stop test and its vertical speed is capped.
+/// The timed fall: its first runs, in which it makes no stop test and its vertical speed is capped.
 Answer timed_fall() {
     constexpr Int old_speed{a1}, new_speed{v1};
 

@@ -323,6 +323,7 @@ Answer model_set_up_step() {
     }
 }
 
+/// Byte +0x03 is the number of the 2-bit field of type_counters that it counts in.
 Answer counter_step() {
     ROUTINE(0x80119104, 6) {
         frame.open();

@@ -151,7 +151,7 @@ Answer run_companion() {
     }
 }
 
-/// Its first frame is both the set-up and a frame of running.
+/// Its set-up run goes on with the work of state 1 in the same run.
 Answer companion_behaviour_body() {
     constexpr Int main_state{v1};
 

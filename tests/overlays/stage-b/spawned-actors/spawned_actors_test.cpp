@@ -276,7 +276,7 @@ TEST(Companion, LastsWhileTheProgressByteIsSet) {
 TEST(Companion, FliesToItsRestingPoint) {
     Machine machine("stage-b-01");
     machine.given({{main_state, {1, 1}}, {progress_800BF816, 1}, at(self, 4400, -6800, 9401)});
-    for (int frame = 0; frame < 33; ++frame) {
+    for (int run = 0; run < 33; ++run) {
         ASSERT_EQ(machine[type], 1);
         machine.call(0x8011BF60, self);
     }
