@@ -391,7 +391,8 @@ struct Actor : Record {
     FIELD(u8, ground_code, 0x2A)    // stage A's handler groups: set at set-up, replaced by the floor query
     FIELD(u8, selector_byte, 0x2A)  // stage E's scratch point: of its step codes; stage A's activity test
     FIELD(u8, group_byte, 0x2A)     // stage E's set G: the group byte, compared with main_actor's
-    FIELD(u8, event, 0x2B)          // a code left there from outside the record's routines (stage G: the event code)
+    // a code left there from outside the record's routines: stage G's event code, stage B's event byte
+    FIELD(u8, event, 0x2B)
     // the direction byte, 256 units to a turn: stages B, D, E, L and Z; stages G and M give +0x2B as such a direction,
     // and so does stage A's knock-away flight, of the launch that its second and third handler groups share
     FIELD(u8, direction_byte, 0x2B)

@@ -72,7 +72,7 @@ struct PolygonListDrawers {
 struct Corner : Record {
     FIELD(s32, x, 0)
     FIELD(s32, z, 4)
-    FIELD(s32, y, 4)  // stage F's cell cover: the row coordinate y of a cover point, in cells
+    FIELD(s32, y, 4)  // the cell covers of stages A and F: the row coordinate y of a point, in cells
 };
 
 /// The same corner in two halfwords: as stages J and R keep their triangle's points in their frames, and as the cell

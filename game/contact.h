@@ -24,9 +24,10 @@
 // The work words 0x1F800080 to 0x1F800090 and contact_angle at 0x1F80009C, with the names that the searches, contact
 // tests and drawers give them, are in game/work_space.h.
 
-/// Only read by the contact handlers: nonzero, a vertical contact handler moves the mover's y in place of its
-/// vertical speed, a sloped contact moves a mover on the far x side to the segment's end instead of landing it, and a
-/// segment contact moves it in z.
+/// Only read by the contact handlers, which give it no name. While it is nonzero stage E's vertical contact moves the
+/// mover's y in place of its vertical speed (its short path does nothing), stage M's kind-85 entry lowers the mover's y
+/// by the contact depth, stage E's sloped contact moves a mover on the far x side to the segment's end instead of
+/// landing it, and stage D's segment contact makes its moves in z.
 inline constexpr Cell<u32> scratch_1F800094{0x1F800094};
 inline constexpr Cell<u32> side_block_mode{0x1F800094};  // stage G's part contacts: nonzero chooses that mode
 /// Only read by the contact routines: nonzero, they place nothing on the high-y side of another record; some of their

@@ -132,7 +132,8 @@ inline constexpr psx::Cell<u16> frame_pacing{0x1F80017C};      // the frame paci
                                                                // actors)
 inline constexpr psx::Cell<u16> phase_source{0x1F80017C};      // stage G's glow draw: of the halo's rotation and wobble
 inline constexpr psx::Cell<u16> scratchpad_counter{0x1F80017C};  // stage A's reach zone and multi-actor lift,
-                                                                 // stage B's event, spin and placed actors, stage D's
+                                                                 // stage B's event and spin actors and its orbit
+                                                                 // and departure sequence step, stage D's
                                                                  // paced effects and actors, stage E's set-H child,
                                                                  // stage F's drift actor, stage H's shell,
                                                                  // stage G's wobble, stage Z's carriers

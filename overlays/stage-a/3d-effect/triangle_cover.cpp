@@ -11,6 +11,12 @@ constexpr Int left{t6}, right{t7}, upper_slope{t8}, lower_slope{t9}, long_slope{
 constexpr Int row = top.row;
 constexpr CoverEdges<Int> edges{left, right, upper_slope, lower_slope};
 
+/// A point of the triangle: its column coordinate x and its row coordinate y, in cells.
+void load_cover_point(TriangleCorner corner, Int address) {
+    corner.x = address.as<Corner>()->x();
+    corner.row = address.as<Corner>()->y();
+}
+
 bool middle_lies_left() {
     const s32 across = mul(top.row - bottom.row, middle.x - top.x);
     return across + mul(bottom.x - top.x, middle.row - top.row) > 0;
@@ -93,9 +99,9 @@ Answer cover_triangle() {
 
     ROUTINE(0x8012AEC0, 10) {
         frame.open();
-        load_corner(top, a1);
-        load_corner(middle, a2);
-        load_corner(bottom, a3);
+        load_cover_point(top, a1);
+        load_cover_point(middle, a2);
+        load_cover_point(bottom, a3);
         IF (top.row == middle.row, AND(0x8012AEE8, 2, middle.row == bottom.row)) {
             scanned = false;
             goto finish;

@@ -13,8 +13,9 @@ constexpr int actor_2_fall_and_land = 1;  // placed actor 2's sub-state that run
 constexpr int event_step_kind_active = 9, event_step_extent_84 = 128, fall_acceleration = 384;
 constexpr int first_class_for_8007778C = 22, last_class_for_8007778C = 25;
 
-// The set-up routines of placed actors 1 and 2, by the names of the folder that holds them.
-constexpr Routine set_up_second_actor{0x8012FF68}, set_up_inline_actor{0x80130290};
+// The set-up routines of placed actors 1 and 2, by the names of the folder that holds them: the second event actor's,
+// and the stand-alone set-up of the event actor with inline set-up.
+constexpr Routine set_up_second_actor{0x8012FF68}, stand_alone_set_up{0x80130290};
 // zone_group_test (0x80116B48) is these handlers' class test.
 constexpr Routine leap{0x80130F7C}, land_placed_actor_1{0x80131248}, land_placed_actor_2{0x80131848};
 
@@ -238,7 +239,7 @@ Answer placed_actor_1() {
 Answer set_up_second() {
     SECTION(0x80131AFC) {
         BLOCK(0x80131AFC, 2);
-        CALL(set_up_inline_actor(self), 0x80131B04, 2);
+        CALL(stand_alone_set_up(self), 0x80131B04, 2);
         if (!v0) return done();
         BLOCK(0x80131B0C, 5);
         self->kind_active_byte() = ActorFlag::bit_0x01;

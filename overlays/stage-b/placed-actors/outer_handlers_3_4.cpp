@@ -1,10 +1,12 @@
 // The outer handlers of placed actors 3 and 4. Of each, only variant 0 is placed at set-up and runs its inner routine.
 #include "overlays/stage-b/placed-actors/placed_actor_3.h"
+#include "overlays/stage-b/placed-event-actors/placed_event_actor.h"
 
 namespace stage_b::placed {
 namespace {
 
-constexpr int value_15 = 15, kind_active_9 = 9, marker_16 = 16;
+using placed_event_actors::kind_active_9;
+constexpr int value_15 = 15, marker_16 = 16;
 constexpr int resource_4 = 4, resource_14 = 14, resource_15 = 15;
 
 constexpr Routine inner_routine_3{0x801365DC}, inner_routine_4{0x80136ADC};

@@ -371,7 +371,8 @@ Answer inline_behaviour() {
 
 Answer set_up_first_actor() { return set_up(first_actor); }
 Answer set_up_second_actor() { return set_up(second_actor); }
-Answer set_up_inline_actor() { return set_up(inline_actor); }
+/// The stand-alone set-up routine of the event actor whose behaviour routine holds the same set-up inline.
+Answer stand_alone_set_up() { return set_up(inline_actor); }
 
 }  // namespace
 }  // namespace stage_b::placed_event_actors
@@ -387,4 +388,4 @@ BODY(stage_b, func_8012FDEC,
                                         placed_event_actors::second_event_routine));
 BODY(stage_b, func_8012FF68, placed_event_actors::set_up_second_actor());
 BODY(stage_b, func_8013001C, placed_event_actors::inline_behaviour());
-BODY(stage_b, func_80130290, placed_event_actors::set_up_inline_actor());
+BODY(stage_b, func_80130290, placed_event_actors::stand_alone_set_up());

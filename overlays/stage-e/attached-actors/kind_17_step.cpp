@@ -138,5 +138,6 @@ Answer step_on_kind_17_link(Routine seven_state_step) {
 BODY(stage_e, func_8010A32C, stage_e::attached::reaction_step());
 BODY(stage_e, func_8010A530, stage_e::attached::run_seven_state_step());
 BODY(stage_e, func_8010ACB8, stage_e::attached::step_on_kind_17_link(Routine{0x8010A530}));
+// Stages H and J call it the gate of their linked object: a linked record of kind 23 (0x17) in mode 4 (category).
 BODY(stage_h, func_8010BA04, stage_e::attached::step_on_kind_17_link(Routine{0x8010B4E8}));
 BODY(stage_j, func_8010B3DC, stage_e::attached::step_on_kind_17_link(Routine{0x8010AC84}));

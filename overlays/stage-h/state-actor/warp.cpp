@@ -111,7 +111,7 @@ Answer warp(WarpTables tables) {
     check_sequence:
         BLOCK(0x8010EE7C, 7);
         sequence = self->status_record();
-        if ((sequence->status_word() & 0x8000) == 0) goto done;
+        if ((sequence->progress_count() & 0x8000) == 0) goto done;
         BLOCK(0x8010EE98, 3);
         CALL(resident_80074590(fade_out_argument, 0, 0), 0x8010EEA4, 16);
         self->kind_active_byte() = ActorFlag::flag_0x02;

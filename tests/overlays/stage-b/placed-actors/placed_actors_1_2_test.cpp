@@ -90,14 +90,14 @@ TEST(PlacedActors1And2, Actor1IsSetUpAndPutByTheMainActor) {
 }
 
 TEST(PlacedActors1And2, Actor2IsSetUpAndPutByTheMainActor) {
-    constexpr Address set_up_inline_actor = 0x80130290;
-    play({"stage-b-04", 0x80131AA4, {self}, {}, {set_up_inline_actor, 1}},
+    constexpr Address stand_alone_set_up = 0x80130290;
+    play({"stage-b-04", 0x80131AA4, {self}, {}, {stand_alone_set_up, 1}},
          event_step_and_end
-             + Rows{{"set-up not done", {}, {set_up_inline_actor, 0}, {{set_up_inline_actor, self}}, only()},
+             + Rows{{"set-up not done", {}, {stand_alone_set_up, 0}, {{stand_alone_set_up, self}}, only()},
                     {"set up",
                      {{motion_id, 226}, {self.u8(0x7B), 7}},
                      {},
-                     {set_up_inline_actor, starts(226), {resident_80041194, self, 80, 1, 0}},
+                     {stand_alone_set_up, starts(226), {resident_80041194, self, 80, 1, 0}},
                      only({{kind_active_byte, 1}, {main_state, 1}, {class_byte, 3}, {self.u8(0x7B), 0}})},
                     {"lands",
                      {{main_state, {1, 1}}, {byte_01, 1}, {contact, 1}, {byte_2B, 1}},
