@@ -6,7 +6,8 @@
 namespace stage_f_object_contacts {
 namespace {
 
-/// What the height windows add: to the difference, and to the object's vertical size.
+// What the height windows add, to the difference and to the object's vertical size; what the barrier adds beyond the
+// object's contact radius; how far inside the platform's x edges the object is held.
 constexpr int barrier_window_offset = 200, barrier_window_extra = 400, barrier_margin = 50;
 constexpr int platform_window_extra = 128, edge_inset = 20;
 
