@@ -335,7 +335,7 @@ inline constexpr Cell<u8> progress_800BF8BD{0x800BF8BD};  // where only its addr
 // Compared with 255 by many objects' set-ups, frame ends, effects and state machines, which take their later paths
 // once it is done (state machines leave their state 0); below 255 some of them end at once.
 inline constexpr Cell<u8> progress_800BF8BE{0x800BF8BE};
-// Stage E: once done, the anchored actor of variant 4 has its upper level where its lower one is; the placed-object
+// Stage E: at 255 the anchored actor of variant 4 has its upper level where its lower one is; the placed-object
 // driver and its first type's workers test it for 0 or 255, and set G's dispatcher lets set-up handler 80125ABC spawn
 // at 255.
 inline constexpr Cell<u8> progress_800BF8BF{0x800BF8BF};

@@ -139,7 +139,7 @@ Answer run_handed_over_body() {
             BLOCK(0x80116C3C, 5);
             if (self->variant() >= anchored_variant_3) goto anchored;
             BLOCK(0x80116C50, 3);
-            CALL(roaming_hover(self, settle_sequence, 120), 0x80116C5C, 2);
+            CALL(hover_step(self, settle_sequence, 120), 0x80116C5C, 2);
             goto hovered;
         anchored:
             BLOCK(0x80116C64, 3);

@@ -224,7 +224,7 @@ Answer roaming_step_body() {
             self->step() = 0;
         slow:
             JOIN(0x80118358, 4);
-            CALL(roaming_hover(self, 5, 180), 0x80118368, 3);
+            CALL(hover_step(self, 5, 180), 0x80118368, 3);
             if (!u16(v0)) goto slow_ease_join;
             BLOCK(0x80118374, 5);
             self->step() = 0;
@@ -233,7 +233,7 @@ Answer roaming_step_body() {
         slow_steer:
             BLOCK(0x80118388, 6);
             RUN(0x801183A0, 0x801183C4, steer(self, a0, 8));
-            CALL(roaming_hover(self, 7, 30), 0x801183E4, 3);
+            CALL(hover_step(self, 7, 30), 0x801183E4, 3);
             if (!u16(v0)) goto slow_ease;
             BLOCK(0x801183F0, 2);
             self->main_state_05() = state_0;
@@ -278,7 +278,7 @@ Answer roaming_step_body() {
             goto spawn_advance;
         spawn_hover:
             BLOCK(0x801184F4, 4);
-            CALL(roaming_hover(self, 8, 20), 0x80118504, 1);
+            CALL(hover_step(self, 8, 20), 0x80118504, 1);
             v0 = v0 << 16;
         spawn_advance:
             JOIN(0x80118508, 2);
@@ -290,7 +290,7 @@ Answer roaming_step_body() {
         spawn_last:
             BLOCK(0x80118524, 6);
             RUN(0x8011853C, 0x80118560, steer(self, a0, 8));
-            CALL(roaming_hover(self, 7, 50), 0x80118580, 3);
+            CALL(hover_step(self, 7, 50), 0x80118580, 3);
             if (!u16(v0)) goto spawn_tail_join;
             BLOCK(0x8011858C, 2);
             self->main_state_05() = state_0;

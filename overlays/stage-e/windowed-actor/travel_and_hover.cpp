@@ -52,7 +52,7 @@ constexpr Table<u32> level_table{0x8010983C};  // by variant
 constexpr s32 value_4 = 4;
 
 /// 1 once the countdown that the first call loads has run out.
-Answer roaming_hover_body() {
+Answer hover_step_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<WindowedActor> self{s2};
     constexpr Int a2_then_bobbing_target{s0}, target_level{s1}, result{s4}, id{a3};
@@ -117,4 +117,4 @@ Answer roaming_hover_body() {
 }  // namespace stage_e::windowed
 
 BODY(stage_e, func_80116620, stage_e::windowed::travel_step());
-BODY(stage_e, func_80116740, stage_e::windowed::roaming_hover_body());
+BODY(stage_e, func_80116740, stage_e::windowed::hover_step_body());

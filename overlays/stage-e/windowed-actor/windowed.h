@@ -76,7 +76,7 @@ inline void fill_emit_triples(Ptr<WindowedActor> self, Ptr<ShortVector> position
 }
 
 // The roaming actor's workers.
-constexpr Routine roaming_hover{0x80116740}, cruise_step{0x80117290}, turn_back_manoeuvre{0x801175D0},
+constexpr Routine hover_step{0x80116740}, cruise_step{0x80117290}, turn_back_manoeuvre{0x801175D0},
     climb_step{0x80117A00}, aim_and_emit_sequence{0x80117BCC};
 
 }  // namespace stage_e::windowed

@@ -11,13 +11,13 @@ constexpr Address set_up_windowed_actor = 0x8011638C, test_window = 0x80116294, 
 constexpr Place main_state = self.u8(4), variant = self.u8(3), sway_countdown = self.u8(0x2B), heading = self.u16(0x56),
                 object_gate_byte = mem.u8(0x1F800137), progress_800BF809 = mem.u8(0x800BF809),
                 progress_800BF9F0 = mem.u8(0x800BF9F0), scratch_1F80017C = mem.u16(0x1F80017C);
-const Values marks{{self.u8(0x29), 1}, {self.u8(0x6B), 1}};
+const Values set_29_and_6B{{self.u8(0x29), 1}, {self.u8(0x6B), 1}};
 const Values cleared{{self.u8(0x29), 0}, {self.u8(0x6B), 0}};
 
 TEST(WindowedActor, RunsItsSetUpThenTheFrameOfItsVariant) {
     const Rows rows{
         {"set up, then a frame",
-         {{main_state, 0}, {self.u8(5), 9}, marks},
+         {{main_state, 0}, {self.u8(5), 9}, set_29_and_6B},
          {},
          {{set_up_windowed_actor, self},
           {test_window, self},
@@ -33,7 +33,7 @@ TEST(WindowedActor, RunsItsSetUpThenTheFrameOfItsVariant) {
          {{main_state, 1}, {variant, 4}},
          {},
          {test_window, resident_8007778C, anchored_step, resident_800518FC}},
-        {"outside the window", {{main_state, 1}, marks}, {test_window, 1}, {test_window}, only(cleared)},
+        {"outside the window", {{main_state, 1}, set_29_and_6B}, {test_window, 1}, {test_window}, only(cleared)},
         {"clamped", {{main_state, 1}, {variant, 1}, {self.s16(0x32), -5801}}, {}, {etc}, {{self.s16(0x32), -5800}}},
         {"not clamped at the limit",
          {{main_state, 1}, {variant, 1}, {self.s16(0x32), -5800}},
