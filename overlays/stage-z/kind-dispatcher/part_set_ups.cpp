@@ -35,7 +35,7 @@ void release_record() { self->lifecycle_byte() = Life::release; }
 
 void start_three_parts() {
     self->part_count() = three_parts;
-    self->second_part_count() = three_parts;
+    self->part_count_copy() = three_parts;
     self->flags_0D() = 0;
     self->byte_0B() = 0;
 }
@@ -248,7 +248,7 @@ Answer set_up_listed_parts(PartLists tables) {
         }
         BLOCK(0x80131884, 22);
         self->byte_0B() = listed_0B;
-        self->second_part_count() = self->part_count();
+        self->part_count_copy() = self->part_count();
         self->flags_0D() = 0;
         self->x() = 0;
         self->y() = place_y;
