@@ -16,7 +16,7 @@ void set_parameter_word(s32 word) {
     t0 = t1 = t2 = 0;
     clear_far_colour();
     v0 = word;
-    drawing_word_90 = word;
+    parameter_word = word;
 }
 
 // ---- the record's own model ----
@@ -28,7 +28,7 @@ struct OwnModelRecord : Actor {
     FIELD(u32, model, 0x3C)
     FIELD(u16, half_44, 0x44)
     NESTED(Record, vector_48, 0x48)  // a2 of the set-up call, the second of its two vectors
-    FIELD(u16, copy_angle, 0x4E)     // stepped by 0x200 for each copy of the drawer that repeats the model
+    FIELD(u16, half_4E, 0x4E)        // stepped by 0x200 for each copy of the drawer that repeats the model
     NESTED(Record, vector_50, 0x50)  // a1 of the set-up call, the first of its two vectors
     FIELD(s16, half_54, 0x54)        // stored at 0x1F800090
 };
@@ -53,7 +53,7 @@ Answer draw_own_model_once() {
     }
 }
 
-/// Eight copies, copy_angle stepped by an eighth of a turn after each.
+/// Eight copies, +0x4E stepped by 0x200, an eighth of a turn, after each.
 Answer draw_eight_copies() {
     constexpr Frame frame{0x20, 0x10, s0, ra, s1};
     constexpr Int copy_counter{s1};
@@ -69,7 +69,7 @@ Answer draw_eight_copies() {
             CALL(set_up_own_model(), 0x8013CB54, 6);
             ++copy_counter;
             CALL(draw_own_model(), 0x8013CB6C, 7);
-            self->copy_angle() += eighth_turn;
+            self->half_4E() += eighth_turn;
             // The loop test's delay slot readies the next copy's position, and the return leaves it.
             a0 = word(self->position());
         } while ((v0 = copy_counter < full_turn / eighth_turn) != 0);  // the test stays in v0 for the next set-up call
@@ -115,7 +115,7 @@ Answer draw_model_with_stack_vector(Address model, Address base_vector) {
         clear_far_colour();
         v1 = kept_halves->half_50();            // both are read before either is stored
         v0 = u16(kept_halves->half_54()) >> 3;  // loaded zero-extended
-        drawing_word_90 = v1;
+        parameter_word = v1;
         stack_vector[1] = v0;
         CALL(resident_80031D24(record->position(), stack_vector, record->vector_48()), 0x8013CD50, 6);
         CALL(resident_80027768(model, 0, value_minus_30, kept_halves->half_52()), 0x8013CD68, 4);

@@ -301,7 +301,7 @@ Answer draw_points() {
         point = self->point(0);
         word_34 = self->word_34();
         v0 = scratchpad;
-        drawing_word_90 = 0;
+        parameter_word = 0;
         CALL(resident_80031780(self), 0x8013CA60);
         do {
             BLOCK(0x8013CA60, 5);

@@ -81,8 +81,8 @@ TEST(PointChain, IsDrawnUntilResident800317CCStopsIt) {
             {resident_800317CC, -9, with({gte::vxy0, {10 + 2 * number, 11 + 2 * number}})},
             {resident_800328BC, self, 77, with({{drawing_word_84, {scaled, scaled}}, {v0, scaled}, {v1, factor}})}};
     };
-    // The factor table comes through a2 and a3; the set-up finds the record's word in v0, the first call the
-    // scratchpad's base.
+    // The factor table comes through a2 and a3; resident_800329E0 finds the record's word in v0, and the first
+    // resident_80031780 call the scratchpad's base.
     const Calls start = {{resident_800329E0, 6, any, 0x10FF80, 0, with({{v0, 77}, {t1, 0x8010A49C}})},
                          {resident_80031780, self, with({{parameter_word, 0}, {v0, 0x1F800000}})}};
     play({"stage-b-01",
