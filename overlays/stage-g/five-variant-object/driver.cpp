@@ -152,7 +152,7 @@ Answer set_up() {
         part_at_link(link)->half_04() = u16(d->half_06());
         part_at_link(link)->half_08() = u16(d->half_08());
         part_at_link(link)->half_0A() = u16(d->half_0A());
-        part_at_link(link)->angle_0C() = u16(d->half_0C());
+        part_at_link(link)->half_0C() = u16(d->half_0C());
         {
             const s32 k = d->half_0E();
             part_at_link(link)->word_40() = at<u32>(r + 4 + 4 * k) + r;

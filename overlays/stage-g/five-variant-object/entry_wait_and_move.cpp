@@ -30,7 +30,7 @@ Answer entry_wait_body() {
     start_entry:
         BLOCK(0x80119FBC, 8);
         CALL(resident_80040D68(record, entry_table[record->entry_index()]), 0x80119FDC, 6);
-        record->step_handshake() = 1;
+        record->byte_70() = 1;
         record->sub_state() = record->sub_state() + 1;
         goto not_yet;
 

@@ -29,7 +29,7 @@ Answer make_handled_object() {
         BLOCK(0x80119E20, 7);
         new_object->byte_5E() = 0;
         CALL(resident_object_set_state_table(class_record, class_state_table, table_80129E18), 0x80119E3C, 5);
-        class_record->step_handshake() = 1;
+        class_record->byte_70() = 1;
         CALL(resident_80042354(1, 1), 0x80119E50, 1);
         v0 = 1;
     epilogue:

@@ -7,7 +7,7 @@ constexpr Record class_record = record(0), handled = record(1);
 constexpr Address resident_80041098 = 0x80041098, resident_80040D68 = 0x80040D68, resident_80074590 = 0x80074590;
 constexpr Place sub_state = class_record.u8(6), end_marker = class_record.u8(0x71), speed = class_record.s16(0x44),
                 distance_left = class_record.s16(0x42), handled_object_ptr = mem.u32(0x800BF844),
-                running_counter = mem.u16(0x1F80017C);
+                scratch_1F80017C = mem.u16(0x1F80017C);
 
 TEST(StageGFiveVariantShared, EntryWait) {
     play({"stage-g-01", 0x80119F78, {class_record}},
@@ -28,7 +28,7 @@ TEST(StageGFiveVariantShared, Move) {
     const Values object{{handled_object_ptr, handled},
                         {handled.s32(0x2C), 100 << 16},
                         {handled.s32(0x34), 200 << 16},
-                        {running_counter, 1}};
+                        {scratch_1F80017C, 1}};
     play(
         {"stage-g-01", 0x80119694, {class_record, 130, 160}, object},
         {
@@ -50,14 +50,14 @@ TEST(StageGFiveVariantShared, Move) {
                        {distance_left, 50},
                        {class_record.s16(0x48), 0x99},
                        {class_record.s16(0x4C), -0xCC},
-                       {running_counter, 16}},
+                       {scratch_1F80017C, 16}},
              .calls = {{resident_80074590, 132, 0, 0}},
              .holds = only({{speed, 0x180},
                             {distance_left, 49},
                             {handled.s32(0x2C), (100 << 16) + 0x99 * 0x180},
                             {handled.s32(0x34), (200 << 16) - 0xCC * 0x180}}),
              .result = 0,
-             .accesses = {etc, load(sub_state), load(speed), store(speed, 0x180), load(running_counter), etc}},
+             .accesses = {etc, load(sub_state), load(speed), store(speed, 0x180), load(scratch_1F80017C), etc}},
             {"reaches its top speed",
              {{sub_state, 1}, {speed, 0x780}, {distance_left, 50}},
              {},

@@ -11,7 +11,7 @@ constexpr Address entry_wait = 0x80119F78, move_handled_object = 0x80119694, mak
 constexpr Place state = class_record.u8(5), sub_state = class_record.u8(6), trigger_byte = class_record.u8(0x2B),
                 move_mode = class_record.s16(0x40), object_id = class_record.s16(0x60),
                 progress_phase_byte = mem.u8(0x800BF9FE), progress_800BF80A = mem.u8(0x800BF80A),
-                key = mem.u8(0x800BF80B), sequence_byte_76 = mem.u8(0x800E807E), running_counter = mem.u16(0x1F80017C),
+                key = mem.u8(0x800BF80B), sequence_byte_76 = mem.u8(0x800E807E), scratch_1F80017C = mem.u16(0x1F80017C),
                 bits_800BFA0F = mem.u8(0x800BFA0F), one_time_id_choice = mem.u8(0x800BFA16),
                 id_stock = mem.u16(0x800BF9D0);
 
@@ -197,7 +197,7 @@ TEST(StageGFiveVariantSet1, Replacement) {
                     {state, 2},
                     {sub_state, 0}})},
              {"at x - 180, with the key bit: the sequence of 0x80129DDC",
-              stepping + Values{{progress_phase_byte, 0x80}, {running_counter, 8}},
+              stepping + Values{{progress_phase_byte, 0x80}, {scratch_1F80017C, 8}},
               {{resident_rand, 0}, {resident_8003116C, 0}},
               {resident_80074590,
                resident_rand,
@@ -206,7 +206,7 @@ TEST(StageGFiveVariantSet1, Replacement) {
                {resident_8006CC1C, 0x800E8008, 0x80129DDC, 30}},
               only({{class_record.u16(0x42), 0}, {sub_state, 3}})},
              {"no record unless the low three bits of 0x1F80017C are 0, no count unless resident_80076D68 answers 1",
-              stepping + Values{running_counter, 3},
+              stepping + Values{scratch_1F80017C, 3},
               {resident_80076D68, 2},
               {resident_80076D68},
               only()},
