@@ -1,7 +1,8 @@
 // An object that follows the main actor: it is placed at ref_position, 20 more in y and shifted by 15/2048 of the
 // first column of the main actor's transform (+0x98, +0x9E, +0xA4), is turned to the main actor's heading, steps an
-// animation byte every third run and derives two words from the main actor's speed. Its output routine hands those to
-// resident_800318A0 and resident_80027768. It ends once main actor byte +0x181 is 0.
+// animation byte every third run and derives two words from the main actor's speed. Its output routine hands its
+// position, angle and +0x50 blocks to resident_800318A0 and, with word +0x54 in the scratchpad, its data pointer,
+// half +0x32 and animation byte to resident_80027768. It ends once main actor byte +0x181 is 0.
 #include "game/draw.h"
 #include "game/main_actor.h"
 #include "game/scratchpad.h"

@@ -34,14 +34,17 @@ constexpr int landing_effect = 0xF04, landing_effect_value = -30;
 
 using state_driver::contact_a2, state_driver::contact_a1;
 constexpr int turned_a1 = 13, turned_a2 = 5, spun_down_a1 = 10, spun_down_a2 = 6;
+/// What the kind/active byte +0x00 is written on contact.
+constexpr u8 kind_active_on_contact = 2;
 /// Where a contact sends the actor: step 1, sub-state 1.
-constexpr u8 contacted = 2, contact_step = 1, contact_sub_state = 1;
+constexpr u8 contact_step = 1, contact_sub_state = 1;
 constexpr u8 idle_step = 0;
 /// The attack kind that runs the whole step a second time.
 constexpr s16 repeat_kind = 2;
 
+/// The arguments of a resident_80074590 call.
 struct Sound {
-    int sound, a1, a2;
+    int a0, a1, a2;
 };
 constexpr Sound take_off_sound{15, 12, -20}, top_sound{9, 5, -15}, landing_sound{7, -3, 0};
 
@@ -79,7 +82,7 @@ inline Answer emitter(Ref<OpponentActor> self, bool timer_b) {
             if (u16(left) != 0) return done();
         }
         BLOCK(0x00, 3);
-        CALL(spawn_type_210_actor(self, timer_b ? 1 : 0), 0x0C, 2);  // the emitter
+        CALL(spawn_type_210_actor(self, timer_b ? 1 : 0), 0x0C, 2);  // emits a kind 0xD2 object
         if (timer_b) {
             self->emitter_timer_b() = timer_b_frames;
         } else {
@@ -123,7 +126,7 @@ Answer spin_hop() {
             CALL(proximity_test(self), 0x8010F2A0, 2);  // the contact test against the main actor
             if (v0 == 0) goto turning;
             BLOCK(0x8010F2A8, 5);
-            self->kind_active_byte() = contacted;
+            self->kind_active_byte() = kind_active_on_contact;
             CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010F2BC, 2);
             CALL(choose_state(self), 0x8010F2C4, 5);  // the step chooser
             self->step_selector() = contact_step;
@@ -191,7 +194,7 @@ Answer spin_hop() {
             self->vertical_speed() = take_off_speed;
             ++self->sub_state();
             CALL(resident_80041AC0(self), 0x8010F474, 4);
-            CALL(resident_80074590(take_off_sound.sound, take_off_sound.a1, take_off_sound.a2), 0x8010F484, 2);
+            CALL(resident_80074590(take_off_sound.a0, take_off_sound.a1, take_off_sound.a2), 0x8010F484, 2);
             goto finish;
         }
 
@@ -214,7 +217,7 @@ Answer spin_hop() {
             if (s16(speed) <= 0) goto rise;
             BLOCK(0x8010F5E4, 6);
             ++self->sub_state();
-            CALL(resident_80074590(top_sound.sound, top_sound.a1, top_sound.a2), 0x8010F5FC);
+            CALL(resident_80074590(top_sound.a0, top_sound.a1, top_sound.a2), 0x8010F5FC);
         rise:
             BLOCK(0x8010F5FC, 6);
             move_vertically(self);
@@ -275,7 +278,7 @@ Answer spin_hop() {
                 landing_y = y + (size_86 - size_84 + ground_probe_extra);
             }
             landing_z = u16(self->z());
-            CALL(resident_80074590(landing_sound.sound, landing_sound.a1, landing_sound.a2), 0x8010F830, 4);
+            CALL(resident_80074590(landing_sound.a0, landing_sound.a1, landing_sound.a2), 0x8010F830, 4);
             CALL(resident_8003116C(landing_effect, landing_point.address(), landing_effect_value), 0x8010F840);
         hop_ends:
             BLOCK(0x8010F840, 11);

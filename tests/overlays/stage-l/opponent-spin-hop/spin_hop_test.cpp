@@ -6,7 +6,7 @@ namespace {
 constexpr Address spin_hop = 0x8010F1EC;
 constexpr Record self = record(0);
 // proximity_test (stage L): "the contact test against the main actor"; choose_state (stage L): "the step chooser";
-// spawn_type_210_actor (stage L): "the emitter"
+// spawn_type_210_actor (stage L): through it the step "emits two streams of kind 0xD2 objects"
 constexpr Address resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768, proximity_test = 0x8010C4AC,
                   choose_state = 0x8010C598, resident_80041768 = 0x80041768, resident_angle_approach = 0x800776F8,
                   spawn_type_210_actor = 0x80117F2C, resident_80041AC0 = 0x80041AC0, resident_80074590 = 0x80074590,
