@@ -23,7 +23,7 @@ Answer behave() {
         frame.open();
         self = a0;
         main_state = self->main_state();
-        if (main_state == Life::state_1) goto main_state_1;
+        if (main_state == Life::running) goto main_state_1;
         RUN(0x80126288, 0x801262B4, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) {
