@@ -12,7 +12,7 @@ constexpr Routine run_set_up{0x80126468};
 constexpr Routine wait_for_parent{0x80127420}, drop{0x801266C8}, walk_and_hop{0x8012681C}, state_3_worker{0x80126F9C};
 
 constexpr u8 outcome_bit_8 = 8;
-constexpr s32 c00_argument = 60, b48_argument = 61, outcome_set_argument = 56, no_outcome_argument = 57;
+constexpr s32 c00_argument = 60, b48_argument = 61, outcome_bits_set_argument = 56, outcome_bits_clear_argument = 57;
 
 Answer behave() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -23,7 +23,7 @@ Answer behave() {
         frame.open();
         self = a0;
         main_state = self->main_state();
-        if (main_state == Life::state_1) goto main_state_1;
+        if (main_state == Life::running) goto main_state_1;
         RUN(0x80126288, 0x801262B4, section::pass_tree_of_four(main_state));
         SELECT(main_state)
         WHEN(Life::set_up) {
@@ -52,10 +52,10 @@ Answer behave() {
                 goto store_main_state;
             }
             BLOCK(0x801263A8, 4);
-            a0 = no_outcome_argument;
+            a0 = outcome_bits_clear_argument;
             if (self->outcome_bits() != 0) {
                 BLOCK(0x801263B8, 1);
-                a0 = outcome_set_argument;
+                a0 = outcome_bits_set_argument;
             }
             JOIN(0x801263BC, 2);
             CALL(resident_8004D4C4(a0, 1), 0x801263C4, 2);

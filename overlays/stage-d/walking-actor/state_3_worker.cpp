@@ -8,7 +8,7 @@ namespace stage_d::walking_actor {
 namespace {
 
 /// Sub-states of state 3.
-enum : u8 { hopping, awaiting_variant_4_bit, spawning, awaiting_sub_state_1_bit };
+enum : u8 { hop_in_place, wait_for_partner, spawn, wait_for_answer };
 
 constexpr Routine spawn_slot_actor{0x80121918};
 /// (actor): its walk along the direction vector, its rise or fall and, unless it is rising, its ground test.
@@ -27,12 +27,12 @@ Answer state_3_worker() {
         self = a0;
         one = 1;
         sub_state = self->sub_state();
-        if (sub_state == awaiting_variant_4_bit) goto await_variant_4_bit;
+        if (sub_state == wait_for_partner) goto await_partner;
         RUN(0x80126FC0, 0x80126FEC, section::choose_tree<section::split_tree_of_four>(sub_state));
         SELECT(verdict())
-        WHEN(hopping) goto hop;
-        WHEN(spawning) goto spawn;
-        WHEN(awaiting_sub_state_1_bit) goto await_sub_state_1_bit;
+        WHEN(hop_in_place) goto hop;
+        WHEN(spawn) goto spawn_actor;
+        WHEN(wait_for_answer) goto await_answer;
         else goto out;
 
     hop:  // hop in place, with the flight step of ramp_step done in place
@@ -101,7 +101,7 @@ Answer state_3_worker() {
             side_flag_bits = side_flag_bits | 0x20;
         raised:
             JOIN(0x80127158, 4);
-            self->sub_state() = awaiting_sub_state_1_bit;
+            self->sub_state() = wait_for_answer;
             goto out;
         }
         BLOCK(0x80127168, 2);
@@ -117,7 +117,7 @@ Answer state_3_worker() {
         ++self->sub_state();
         goto out;
 
-    await_variant_4_bit:  // waits for the bit that a variant 4 actor of its side raises
+    await_partner:  // waits for the partner: the bit that a variant 4 actor of its side raises
         BLOCK(0x8012719C, 5);
         m = 2;
         if (self->side_selector() & 1) {
@@ -153,7 +153,7 @@ Answer state_3_worker() {
             }
             JOIN(0x80127298, 3);
             self->count() = 1;
-            self->sub_state() = hopping;
+            self->sub_state() = hop_in_place;
             goto out;
         }
         BLOCK(0x80127224, 2);
@@ -164,7 +164,7 @@ Answer state_3_worker() {
         BLOCK(0x80127240, 2);
         goto end_life;
 
-    spawn:  // after two runs, it spawns a new actor
+    spawn_actor:  // after two runs, it spawns a new actor
         BLOCK(0x801272A4, 7);
         left = u16(self->count() - 1);
         self->count() = left;
@@ -176,7 +176,7 @@ Answer state_3_worker() {
         CALL(spawn_slot_actor(a0, a1, a2), 0x801272D4, 2);
         goto end_life;
 
-    await_sub_state_1_bit:  // waits for the bit that sub-state 1 of another actor raises, then ends
+    await_answer:  // waits for the answer: the bit that sub-state 1 of another actor raises, then ends
         BLOCK(0x801272DC, 4);
         area_number_address = area_number.address;
         m = 4;
@@ -203,7 +203,7 @@ Answer state_3_worker() {
         JOIN(0x80127368, 1);
     end_life:
         JOIN(0x8012736C, 1);
-        self->main_state() = Life::ending;
+        self->main_state() = Life::ended;  // the actor ends
     out:
         JOIN(0x80127370, 5);
         return frame.ret();

@@ -9,7 +9,8 @@
 
 namespace stage_d::walking_actor {
 
-/// The controller record: the stage controller's own record, which the spawn selector and the spawners are given.
+/// The controller record: the stage controller's own record, which the spawn selector, the set-up spawner and the
+/// three single spawners are given.
 struct ControllerRecord : Record {
     FIELD(u32, set_up_flag, 0x14)      // set-up flag: cleared again when main_actor's +0x2A rules creation out
     FIELD(u32, success_counter, 0x18)  // success counter: one more for each nonzero answer of the selector

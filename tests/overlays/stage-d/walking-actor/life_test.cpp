@@ -45,7 +45,7 @@ TEST(WalkingActor, Life) {
               {},
               {0x80040B48, etc},
               only({{outcome_bits, 0xD0}, {progress_800BF9F2, 0xD2}, {main_state, 3}})},
-             {"no outcome",
+             {"outcome bits clear",
               {{main_state, 2}, {state, 2}},
               {},
               {0x80040B48, {0x8004D4C4, 57, 1}, etc},
