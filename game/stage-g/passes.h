@@ -1,14 +1,13 @@
-// What stage G's object passes and contact reactions share: the state that the edge probe writes to a record, and the
-// number of segment types that the handler tables have a word for, and the segments' contact handlers (the segment
-// record itself is game/stage-g/segment_record.h's).
+// What stage G's passes and contact reactions share: the state that the edge probe writes to a record, the number of
+// segment types that the handler tables have a word for, and the segments' handlers (the segment record itself is
+// game/stage-g/segment_record.h's).
 #pragma once
 
 #include "game/actor.h"
 #include "game/part.h"
 #include "game/stage-g/segment_record.h"
 
-/// The state that the edge probe sends a record into, in its state byte +0x00 and its state +0x05. The segment walks
-/// also pass over a record whose byte +0x00 is 7.
+/// The state that the edge probe sends a record into, in its state byte +0x00 and its state +0x05.
 inline constexpr u8 edge_state = 7;
 
 /// The segment types that the handler tables have a word for.

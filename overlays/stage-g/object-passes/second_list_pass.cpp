@@ -12,6 +12,8 @@ constexpr int first_tabled_kind = 12, tabled_kinds = 30;
 /// Around a linked point P the cylinder's radius is the record's reach + linked_margin and its centre (P x, P z -
 /// linked_z_offset).
 constexpr s32 linked_margin = 120, linked_z_offset = 80;
+/// A record whose byte +0x00 is this skips the walk over the segments.
+constexpr u8 value_7 = 7;
 
 /// a0: the record, `main_actor` where the dispatcher calls it.
 Answer second_list_contact_pass() {
@@ -94,7 +96,7 @@ Answer second_list_contact_pass() {
             CASE(0x80111B80, 4) {  // the segments, each by its type
                 if (scratch_1F80027A != 0) goto next;
                 BLOCK(0x80111B90, 5);
-                if (record->state_00() == edge_state) goto next;
+                if (record->state_00() == value_7) goto next;
                 BLOCK(0x80111BA4, 5);
                 segment_index = 0;
                 slot = object;

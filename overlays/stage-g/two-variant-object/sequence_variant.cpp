@@ -1,6 +1,6 @@
-// The sequence variant of the two-variant object: it waits for a contact value, then runs a sequence of descriptors,
-// each one started once the step before has finished. Its mode picks the descriptors and whether the sequence starts
-// it over or ends it.
+// The sequence variant of the two-variant object: it waits for a contact value, then runs a sequence of steps, each
+// started with a descriptor once the step before has finished. Its mode picks the descriptors and whether the sequence
+// starts it over or ends it.
 #include "game/compare_tree.h"
 #include "overlays/stage-g/two-variant-object/two_variant_object.h"
 
@@ -26,7 +26,6 @@ constexpr Cell<u32> progress_word_0{progress_flags};
 // Descriptors of the sequence, in overlay data.
 constexpr Address descriptor_8012A508 = 0x8012A508, descriptor_8012A538 = 0x8012A538;
 constexpr Table<u32> mode_descriptors{0x8012A568};  // by TwoVariantObject::mode
-constexpr Address mode_0_descriptor = resident_800A3E58;
 
 constexpr u8 step_started = 1, step_finished = 0xFF;
 constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 3;
@@ -146,7 +145,8 @@ Answer run_sequence_body() {
         self->step_handshake() = step_started;
         goto leave;
 
-        // Descriptor 0x8012A508 opens the sequence only while byte 0x800BFAFD is set.
+        // Sub-state 0 starts descriptor 0x8012A508 only while byte 0x800BFAFD is set; otherwise it goes on as
+        // sub-state 1.
     sub_state_0:
         BLOCK(0x8011CC30, 5);
         if (progress_800BFAFD == 0) goto by_mode;
@@ -214,7 +214,7 @@ Answer act_on_mode_body() {
     set_mode_1:
         BLOCK(0x8011C794, 4);
         self->mode() = Mode::mode_1;
-        a1 = s32(mode_0_descriptor);
+        a1 = s32(resident_800A3E58);
     start_descriptor:
         JOIN(0x8011C7A4, 2);
         CALL(resident_80040D68(self, Address(u32(a1))), 0x8011C7AC, 3);

@@ -1,7 +1,7 @@
 // An object of two variants. Variant 0 waits for progress byte 0x800BF9FE to read 3, hops in an arc to a fixed point,
 // hops once more in place, writes 7 to progress byte 0x800BF9FA, waits for 10 there and offers 2 in byte +0x70;
-// variant 1 waits for a contact value and then runs a sequence of descriptors, which its mode picks and which either
-// start it over or end it.
+// variant 1 waits for a contact value and then runs a sequence of steps, whose descriptors its mode picks and which
+// either start it over or end it.
 #pragma once
 
 #include "game/actor.h"
@@ -30,7 +30,7 @@ struct TwoVariantObject : Actor {
 };
 
 struct Variant {
-    enum : u8 { hopping, sequence };  // variant 1 waits for a contact value and then runs a sequence of descriptors
+    enum : u8 { hopping, sequence };  // variant 1 waits for a contact value and then runs a sequence of steps
 };
 
 /// TwoVariantObject::mode.

@@ -49,7 +49,7 @@ TEST(TwoVariantSequence, TheSequenceStartsADescriptorEachTimeAStepHasFinished) {
     play({"stage-g-01 stage-g-02", 0x8011CBD4, {self}, {descriptors, {phase, 1}, {mode, 1}}},
          {
              {"the step has not finished", {sub, 1}, {}, {}, only()},
-             {"descriptor 0x8012A508 opens it while 0x800BFAFD is set",
+             {"sub-state 0 starts descriptor 0x8012A508 while 0x800BFAFD is set",
               {step_finished, {progress_800BFAFD, 1}},
               {},
               {{resident_80040D68, self, 0x8012A508}},
@@ -73,7 +73,7 @@ TEST(TwoVariantSequence, TheSequenceStartsADescriptorEachTimeAStepHasFinished) {
          });
 }
 
-TEST(TwoVariantSequence, TheModeEndsTheSequence) {
+TEST(TwoVariantSequence, PhaseTwoActsOnTheMode) {
     const Values positions{
         {self.s16(0x2E), 100}, {self.s16(0x36), 50}, {mem.s16(0x1F800160), 40}, {mem.s16(0x1F800164), 20}};
     play({"stage-g-01 stage-g-02", 0x8011C710, {self}, {descriptors, positions}, {resident_atan2, 0x1234}},
