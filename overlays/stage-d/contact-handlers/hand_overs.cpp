@@ -97,7 +97,7 @@ Answer hand_over_or_enter_state_2() {
             const s32 direction = contact_angle;
             acting->main_state() = 2;
             acting->state() = 2;
-            acting->flags() = reacting;
+            acting->flags() = byte_00_3;
             acting->sub_state() = 0;
             acting->timer_172() = knock_back_time;
             acting->direction_byte() = to_byte_angle(direction);
