@@ -117,7 +117,7 @@ Answer enter_main_state_1() {
 
     ROUTINE(0x801140D0, 4) {
         v0 = gating_146;
-        if ((v1 = acting->byte_181())) goto finish;
+        if ((v1 = acting->flag_181())) goto finish;
         BLOCK(0x801140E0, 4);
         if ((v1 = acting->byte_146()) != gating_146) goto state_entry;
         BLOCK(0x801140F0, 4);
