@@ -359,9 +359,9 @@ struct MainActor : Actor {
     FIELD(s16, flag_bits, 0x17E)
     FIELD(s16, mode_bits, 0x17E)  // stage F's third-list contacts: the mode bits
     FIELD(u8, byte_180, 0x180)    // 0x800E8000  where its role is not known
-    // 0x800E8001  the flag that the hand-over and set-up routines read and set to 1, and some states clear; nonzero
-    // blocks some contacts, requests and steps, lets stage A's claims take it and some of its states go on, and stage
-    // A's followers end once it is 0
+    // 0x800E8001  the flag that stage A's hand-over and set-up routines read and set to 1, and some states clear;
+    // nonzero blocks some contacts, requests and steps, lets stage A's claims take it and some of its states go on, and
+    // stage A's followers end once it is 0
     FIELD(u8, flag_181, 0x181)
     FIELD(u8, byte_181, 0x181)  // where its role is not known
     FIELD(u8, trigger_byte_181,

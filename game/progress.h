@@ -729,7 +729,7 @@ inline constexpr Cell<u8> post_sequence_byte{0x800BF9EB};  // stage Z's post obj
 /// Two-bit counters, a pair of bits for each instance, variant or type.
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // stage B's pulling actor: a two-bit counter per instance
 inline constexpr Cell<u8> completion_counters{0x800BF9EC};  // stage E's set D: its variants' completion counters
-inline constexpr Cell<u8> type_counters{0x800BF9EC};        // stage B's typed set-up and finish actor: per type 0 to 3
+inline constexpr Cell<u8> type_counters{0x800BF9EC};        // stage B: per type 0 to 3, or field k of the counter step
 inline constexpr Cell<u8> progress_800BF9EC{0x800BF9EC};    // where only its address is known: a byte of bit pairs
 inline constexpr Cell<u8> progress_800BF9EE{0x800BF9EE};    // where its role is not known
 /// Stage E: bit 0, set by the first trigger of the type 0 placed object, whose later triggers write +0x7A = 1; bit 1 is

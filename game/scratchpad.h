@@ -351,7 +351,7 @@ inline constexpr Cell<Ptr<Actor>> follow_target_ptr{0x1F800248};
 inline constexpr Cell<Ptr<Actor>> scratch_1F800248{0x1F800248};
 /// Stage O's view director: one of its two event records (event_record_24C_ptr is the other).
 inline constexpr Cell<Ptr<Actor>> event_record_248_ptr{0x1F800248};
-inline constexpr Cell<Ptr<Actor>> morph_actor_ptr{0x1F800248};     // stage H's morph actor publishes itself here
+inline constexpr Cell<Ptr<Actor>> morph_actor_ptr{0x1F800248};     // stage H: the morph actor's set-up stores it here
 inline constexpr Cell<Ptr<Actor>> anchor_actor_ptr{0x1F800248};    // stage K: the craft and the path carrier
 inline constexpr Cell<Ptr<Actor>> circler_record_ptr{0x1F800248};  // stage J's circling object publishes itself here
 /// Stage M's tail object publishes itself here.

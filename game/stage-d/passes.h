@@ -36,7 +36,8 @@ inline void start_reaction(Ptr<Actor> object) {
     object->direction_byte() = to_byte_angle(angle);
 }
 
-inline constexpr int reacting = 3;  // what the reaction state and the knock-back store in byte +0
+/// What the reaction state and the knock-back write to byte +0x00, the first of the state bytes.
+inline constexpr int byte_00_3 = 3;
 
 /// The value that the knock-back writes to the timer +0x172.
 inline constexpr int knock_back_time = 120;
@@ -51,7 +52,7 @@ inline constexpr int special_reaction_mode = 6;
 inline void knock_back(Ptr<MainActor> actor) {
     actor->main_state() = 2;
     actor->state() = 2;
-    actor->flags() = reacting;
+    actor->flags() = byte_00_3;
     actor->sub_state() = 0;
     actor->timer_172() = knock_back_time;
     actor->direction_byte() = to_byte_angle(contact_angle);

@@ -19,7 +19,8 @@ inline constexpr Routine reset_fade_and_sway{0x8010D030};
 /// the record.
 inline constexpr Routine spawn_table{0x8010A7E0};
 
-// Per-frame steps of the kind objects, each (record). The label and the piece retire their object (main_state 3).
+// Per-frame steps of the kind objects, each (record). The label and the piece retire their object: its life-cycle
+// state +4 (Actor::main_state) = 3.
 inline constexpr Routine run_craft{0x80111094};
 inline constexpr Routine draw_number_label{0x80111298};
 inline constexpr Routine move_thrown_piece{0x801115A4};

@@ -6,8 +6,8 @@
 
 // ---- resident data ----
 
-/// The grab travel's step table: six signed bytes, three by mode, and the three after them while the actor's +0x165 is
-/// nonzero.
+/// The step table of the grab placement step: six signed bytes, three by mode, and the three after them while the
+/// actor's +0x165 is nonzero.
 inline constexpr Table<s8> grab_step_table{0x800A4700};
 
 // ---- overlay tables ----

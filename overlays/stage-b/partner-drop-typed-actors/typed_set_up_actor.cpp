@@ -77,8 +77,9 @@ void block_3_stores() {
     set_halves_80_to_86(value_64);
 }
 
-/// A full counter carries into the next.
-void count_type() { type_counters += 1u << (2 * self->type() & 31); }
+/// Adds 1 to the 2-bit field of type_counters that +0x03 numbers (the actor's type; the counter step's field k). A full
+/// counter carries into the next.
+void add_to_field() { type_counters += 1u << (2 * self->type() & 31); }
 
 /// Says whether the tested call answered not negative.
 Answer finish_calls(FinishCalls calls) {
@@ -213,7 +214,7 @@ Answer finish() {
             RUN(0x80118DCC, 0x80118DDC, finish_calls(block_3_finish));
             if (passed()) {
                 CALL(resident_8004B0D8(self), 0x80118DE4, 9);
-                count_type();
+                add_to_field();
             }
         }
         CASE(0x80118E14, 2) {
@@ -331,7 +332,7 @@ Answer counter_step() {
         RUN(0x8011911C, 0x8011912C, finish_calls(block_3_finish));
         if (passed()) {
             CALL(resident_8004B0D8(self), 0x80119134, 9);
-            count_type();
+            add_to_field();
         } else {
             a0 = block_3_finish.a0_8004D4C4;  // readied for the second call before the answer is tested
         }

@@ -97,7 +97,7 @@ Answer hand_over_or_enter_state_2() {
             const s32 direction = contact_angle;
             acting->main_state() = 2;
             acting->state() = 2;
-            acting->flags() = reacting;
+            acting->flags() = byte_00_3;
             acting->sub_state() = 0;
             acting->timer_172() = knock_back_time;
             acting->direction_byte() = to_byte_angle(direction);
@@ -117,7 +117,7 @@ Answer enter_main_state_1() {
 
     ROUTINE(0x801140D0, 4) {
         v0 = gating_146;
-        if ((v1 = acting->byte_181())) goto finish;
+        if ((v1 = acting->flag_181())) goto finish;
         BLOCK(0x801140E0, 4);
         if ((v1 = acting->byte_146()) != gating_146) goto state_entry;
         BLOCK(0x801140F0, 4);

@@ -157,7 +157,7 @@ Answer offset_cylinder_handler() {
         BLOCK(0x8010E3B0, 4);
         if (object->byte_03() != byte_03_81) goto finish;
         BLOCK(0x8010E3C0, 10);
-        object->kind_active_byte() = reacting;
+        object->kind_active_byte() = byte_00_3;
         object->main_state() = 2;
         object->state() = 0;
         object->sub_state() = 0;

@@ -67,7 +67,7 @@ Answer push_out_or_knock_back() {
         acting->direction_byte() = answer;  // 256 units a turn
         acting->main_state() = 2;
         acting->state() = 2;
-        acting->flags() = reacting;
+        acting->flags() = byte_00_3;
         acting->sub_state() = 0;
         acting->timer_172() = knock_back_time;
     finish:

@@ -57,7 +57,7 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E474, 5);
         if (!serves_first_way(self)) goto second_way;
         BLOCK(0x8010E488, 5);
-        if (self->byte_181() != 0) goto finish;
+        if (self->flag_181() != 0) goto finish;
         BLOCK(0x8010E49C, 4);
         if (self->byte_146() == gating_146) {
             BLOCK(0x8010E4AC, 4);
@@ -163,7 +163,7 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E70C, 5);
         if (self->main_state() > 1) goto finish;
         BLOCK(0x8010E720, 4);
-        if (self->byte_181() != 0) goto finish;
+        if (self->flag_181() != 0) goto finish;
         BLOCK(0x8010E730, 5);
         if (self->flags_145() & 1) goto finish;
         BLOCK(0x8010E744, 2);

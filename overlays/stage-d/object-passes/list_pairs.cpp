@@ -42,7 +42,7 @@ Answer test_parts_2_and_3() {
             IF (AT(0x80111548, 4, object->byte_03() == blocks_reaction)) goto end_walk;
             IF (AT(0x80111558, 5, object_b->byte_5E() < 2)) goto end_walk;
             BLOCK(0x8011156C, 3);
-            object->flags() = reacting;
+            object->flags() = byte_00_3;
         } else {
             IF (AT(0x80111578, 5, !(object_b->part_flags() & tests_part_3))) goto finish;
             BLOCK(0x8011158C, 4);
@@ -129,7 +129,7 @@ Answer list_0_against_list_1() {
                     v0 = scratchpad;
                     if (other->byte_5F() != 1) goto end_walk;
                     BLOCK(0x80112D8C, 8);
-                    object_a->flags() = reacting;
+                    object_a->flags() = byte_00_3;
                     start_reaction(object_a);
                     goto end_walk;
                 }

@@ -22,7 +22,7 @@ constexpr u16 state_4_countdown = 60;
 constexpr u8 flag_0D_bit_02 = 0x02;  // of Actor::flags_0D
 constexpr u8 active_state = 1, ending_state = 3;
 constexpr u8 glide_value_6 = 6;                      // in byte +0, by the glide set-up
-constexpr Routine spawn_bobbing_object{0x80123F28};  // a nonzero low half refuses the fall
+constexpr Routine spawn_bobbing_object{0x80123F28};  // the spawner: a nonzero low half refuses the fall
 
 Answer run_handed_over_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};

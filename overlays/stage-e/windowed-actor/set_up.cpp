@@ -10,8 +10,8 @@ namespace {
 
 constexpr Table<u32> placement_table{0x80109824};  // by variant
 constexpr Address word_table = 0x8013597C;
-constexpr s32 set_up_a1 = 18;  // handed to resident_800519E0 with the word table
-constexpr Routine attached_companion_behaviour{0x80133D74};
+constexpr s32 set_up_a1 = 18;                                // handed to resident_800519E0 with the word table
+constexpr Routine attached_companion_behaviour{0x80133D74};  // the behaviour routine installed in the companion
 constexpr s32 companion_alloc_a1 = 3, companion_alloc_a2 = 2, companion_alloc_a3 = 34;
 constexpr s16 value_B8 = 4096;
 constexpr s16 extent_80 = 56, extent_82 = 112, extent_84 = 140, extent_86 = 240;  // the four extent halves
