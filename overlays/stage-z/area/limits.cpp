@@ -1,4 +1,4 @@
-// The main actor limits and trigger step, and the area limits applied to another record: the limits hold x, z and y;
+// The main actor limits and trigger step, and the area limits of the record in a0: the limits hold x, z and y;
 // the trigger check starts step 3 on a pending trigger of code 7, or sets bit 3 of the step byte past a z threshold.
 #include "overlays/stage-z/area/area.h"
 #include "overlays/stage-z/main-actor-layout-states/states.h"

@@ -19,6 +19,8 @@ struct Box : Record {
 enum SubState { not_set_up, menu_running };
 /// What the menu answers: 0 while it only moves or draws, else the number of the confirmed item.
 enum MenuResult { no_decision, result_1, result_2, result_3 };
+/// What the two-choice box answers while no answer is confirmed.
+constexpr int no_answer_yet = 0;
 
 constexpr int item_word_entry = 77, menu_items = 3, title_word_entry = 65, answers = 2;
 constexpr int x_160 = 160, first_line_y = 112, line_height = 20, box_y = first_line_y - 4, box_height = 64;
@@ -46,7 +48,7 @@ s16 low_half(const auto& word) { return at<s16>(word.address); }
 
 /// Has the measuring call fill text_x with one s32 word per text.
 Call measure_texts(int count) { return resident_800793C4(texts, count, text_x); }
-/// The fifth argument is set before the item's place is read.
+/// Its callers set the fifth argument before they read the item's place.
 Call draw_line(s16 x, s16 y, s32 item) {
     const int style = menu_choice_byte == item ? highlighted : plain;
     const u32 text = texts[item];
@@ -195,7 +197,7 @@ Answer two_choice_box() {
             result = menu_choice_byte + 1;
         } else {
             RUN(0x8010A5A8, 0x8010A6E4, draw_question());
-            result = no_decision;
+            result = no_answer_yet;
         }
         JOIN(0x8010A6E8, 7);
         return menu_frame.ret();

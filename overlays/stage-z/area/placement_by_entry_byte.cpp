@@ -23,7 +23,7 @@ constexpr Routine handed_over_routine{0x80111A74};  // the callback routine
 
 constexpr Ref<MainActor> main{s1};
 
-void set_state_36() {
+void set_state_0x24() {
     main->state() = State::state_0x24;
     main->sub_state() = 0;
 }
@@ -32,7 +32,7 @@ void set_state_36() {
 void set_byte_16B_to_8() {
     main->byte_16B() = byte_16B_value_8;
     const s16 h = main->direction_of_motion();
-    set_state_36();
+    set_state_0x24();
     scratch_1F80019C = set_around_call;
     scratch_1F800210 = h;
 }
@@ -104,7 +104,7 @@ Answer place_and_set_byte_816() {
         CASE(0x80111270, 8) {
             const s16 h = main->direction_of_motion();
             main->byte_16B() = byte_16B_value_8;
-            set_state_36();
+            set_state_0x24();
             scratch_1F800210 = h;
         }
         END_JUMP

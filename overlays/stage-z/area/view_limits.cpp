@@ -168,7 +168,7 @@ Answer zone_case_8011183C() {
             view = view_point;
             z = view->z();
             ENTRY(0x8011185C, 3);
-            v0 = z < lower_bound_816_set;  // the test keeps its answer in v0, which the exit returns
+            v0 = z < lower_bound_816_set;  // the test keeps its answer in v0, and the exit leaves it there
             if (v0) {
                 BLOCK(0x80111868, 7);
                 hold_z_at(lower_bound_816_set, view);

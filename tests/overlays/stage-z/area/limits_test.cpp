@@ -1,4 +1,4 @@
-// The main actor limits and trigger step, and the area limits of another record.
+// The main actor limits and trigger step, and the area limits of the record in a0.
 #include "tests/support/machine.h"
 
 namespace test {
