@@ -6,7 +6,7 @@
 namespace stage_g_variant {
 namespace {
 
-constexpr Table<u32> set_up_table{0x801094BC}, frame_table{0x801094F4};
+constexpr Table<u32> set_up_table{0x801094BC}, per_frame_table{0x801094F4};
 constexpr u32 variant_count = 13;
 
 constexpr Routine launch_and_fade{0x801146D8};
@@ -93,7 +93,7 @@ Answer variant_object_behaviour_body() {
         variant = self->variant();
         if (u32(variant) >= variant_count) goto finish;
         BLOCK(0x80114B18, 6);
-        JUMP(frame_table[variant], v0)
+        JUMP(per_frame_table[variant], v0)
         CASE(0x80114B30, 2) {
             CALL(resident_8007778C(self), 0x80114B38, 2);
             CALL(resident_800517F8(self), 0x80114B40, 2);

@@ -68,7 +68,7 @@ TEST(StageGSwingingObject, DriverSetsUpByVariantAndRuns) {
               {},
               {{resident_80077EBC, self}, {resident_800517F8, self}},
               only({byte_1, 1})},
-             {"variant 5 idles", {{life, 1}, {variant, 5}}, {}, {}, only()},
+             {"variant 5 does nothing", {{life, 1}, {variant, 5}}, {}, {}, only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });

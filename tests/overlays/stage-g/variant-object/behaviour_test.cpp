@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2), linked = record(3);
-constexpr Address variant_object_behaviour = 0x80114900, set_up_table = 0x801094BC, frame_table = 0x801094F4;
+constexpr Address variant_object_behaviour = 0x80114900, set_up_table = 0x801094BC, per_frame_table = 0x801094F4;
 constexpr Address resident_80051B70 = 0x80051B70, resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38,
                   resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C,
                   resident_80051794 = 0x80051794, resident_800847F0 = 0x800847F0, resident_80084110 = 0x80084110,
@@ -29,7 +29,7 @@ TEST(StageGVariantObject, LifeCycle) {
               {{resident_80051B70, self, 12, 62}},
               only({{main_state, 1}, {self.u8(0x0D), 0}, {self.s16(0x54), {0, 2200, 0}}})},
              {"and runs by its own entry later",
-              {variant_at(frame_table, 12, 0x80114C98), {main_state, 1}},
+              {variant_at(per_frame_table, 12, 0x80114C98), {main_state, 1}},
               {},
               {{launch_and_fade, self}},
               only()},
@@ -39,11 +39,11 @@ TEST(StageGVariantObject, LifeCycle) {
               {},
               only({main_state, 1})},
              {"and runs nothing", {{variant, 13}, {main_state, 1}}, {}, {}, only()},
-             {"idle", {variant_at(frame_table, 12, 0x80114C98), {main_state, 2}}, {}, {}, only()},
+             {"idle", {variant_at(per_frame_table, 12, 0x80114C98), {main_state, 2}}, {}, {}, only()},
              {"ending", {{main_state, 3}}, {}, {{resident_8007A624, self}}, only()},
              {"beyond ending", {{main_state, 200}}, {}, {{resident_8007A624, self}}, only()},
              {"an entry that leads straight to the end",
-              variant_at(frame_table, 4, 0x80114CB0) + Values{{main_state, 1}},
+              variant_at(per_frame_table, 4, 0x80114CB0) + Values{{main_state, 1}},
               {},
               {},
               only()},
@@ -123,7 +123,8 @@ TEST(StageGVariantObject, SetUpsThroughResident80077B38And80051B70) {
 }
 
 TEST(StageGVariantObject, HeadingAndTransform) {
-    const Values running{variant_at(frame_table, 6, 0x80114B48) + Values{{main_state, 1}, {self.u32(0x10), parent}}};
+    const Values running{variant_at(per_frame_table, 6, 0x80114B48)
+                         + Values{{main_state, 1}, {self.u32(0x10), parent}}};
     const Values placed{{self.u16(0x2E), 0xFF00}, {self.u16(0x32), 20}, {self.u16(0x36), 30}};
     const Calls rest{
         {resident_80051794, 0x1F800000, with({self.u16(0x56), 0xFC00})},
@@ -168,38 +169,38 @@ TEST(StageGVariantObject, OtherFrameSteps) {
     play({"stage-g-01", variant_object_behaviour, {self}, {{main_state, 1}}},
          {
              {"resident_8007778C and the resident_800517F8 call",
-              variant_at(frame_table, 0, 0x80114B30),
+              variant_at(per_frame_table, 0, 0x80114B30),
               {},
               {{resident_8007778C, self}, {resident_800517F8, self}},
               only()},
              {"byte +0x01 set, then resident_80077B5C",
-              variant_at(frame_table, 1, 0x80114BD8),
+              variant_at(per_frame_table, 1, 0x80114BD8),
               {},
               {{resident_80077B5C, self, with({self.u8(1), 1})}},
               only({self.u8(1), 1})},
              {"the state table starts",
-              variant_at(frame_table, 7, 0x80114BF0) + Values{{sub_state, 0}},
+              variant_at(per_frame_table, 7, 0x80114BF0) + Values{{sub_state, 0}},
               {},
               {{resident_object_set_state_table, self, 0, 0x80129A7C, with({sub_state, 1})}},
               only({{sub_state, 1}, {self.u8(0x70), 1}})},
              {"the state table runs on",
-              variant_at(frame_table, 7, 0x80114BF0) + Values{{sub_state, 1}, {self.u8(0x70), 254}},
+              variant_at(per_frame_table, 7, 0x80114BF0) + Values{{sub_state, 1}, {self.u8(0x70), 254}},
               {},
               {{resident_80041098, self}},
               only()},
              {"the state table has ended",
-              variant_at(frame_table, 7, 0x80114BF0) + Values{{sub_state, 1}, {self.u8(0x70), 255}},
+              variant_at(per_frame_table, 7, 0x80114BF0) + Values{{sub_state, 1}, {self.u8(0x70), 255}},
               {},
               {resident_80041098, {resident_80042310, with({main_state, 3})}},
               only({main_state, 3})},
-             {"a later sub-state", variant_at(frame_table, 7, 0x80114BF0) + Values{{sub_state, 2}}, {}, {}, only()},
+             {"a later sub-state", variant_at(per_frame_table, 7, 0x80114BF0) + Values{{sub_state, 2}}, {}, {}, only()},
              {"the linked record is handed over once",
-              variant_at(frame_table, 8, 0x80114C5C) + Values{{progress_800BFA03, 3}, {self.u32(0xC0), linked}},
+              variant_at(per_frame_table, 8, 0x80114C5C) + Values{{progress_800BFA03, 3}, {self.u32(0xC0), linked}},
               {},
               {{resident_80051B04, linked, 12, 57}, {resident_8007778C, self}},
               only({progress_800BFA03, 4})},
              {"and not again",
-              variant_at(frame_table, 8, 0x80114C5C) + Values{{progress_800BFA03, 4}, {self.u32(0xC0), linked}},
+              variant_at(per_frame_table, 8, 0x80114C5C) + Values{{progress_800BFA03, 4}, {self.u32(0xC0), linked}},
               {},
               {{resident_8007778C, self}},
               only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), anchor = record(2), base = record(3);
-constexpr Address launch_and_fade = 0x801146D8, state_table = 0x801094A4;
+constexpr Address launch_and_fade = 0x801146D8, launch_state_table = 0x801094A4;
 constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8;
 constexpr Place state = self.u8(5), vertical_speed = self.s16(0x4A), pull = self.s16(0x50), y = self.s16(0x32),
@@ -13,7 +13,7 @@ constexpr Place state = self.u8(5), vertical_speed = self.s16(0x4A), pull = self
 const Values records_used{{self.u32(0x10), parent},
                           {parent.u32(0xD0), anchor},
                           {parent.u32(0x10), base},
-                          {mem.u32(state_table), {0x8011471C, 0x80114778, 0x801147C8, 0x80114850, 0x80114878}},
+                          {mem.u32(launch_state_table), {0x8011471C, 0x80114778, 0x801147C8, 0x80114850, 0x80114878}},
                           {base.s16(0x2C), {1000, -500, 3000}},
                           {self.u32(0x14), base}};
 const Calls tail{{resident_8007778C, self}, {resident_800517F8, self}};
