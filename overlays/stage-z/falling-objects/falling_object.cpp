@@ -15,7 +15,7 @@ struct FallingObject : Actor {
     FIELD(s16, half_62, 0x62)
     FIELD(s16, call_suppression, 0x66)
     FIELD(u8, byte_BE, 0xBE)
-    FIELD(u8, skips_8007778C_call, 0xBF)
+    FIELD(u8, skips_8007778C_call, 0xBF)  // nonzero skips the call only while the zone selector is below 3
 };
 
 struct Hold {
