@@ -131,7 +131,7 @@ inline constexpr psx::Cell<u16> frame_pacing{0x1F80017C};      // the frame paci
                                                                // 801182E8 to 8011D9B4 (its route, triggered and swing
                                                                // actors)
 inline constexpr psx::Cell<u16> phase_source{0x1F80017C};      // stage G's glow draw: of the halo's rotation and wobble
-inline constexpr psx::Cell<u16> scratchpad_counter{0x1F80017C};  // stage A's reach zone and multi-actor lift,
+inline constexpr psx::Cell<u16> scratchpad_counter{0x1F80017C};  // stage A's reach zone and multi-actor workers,
                                                                  // stage B's event and spin actors and its orbit
                                                                  // and departure sequence step, stage D's
                                                                  // paced effects and actors, stage E's set-H child,

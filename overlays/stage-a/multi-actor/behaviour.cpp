@@ -20,9 +20,9 @@ Answer run_on_linked_records() {
         s1 = 1;
         byte_A4E = progress_800BFA4E;
         linked = self->linked_record();
-        if (byte_A4E == progress_4E_end) {
+        if (byte_A4E == progress_4E_value_1) {
             BLOCK(0x801286E8, 3);
-            CALL(resident_8004D4C4(end_call_value, 1), 0x801286F4, 2);
+            CALL(resident_8004D4C4(call_8004D4C4_a0, 1), 0x801286F4, 2);
             CALL(resident_8004B0D8(self), 0x801286FC, 2);
             return continue_at(short_main_state_3_tail);
         }

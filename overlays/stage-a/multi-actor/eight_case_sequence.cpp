@@ -121,7 +121,7 @@ Answer second_part_pairs() {
 }
 
 Answer push_main_actor() {
-    constexpr int acceleration = 240, full_speed = 4096;
+    constexpr int speed_step = 240, speed_bound = 4096;  // the speed rises by speed_step while below speed_bound
     constexpr Int raised{v0};
 
     SECTION(0x8012712C) {
@@ -138,9 +138,9 @@ Answer push_main_actor() {
             main_actor->fine_x() = x + push_x;
             const s32 push_z = mul(self->speed(), factor_z);
             main_actor->fine_z() += push_z;
-            const bool below_full = self->speed() < full_speed;
-            raised = u16(self->speed()) + acceleration;
-            if (!below_full) return done();
+            const bool below_bound = self->speed() < speed_bound;
+            raised = u16(self->speed()) + speed_step;
+            if (!below_bound) return done();
         }
         BLOCK(0x80127190, 2);
         self->speed() = raised;

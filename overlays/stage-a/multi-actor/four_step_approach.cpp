@@ -26,7 +26,7 @@ Answer periodic_call() {
             ++self->step_index();
         }
         JOIN(0x801278A8, 5);
-        if (scratch_1F80017C % call_period) return done();
+        if (scratchpad_counter % call_period) return done();
         BLOCK(0x801278BC, 6);
         self->y() -= y_offset_30;
         CALL(resident_8003116C(value_2314, self->position(), -20), 0x801278D4, 5);

@@ -29,9 +29,9 @@ Answer run_on_parent_records() {
         self = given;
         s1 = 1;
         parent_record = self->parent();
-        if (result == progress_4E_end) {
+        if (result == progress_4E_value_1) {
             BLOCK(0x80128DE4, 3);
-            CALL(resident_8004D4C4(end_call_value, 1), 0x80128DF0, 2);
+            CALL(resident_8004D4C4(call_8004D4C4_a0, 1), 0x80128DF0, 2);
             CALL(resident_8004B0D8(self), 0x80128DF8, 3);
             result = set_main_state_3(self);
         } else {

@@ -15,9 +15,9 @@ inline Call call_800778E4_with_y_difference(Ptr<Actor> record, s32 y) {
 
 // ---- the two records of the record at +0x10, until progress_800BFA4E reads 1 ----
 
-inline constexpr int progress_4E_end = 1;  // of progress_800BFA4E
+inline constexpr int progress_4E_value_1 = 1;  // of progress_800BFA4E
 
-inline constexpr s32 end_call_value = 84;  // resident_8004D4C4's a0 at the end
+inline constexpr s32 call_8004D4C4_a0 = 84;  // resident_8004D4C4's a0
 inline Call pass_records_at_D8_and_CC(Ptr<Actor> actor, Ptr<Actor> holder) {
     return pass_records_offset_first(actor, holder, 6, 3);
 }

@@ -104,7 +104,7 @@ Answer cycle_palette() {
     constexpr LocalRecord<VramRect> rect{24};
 
     SECTION(0x80128034) {
-        if ((result = scratch_1F80017C % period)) return done();
+        if ((result = scratchpad_counter % period)) return done();
         IF (AT(0x80128034, 5, self->case_index_05() >= palette_case_limit),
             OR(0x80128048, 9, ++self->palette_step() >= cycle_length)) {
             BLOCK(0x8012806C, 2);

@@ -11,7 +11,7 @@ constexpr Record record_a = record(1), record_b = record(2);
 constexpr Place notify_byte = self.u8(1), main_state = self.u8(4), state = self.u8(5), second_sub_state = self.u8(6),
                 countdown = self.s16(0x40), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 link = self.u32(0x10);
-constexpr Place scratch_1F80017C = mem.u16(0x1F80017C), object_stack_count = mem.s16(0x800ED098),
+constexpr Place scratchpad_counter = mem.u16(0x1F80017C), object_stack_count = mem.s16(0x800ED098),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BFA3B = mem.u8(0x800BFA3B),
                 progress_800BFA50 = mem.u8(0x800BFA50), progress_800BFA3F = mem.u8(0x800BFA3F);
 constexpr Address resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C, resident_8004BD64 = 0x8004BD64,

@@ -46,11 +46,11 @@ TEST(ApproachSequence, PassesTwoMarks) {
 
 // The last call finds a1 = 1 from the dispatch on, and v0 = 1 after the four records.
 TEST(Lift, LeavesItsOneInA1) {
-    play({"stage-a", 0x80126C68, {self}, {scratch_1F80017C, 4}},
+    play({"stage-a", 0x80126C68, {self}, {scratchpad_counter, 4}},
          {
              {"waits", {state, 2}, {}, {{resident_800517F8, self, with({a1, 1})}}},
              {"after the four records",
-              {{state, 2}, {scratch_1F80017C, 8}},
+              {{state, 2}, {scratchpad_counter, 8}},
               {},
               {etc, {resident_800517F8, self, with({v0, 1})}}},
          });
@@ -60,11 +60,11 @@ TEST(Lift, RisesInTwoStagesAndMakesFourRecords) {
     const auto effect_record_5 = [](int at_x, int at_z) {
         return Calls{{0x8011BD98, 5, halves({at_x, -8504, at_z}), 2}};
     };
-    play({"stage-a", 0x80126C68, {self}, {scratch_1F80017C, 4}},
+    play({"stage-a", 0x80126C68, {self}, {scratchpad_counter, 4}},
          {
-             {"waits", {scratch_1F80017C, 8}, {}, notified, only({notify_byte, 1})},
+             {"waits", {scratchpad_counter, 8}, {}, notified, only({notify_byte, 1})},
              {"starts",
-              {{scratch_1F80017C, 8}, {progress_800BFA3B, 12}},
+              {{scratchpad_counter, 8}, {progress_800BFA3B, 12}},
               {},
               {effect_record_5(12786, 7754), effect_record_5(13589, 7354), effect_record_5(12386, 6951),
                effect_record_5(13189, 6551), notified},
@@ -373,7 +373,7 @@ TEST(FourStepApproach, WaitsCallsAndMoves) {
               {},
               {resident_8007778C},
               only({at(12928, -4992, 4352), {self.s16(0x54), {0, 1308, 0}}, {step_index, 1}})},
-             {"between calls", {{step_index, 1}, {scratch_1F80017C, 4}}, {}, notified, only({notify_byte, 1})},
+             {"between calls", {{step_index, 1}, {scratchpad_counter, 4}}, {}, notified, only({notify_byte, 1})},
              {"last call",
               {{step_index, 1}, {progress_800BFA42, 132}, {y, 10}},
               {},
@@ -403,7 +403,7 @@ TEST(FourStepApproach, LeavesTheRegistersOfItsSteps) {
              {.name = "waits", .given = {progress_800BFA42, 132}, .holds = {v1, 132}, .result = 0},
              {.name = "placed", .given = {progress_800BFA42, 129}, .holds = {v1, 1308}, .result = 0},
              {.name = "calls",
-              .given = {{step_index, 1}, {progress_800BFA42, 7}, {scratch_1F80017C, 4}},
+              .given = {{step_index, 1}, {progress_800BFA42, 7}, {scratchpad_counter, 4}},
               .calls = {{resident_800517F8, with({v1, 7})}}},
              {.name = "aims",
               .given = {step_index, 2},
@@ -505,7 +505,7 @@ const Scene timed_sequence = {"stage-a",
                               0x80127C58,
                               {self},
                               {linked,
-                               {scratch_1F80017C, 2},
+                               {scratchpad_counter, 2},
                                {mem.u32(0x80109F4C),
                                 {0x80127CA0, 0x80127CB8, 0x80127CEC, 0x80127D3C, 0x80127DA4, 0x80127DEC, 0x80127E5C,
                                  0x80127EB4, 0x80127EF0, 0x80127F18}}}};
@@ -585,7 +585,7 @@ TEST(TimedSequence, GreyLevelAndPalette) {
     const auto palette_step = [](int in_state, int from, int to) {
         return Row{
             "palette step",
-            {{case_index, in_state}, {countdown, {5, from}}, {scratch_1F80017C, 4}, {mem.u8(0x80145A64 + to), 3}},
+            {{case_index, in_state}, {countdown, {5, from}}, {scratchpad_counter, 4}, {mem.u8(0x80145A64 + to), 3}},
             {},
             {notified, {0x80081218, halves({1008, 231, 16, 1}), 0x801459E4 + 96}},
             {self.s16(0x42), to}};
@@ -642,7 +642,7 @@ TEST(TimedSequence, ReadsInTheGamesOrder) {
               .accesses = {etc, store(countdown, 256), load(second_sub_state), store(countdown, 255),
                            store(second_sub_state, 1), load(level), 0x8007E9C8, etc}},
              {.name = "palette step",
-              .given = {{case_index, 6}, {scratch_1F80017C, 4}, {countdown, 5}},
+              .given = {{case_index, 6}, {scratchpad_counter, 4}, {countdown, 5}},
               .accesses = {etc, load(palette_step), load(mem.u8(0x80145A65)), store(rect, 16), etc, 0x80081218, etc}},
          });
 }
