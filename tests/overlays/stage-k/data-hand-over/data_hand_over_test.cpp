@@ -6,7 +6,7 @@ namespace {
 constexpr Address hand_over_unit_range = 0x801106A8, hand_over_data_blocks = 0x80110774;
 constexpr Address resident_overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448;
 constexpr u32 base = 0x80100000;
-constexpr Place range_base_ptr = mem.u32(0x1F80021C), shared_value = mem.s16(0x800A4F7E);
+constexpr Place range_base_ptr = mem.u32(0x1F80021C), resident_800A4F7E = mem.s16(0x800A4F7E);
 
 Values args(Word selector, Word index) { return {{a0, selector}, {a1, index}}; }
 
@@ -46,8 +46,9 @@ TEST(DataHandOver, RangeOfUnitsBySelectorAndIndex) {
 
 TEST(DataHandOver, ThreeBlocksEachWithTheSharedValueReadAnew) {
     Machine m("stage-k");
-    m.given({shared_value, -2});
-    m.answer(resident_80075448, [](Machine& machine) { machine.set(shared_value, machine[shared_value] + 1); });
+    m.given({resident_800A4F7E, -2});
+    m.answer(resident_80075448,
+             [](Machine& machine) { machine.set(resident_800A4F7E, machine[resident_800A4F7E] + 1); });
     m.call(hand_over_data_blocks);
     EXPECT_THAT(m, Called({{resident_80075448, 10, 0x801179E0, 22, 0xFFFFFFFE},
                            {resident_80075448, 11, 0x80118AA8, 16, 0xFFFFFFFF},
