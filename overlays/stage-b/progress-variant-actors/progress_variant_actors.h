@@ -1,5 +1,5 @@
 // What the two progress-variant actors share. Each chooses a variant from the byte 0x800BF939 and two other progress
-// bytes at set-up, runs the worker of its run state on every frame, and shares the trigger byte with the other.
+// bytes at set-up, runs the worker of its run state in every run frame, and shares the trigger byte with the other.
 #pragma once
 
 #include "overlays/stage-b/placed-event-actors/placed_event_actor.h"
