@@ -1,5 +1,5 @@
 // What the two progress-variant actors share. Each chooses a variant from the byte 0x800BF939 and two other progress
-// bytes at set-up, runs the worker of its run state on every frame, and shares the trigger byte with the other.
+// bytes at set-up, runs the worker of its run state in every run frame, and shares the trigger byte with the other.
 #pragma once
 
 #include "overlays/stage-b/placed-event-actors/placed_event_actor.h"
@@ -21,8 +21,6 @@ enum RoutineAnswer { answer_1 = 1, answer_2, answer_3 };
 
 struct ProgressVariantActor : Actor {
     FIELD(u8, run_state, 0x05)
-    FIELD(s16, countdown, 0x40)  // the second actor's, of its turning phases
-    FIELD(s16, turn_step, 0x50)
     FIELD(u8, end_mark, 0x71)
 };
 
@@ -60,7 +58,7 @@ inline Variant variant_from_byte_939() {
     return byte_939 & variant_2_ended ? variant_3 : variant_2;
 }
 
-/// Passes once resident_800519E0 has set the actor up and it has its variant. Starts with a call; RUN(first, first +
+/// Passes once resident_800519E0 answers 0 and the actor has its variant. Starts with a call; RUN(first, first +
 /// 0x24, ...).
 inline Answer set_up(SetUpValues values) {
     SECTION(0) {
@@ -87,13 +85,13 @@ enum LifecycleRead { lifecycle_read_first, lifecycle_read_last };
 
 inline void start_running(s32 size_86, LifecycleRead read) {
     u8 life = 0;
-    if (read == lifecycle_read_first) life = actor->main_state();
+    if (read == lifecycle_read_first) life = actor->lifecycle_byte();
     actor->byte_0B() = 64;
     actor->kind_active_byte() = kind_active_9;
     set_size_values(actor, 120, 240, 122, size_86);
     actor->event() = 0;
-    if (read == lifecycle_read_last) life = actor->main_state();
-    actor->main_state() = u8(life + 1);
+    if (read == lifecycle_read_last) life = actor->lifecycle_byte();
+    actor->lifecycle_byte() = u8(life + 1);
 }
 
 /// The worker of each RunState.
@@ -109,7 +107,7 @@ inline Answer run_frame(Workers workers) {
         CALL(resident_80077E7C(actor), 0x0C, 2);
         CALL(resident_80041098(actor), 0x14, 2);
         CALL(resident_8004190C(actor), 0x1C, 10);
-        SELECT(actor->state())
+        SELECT(actor->run_state())
         WHEN(waiting) CALL(workers.state_0(actor), 0x5C, 2);
         WHEN(state_1) CALL(workers.state_1(actor), 0x6C, 2);
         WHEN(variant_table) CALL(workers.state_2(actor), 0x7C);

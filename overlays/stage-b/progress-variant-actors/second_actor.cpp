@@ -1,5 +1,5 @@
-// The second progress-variant actor, which turns at random on the spot while it waits in its early variants and
-// makes and signals a child actor in variant 4.
+// The second progress-variant actor, which turns at random on the spot while it waits in variants 0 to 2 and makes
+// and signals a child actor in variant 4.
 #include "overlays/stage-b/progress-variant-actors/progress_variant_actors.h"
 
 namespace stage_b::progress_variant {
@@ -55,7 +55,13 @@ Answer second_behaviour() {
     }
 }
 
-constexpr Ref<ProgressVariantActor> self{s0};
+/// The fields that only the second actor uses, those of its turning phase.
+struct SecondProgressVariantActor : ProgressVariantActor {
+    FIELD(s16, countdown, 0x40)  // of the turning phases
+    FIELD(s16, turn_step, 0x50)  // +64 or -64 heading units a frame
+};
+
+constexpr Ref<SecondProgressVariantActor> self{s0};
 
 /// The turning phase: waits and turns to either side, each of random length.
 Answer turning_phase() {

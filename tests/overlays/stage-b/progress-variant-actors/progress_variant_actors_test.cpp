@@ -183,17 +183,17 @@ TEST(ProgressVariantActors, SmallRoutinesTestTheProgressBytes) {
         Address start;
         Place progress_byte;
         Values effect;
-    } steps[] = {
+    } routines[] = {
         {0x8013A230, byte_B48, {{variant, 2}, {trigger_byte, 2}}},
         {0x8013A260, byte_B49, {{variant, 4}, {trigger_byte, 2}}},
         {0x8013A870, byte_B48, {{variant, 2}, {byte_939, 0xC0}}},
         {0x8013A8A8, byte_B49, {variant, 4}},
     };
-    for (const auto& testing : steps) {
-        play({"stage-b-01", testing.start, {self}, {byte_939, 0x40}},
+    for (const auto& routine : routines) {
+        play({"stage-b-01", routine.start, {self}, {byte_939, 0x40}},
              {
                  {"byte clear", {}, {}, {}, only(), 2},
-                 {"byte set", {testing.progress_byte, 1}, {}, {}, only(testing.effect), 3},
+                 {"byte set", {routine.progress_byte, 1}, {}, {}, only(routine.effect), 3},
              });
     }
     play({"stage-b-01", 0x8013A8D0, {self}},
