@@ -160,7 +160,7 @@ void set_up_fields(Ptr<Actor> self) {
     self->half_54() = 0;
     self->half_58() = 0;
     self->trigger_byte() = 0;
-    self->flag_29() = 0;
+    self->byte_29() = 0;
     self->main_state() = main_state + 1;
 }
 
