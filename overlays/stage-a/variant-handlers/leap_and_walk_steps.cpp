@@ -6,13 +6,17 @@ using namespace stage_a::variant_handlers;
 
 namespace {
 
-/// The record R of these steps: an actor record that holds its own step byte.
+/// The record R of the leap and the walk: an actor record that holds its own step byte.
 struct MovingStepRecord : Actor {
     FIELD(s16, x_factor, 0x48)
     FIELD(s16, z_factor, 0x4C)
     FIELD(s16, gravity, 0x50)
-    FIELD(u8, placement_byte, 0x5F)
     FIELD(u32, word_7C, 0x7C)
+};
+
+/// The record R of the pose and the placement handshake: an actor record that holds its own step byte.
+struct PlacementStepRecord : Actor {
+    FIELD(u8, placement_byte, 0x5F)
 };
 
 constexpr Ref<MovingStepRecord> step_record{s0};
@@ -179,29 +183,30 @@ enum WaitingStep { step_0, waiting };  // the steps of the pose and of the place
 Answer pose() {
     constexpr int code_10 = 10;
     constexpr s16 pose_y = -5772;
+    constexpr Ref<PlacementStepRecord> record{s0};
 
     STORES(0x8013A57C, 0x8013A584, 0x8013A5C0, 0x8013A5CC, 0x8013A5E8, 0x8013A5F0, 0x8013A5FC, 0x8013A60C, 0x8013A618);
     ROUTINE(0x8013A578, 10) {
         step_frame.open();
-        step_record = a0;
-        SELECT(step_record->step_byte())
+        record = a0;
+        SELECT(record->step_byte())
         WHEN(step_0) {
             BLOCK(0x8013A5A8, 4);
-            CALL(resident_80041718(step_record, code_10, 0), 0x8013A5B8, 6);
-            step = step_record->step_byte();
-            step_record->placement_byte() = PlacementMode::between;
-            step_record->step_byte() = step + 1;
+            CALL(resident_80041718(record, code_10, 0), 0x8013A5B8, 6);
+            step = record->step_byte();
+            record->placement_byte() = PlacementMode::between;
+            record->step_byte() = step + 1;
         }
         WHEN(waiting) {
             BLOCK(0x8013A5D0, 4);
-            if (step_record->finish_byte() == 1) {
+            if (record->finish_byte() == 1) {
                 BLOCK(0x8013A5E0, 15);
-                step_record->x() = 13413;
-                step_record->y() = pose_y;
+                record->x() = 13413;
+                record->y() = pose_y;
                 {
-                    const u8 flags_0B_value = step_record->flags_0B();
-                    step_record->heading() = 1300;
-                    step_record->flags_0B() = (flags_0B_value & flags_0B_kept_bits) | flags_0B_top_bit;
+                    const u8 flags_0B_value = record->flags_0B();
+                    record->heading() = 1300;
+                    record->flags_0B() = (flags_0B_value & flags_0B_kept_bits) | flags_0B_top_bit;
                 }
                 progress_800BFA42 = ProgressCode::code_82;
                 finished = true;
@@ -216,7 +221,7 @@ Answer pose() {
 }
 
 Answer placement_handshake() {
-    constexpr Ref<MovingStepRecord> record{a0};
+    constexpr Ref<PlacementStepRecord> record{a0};
 
     STORES(0x8013A634, 0x8013A660, 0x8013A66C);
     ROUTINE(0x8013A630, 8) {

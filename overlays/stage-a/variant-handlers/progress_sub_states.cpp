@@ -135,7 +135,7 @@ Answer five_step_sequence_body() {
         }
         CASE(0x8013A97C, 2) RUN(0x8013A984, 0x8013A9A8, advance_when_wait_is_over(self));
         CASE(0x8013A9B8, 5) {  // waits for the main actor's byte +0x1EE to read 3
-            if (record_800E8008->byte_66() != Byte66::bits_0_and_1) goto go_on;
+            if (record_800E8008->byte_66() != Byte66::value_3) goto go_on;
             BLOCK(0x8013A9CC, 6);
             ++self->step_06();
             write_800BF854();
@@ -160,7 +160,7 @@ void set_up_fields(Ptr<Actor> self) {
     self->half_54() = 0;
     self->half_58() = 0;
     self->trigger_byte() = 0;
-    self->flag_29() = 0;
+    self->byte_29() = 0;
     self->main_state() = main_state + 1;
 }
 

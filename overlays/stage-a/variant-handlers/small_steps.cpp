@@ -138,7 +138,7 @@ Answer pass_position() {
     }
 }
 
-Answer test_scratch_actor_variant() {
+Answer test_scratch_record_variant() {
     ROUTINE(0x8013AF30, 6) {
         return ret(scratch_1F800214->variant() == 0);
     }
@@ -150,4 +150,4 @@ BODY(stage_a, func_8013A6A8, hop());
 BODY(stage_a, func_8013AE4C, write_code());
 BODY(stage_a, func_8013AE78, spawn_variant_26());
 BODY(stage_a, func_8013AEE0, pass_position());
-BODY(stage_a, func_8013AF30, test_scratch_actor_variant());
+BODY(stage_a, func_8013AF30, test_scratch_record_variant());

@@ -6,7 +6,7 @@ using namespace stage_a::variant_handlers;
 
 namespace {
 
-/// Values of `variant_byte` (+0x5E), chosen at set-up; the workers read and change it as their phase.
+/// Values of `variant_byte` (+0x5E), chosen at set-up; the workers read and change it.
 enum Variant { variant_0, variant_1, variant_2, variant_3 };
 /// Values of `worker_sub_state` (+5), the sub-state of the workers, each selecting one worker.
 enum SubState { sub_state_0, sub_state_1, sub_state_2 };
