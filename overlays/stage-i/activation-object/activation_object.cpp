@@ -17,10 +17,10 @@ struct LinkedRecord : Record {
 };
 
 struct ActivationObject : Actor {
-    FIELD(u8, instance, 0x03)             // indexes the three tables, and its bit in completed_instance_bits
-    FIELD(u8, step_05, 0x05)              // a Step, of the run state
-    FIELD(Ptr<Actor>, held_record, 0x14)  // the target, later the spawned child
-    FIELD(u8, activation_flag, 0x2B)      // set to 1 by other code, cleared at the end of every run
+    FIELD(u8, instance, 0x03)                 // indexes the three tables, and its bit in completed_instance_bits
+    FIELD(u8, step_05, 0x05)                  // a Step, of the run state
+    FIELD(Ptr<Actor>, target_or_child, 0x14)  // the target, later the spawned child
+    FIELD(u8, activation_flag, 0x2B)          // set to 1 by other code, cleared at the end of every run
     FIELD(Ptr<LinkedRecord>, linked, 0xC0)
 };
 
@@ -55,8 +55,8 @@ s32 spawn_y(Ptr<ActivationObject> object) {
 
 Answer activation_object() {
     constexpr Frame frame{48, 0x20, s0, s1, s2, ra};
-    constexpr Int main_state{s1}, one{s2}, step{v1}, two{a1}, held_main_state{v0}, threshold{v1}, counter{v0};
-    constexpr Ref<Actor> held{v1}, child{v1};
+    constexpr Int main_state{s1}, one{s2}, step{v1}, two{a1}, target_main_state{v0}, threshold{v1}, counter{v0};
+    constexpr Ref<Actor> target{v1}, child{v1};
 
     ROUTINE(0x8011014C, 10) {
         frame.open();
@@ -117,7 +117,7 @@ Answer activation_object() {
         if (self->activation_flag() != 1) goto finish;
         BLOCK(0x80110288, 7);
         CALL(resident_8007E110(target_id[self->instance()], 0), 0x801102A4, 2);
-        self->held_record() = v0;
+        self->target_or_child() = v0;
         if (v0 == 0) goto finish;
         BLOCK(0x801102AC, 5);
         if (progress_800BF8ED != 0) {
@@ -147,13 +147,13 @@ Answer activation_object() {
 
     test_threshold:
         BLOCK(0x80110330, 7);
-        held = self->held_record();
-        if (held) {
-            held_main_state = held->main_state();
-            if (u32(held_main_state) < Life::state_2) {
+        target = self->target_or_child();
+        if (target) {
+            target_main_state = target->main_state();
+            if (u32(target_main_state) < Life::state_2) {
                 BLOCK(0x8011034C, 2);
-                held->main_state() = two;
-                self->held_record() = 0;
+                target->main_state() = two;
+                self->target_or_child() = 0;
             }
         }
         JOIN(0x80110354, 11);
@@ -180,7 +180,7 @@ Answer activation_object() {
             child->instance() = self->instance() + child_instance_offset;
         }
         JOIN(0x80110414, 2);
-        self->held_record() = child;
+        self->target_or_child() = child;
         if (!child) goto finish;
         BLOCK(0x8011041C, 5);
         self->step_05() = self->step_05() + 1;
@@ -188,7 +188,7 @@ Answer activation_object() {
 
     wait_for_child:
         BLOCK(0x80110430, 7);
-        if (u32(self->held_record()->main_state()) < Life::state_2) goto finish;
+        if (u32(self->target_or_child()->main_state()) < Life::state_2) goto finish;
         BLOCK(0x8011044C, 2);
         self->kind_active_byte() = refused_or_completed;
         CALL(resident_80042310(), 0x80110454, 22);

@@ -135,7 +135,7 @@ Answer draw_quads() {
 
 // ---- model blocks ----
 
-/// The far colour is black from here on, for the loops and for whatever draws after them.
+/// On the overlay's own path the far colour is black from here on, for the loops and for whatever draws after them.
 Answer draw_model_block() {
     constexpr Frame frame{64, 48, s1, ra, s0};
     constexpr Ref<ModelBlock> model_block{a0};

@@ -8,7 +8,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_8007E110 = 0x8007E110
                   resident_80040C00 = 0x80040C00, resident_80042728 = 0x80042728, resident_80042310 = 0x80042310,
                   resident_actor_alloc = 0x80072DDC, resident_80027144 = 0x80027144, resident_80074590 = 0x80074590;
 constexpr Place kind_active_byte = self.u8(0), main_state = self.u8(4), step_05 = self.u8(5),
-                held_record = self.u32(0x14), activation_flag = self.u8(0x2B),
+                target_or_child = self.u32(0x14), activation_flag = self.u8(0x2B),
                 completed_instance_bits = mem.u8(0x800BFA23), progress_800BF8EE = mem.u8(0x800BF8EE);
 constexpr const char* holders = "stage-i-01 stage-i-02";
 
@@ -47,12 +47,12 @@ TEST(StageIActivationObject, ItWaitsForItsTargetAResidentAnswerAndAButton) {
               {activation_flag, 1},
               {},
               looked + Calls{{resident_80040B48, 0x39}},
-              only({{step_05, 1}, {held_record, target}, {activation_flag, 0}})},
+              only({{step_05, 1}, {target_or_child, target}, {activation_flag, 0}})},
              {"activated, 0x800BF8ED non-zero",
               {{activation_flag, 1}, {mem.u8(0x800BF8ED), 1}},
               {},
               looked,
-              only({{step_05, 2}, {held_record, target}, {activation_flag, 0}})},
+              only({{step_05, 2}, {target_or_child, target}, {activation_flag, 0}})},
              {"no target", {activation_flag, 1}, {resident_8007E110, 0}, looked, only({activation_flag, 0})},
              {"awaiting resident_80042728",
               {step_05, 1},
@@ -93,19 +93,19 @@ TEST(StageIActivationObject, ItWaitsForItsTargetAResidentAnswerAndAButton) {
 }
 
 TEST(StageIActivationObject, TheCounterDecidesWhetherTheChildIsSpawned) {
-    const Values at_threshold_test = running + Values{{step_05, 3},           {held_record, target},
+    const Values at_threshold_test = running + Values{{step_05, 3},           {target_or_child, target},
                                                       {target.u8(4), 1},      {self.u16(0x2E), {1000}},
                                                       {self.u16(0x32), 2000}, {self.u16(0x36), 3000},
                                                       {self.s16(0x84), 350},  {self.u8(3), 2},
                                                       {child.u8(0x28), 0x01}};
-    const Values target_set_to_2{{target.u8(4), 2}, {held_record, 0}};
+    const Values target_set_to_2{{target.u8(4), 2}, {target_or_child, 0}};
     const Values spawned{{child.u32(0x1C), 0x8004C930},
                          {child.u16(0x2E), 1000},
                          {child.u16(0x32), 2000 - 175},
                          {child.u16(0x36), 3000},
                          {child.u8(0x28), 0x81},
                          {child.u8(3), 45},
-                         {held_record, child},
+                         {target_or_child, child},
                          {step_05, 4},
                          {target.u8(4), 2}};
     play({holders, 0x8011014C, {self}, at_threshold_test, {resident_actor_alloc, child}},
@@ -130,9 +130,9 @@ TEST(StageIActivationObject, TheCounterDecidesWhetherTheChildIsSpawned) {
               {{mem.u32(0x800BF874), 500}, {target.u8(4), 2}},
               {},
               {resident_8007778C, resident_actor_alloc},
-              {{target.u8(4), 2}, {held_record, child}}},
+              {{target.u8(4), 2}, {target_or_child, child}}},
              {"resident_actor_alloc returns 0 for the child",
-              {{mem.u32(0x800BF874), 500}, {held_record, 0}},
+              {{mem.u32(0x800BF874), 500}, {target_or_child, 0}},
               {resident_actor_alloc, 0},
               {resident_8007778C, resident_actor_alloc},
               only({step_05, 3})},
@@ -141,7 +141,7 @@ TEST(StageIActivationObject, TheCounterDecidesWhetherTheChildIsSpawned) {
 
 TEST(StageIActivationObject, ItFinishesOnceTheChildHasAndMarksItsInstance) {
     const Values waiting =
-        running + Values{{step_05, 4},           {held_record, child},     {child.u8(4), 2},
+        running + Values{{step_05, 4},           {target_or_child, child}, {child.u8(4), 2},
                          {self.u16(0x2E), 1000}, {self.u16(0x32), 2000},   {self.u16(0x36), 3000},
                          {self.s16(0x84), 350},  {self.u32(0xC0), linked}, {linked.u32(0x40), 0x80150000}};
     const Calls effect_calls{resident_8007778C,
