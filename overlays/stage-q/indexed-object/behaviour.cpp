@@ -18,12 +18,12 @@ constexpr Ref<IndexedObject> self{s1};
 /// start by the progress bytes: in the arrival while progress_800BFA41 is 0, else in the flag wait, or past it when
 /// their flag byte is set, and then with their companion.
 Answer set_up() {
-    constexpr Int progress{s0}, index{a1}, state{v1};
+    constexpr Int area_base{s0}, index{a1}, state{v1};
     constexpr Ref<Companion> companion{v1};
 
     SECTION(0x8010C33C) {
         BLOCK(0x8010C33C, 8);
-        progress = area_number.address;
+        area_base = area_number.address;
         v0 = indexed_object_bits;  // a bit for each indexed object, by its index
         index = self->index();
         v0 = s32(v0) >> (index & 31) & 1;

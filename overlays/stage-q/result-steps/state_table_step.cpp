@@ -5,7 +5,7 @@
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/services.h"
-#include "game/stage-q/routines.h"
+#include "game/stage-q/state_tables.h"
 #include "game/stage_objects.h"
 
 namespace stage_q::state_table_step {

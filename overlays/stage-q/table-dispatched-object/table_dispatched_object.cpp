@@ -4,7 +4,7 @@
 // and plays a second state table.
 #include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/stage-q/routines.h"
+#include "game/stage-q/state_tables.h"
 #include "game/stage_objects.h"
 
 namespace stage_q::table_dispatched_object {

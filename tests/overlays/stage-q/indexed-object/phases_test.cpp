@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), companion = record(1), linked_record = record(2);
+constexpr Record self = record(0), companion = record(1), linked_record_C0 = record(2);
 constexpr Address arrive = 0x8010C01C, wait_for_flag = 0x8010BD00, run_timed_event = 0x8010BE20;
 constexpr Address resident_80031220 = 0x80031220, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590,
                   resident_80040B48 = 0x80040B48, resident_80042728 = 0x80042728, resident_8006E1C0 = 0x8006E1C0,
@@ -91,7 +91,7 @@ TEST(IndexedObjectArrival, SpeedStaysAtItsTop) {
 
 TEST(IndexedObjectArrival, ArrivalMakesTheCompanion) {
     play({"stage-q-01", arrive, {self}, {placed, {sub_step, 1}, {home_y, 1990}, {index, 1}}},
-         {{"with another index's parameters",
+         {{"with another index's triple",
            {},
            {resident_80031220, companion},
            {resident_80031220, resident_8003116C, resident_8003116C, resident_8003116C, resident_80074590},
@@ -181,8 +181,8 @@ TEST(IndexedObjectEvent, MakesItsResidentCallsAfterTheFirstCountdown) {
           {placed,
            {extent_84, 100},
            {event_sub_step, 1},
-           {self.u32(0xC0), linked_record},
-           {linked_record.u32(0x40), 0x80123450}}},
+           {self.u32(0xC0), linked_record_C0},
+           {linked_record_C0.u32(0x40), 0x80123450}}},
          {
              {"counting", {timer, 1}, {}, {}, only({timer, 0})},
              {"the timed event puts the companion in state 3",

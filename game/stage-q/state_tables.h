@@ -1,5 +1,5 @@
-// Stage Q's data tables that several of its folders use. A table that one routine knows by its role
-// carries that name beside its neutral one.
+// Stage Q's state tables in overlay data that more than one of its folders uses. A table that one routine knows
+// by its role carries that name beside its neutral one.
 #pragma once
 
 #include "runtime/values.h"
