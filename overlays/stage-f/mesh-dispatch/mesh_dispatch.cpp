@@ -78,8 +78,8 @@ Answer draw_plain_meshes() {
     }
 }
 
-/// a0: the cell_draw_record. Draws the meshes that it lists, and answers 0. The view is loaded into the GTE for
-/// whatever draws next.
+/// a0: the cell_draw_record. Draws the meshes that it lists, and answers 0. The rotation and translation of
+/// view_matrix stay loaded in the GTE, and in grey mode the far colour stays 0.
 Answer draw_meshes() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
 
