@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), held = record(1);
 constexpr Address resident_object_change_state = 0x80054D14, resident_80062A30 = 0x80062A30;
-constexpr Place state_byte_07 = self.u8(7), counter = self.s16(0x42), mask_selector = self.u8(0x147),
+constexpr Place state_byte_07 = self.u8(7), counter = self.s16(0x42), selector_147 = self.u8(0x147),
                 kind_byte_00 = self.u8(0), half_154 = self.u16(0x154), button_bits = mem.u16(0x800ECF54),
                 progress_800BF840 = mem.u8(0x800BF840);
 constexpr u16 mask_a = 0x100, mask_b = 0x200;
@@ -31,12 +31,12 @@ TEST(ButtonChoice, ChoosesByTheSelectorAndTheCount) {
               {{resident_object_change_state, self, 170, 0}},
               only({{state_byte_07, 6}, {counter, 1}})},
              {"mask B gives the first outcome with selector 1",
-              {{button_bits, mask_b}, {counter, 9}, {mask_selector, 1}},
+              {{button_bits, mask_b}, {counter, 9}, {selector_147, 1}},
               {},
               {{resident_object_change_state, self, 56, 0}},
               only(first_outcome)},
              {"another selector",
-              {{button_bits, mask_a | mask_b}, {counter, 9}, {mask_selector, 2}},
+              {{button_bits, mask_a | mask_b}, {counter, 9}, {selector_147, 2}},
               {},
               {},
               only({counter, 10})},
@@ -62,12 +62,12 @@ TEST(ButtonChoice, TheChoiceStepWithMovesGivesItsOutcomes) {
               .calls = {{resident_object_change_state, self, 55, 0}},
               .stores = {{counter, 6}, {state_byte_07, 0}, {half_154, 0}, {counter, 0}, {kind_byte_00, 5}}},
              {"mask B gives the first outcome with selector 1",
-              {{button_bits, mask_b}, {counter, 5}, {mask_selector, 1}},
+              {{button_bits, mask_b}, {counter, 5}, {selector_147, 1}},
               {},
               {{resident_object_change_state, self, 55, 0}},
               only(first_outcome)},
              {"the second outcome at once",
-              {{button_bits, mask_a}, {mask_selector, 1}},
+              {{button_bits, mask_a}, {selector_147, 1}},
               {},
               {{resident_object_change_state, self, 168, 0}},
               only({{state_byte_07, 6}, {counter, 1}})},
@@ -91,7 +91,7 @@ TEST(ButtonChoice, TheChoiceStepWithMovesGivesItsOutcomes) {
               {},
               {{resident_object_change_state, self, 52, 0}, {resident_80062A30, self, held, 0}}},
              {"a mask that leads nowhere still lets the moves run",
-              {{button_bits, mask_a | mask_b | 0x40}, {counter, 9}, {mask_selector, 2}},
+              {{button_bits, mask_a | mask_b | 0x40}, {counter, 9}, {selector_147, 2}},
               {},
               {{resident_object_change_state, self, 61, 0}, {resident_80062A30, self, held, 1}},
               only({{state_byte_07, 5}, {counter, 10}})},

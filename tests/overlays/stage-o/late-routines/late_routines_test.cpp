@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), companion = record(1);
 constexpr Address resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760, resident_800310F4 = 0x800310F4,
                   resident_800495DC = 0x800495DC;
-constexpr Place main_state = self.u8(4), scratch_1F8001A0 = mem.u16(0x1F8001A0), byte_BE = self.u8(0xBE),
+constexpr Place main_state = self.u8(4), heading_source = mem.u16(0x1F8001A0), byte_BE = self.u8(0xBE),
                 scratch_1F8001A6 = mem.s16(0x1F8001A6);
 
 // The homing object's set-up: the stores before resident_8004766C come first, whatever it answers.
@@ -18,7 +18,7 @@ const Values running_before_pitch{
 const Values halves_80_to_86{{self.u16(0x80), 80}, {self.u16(0x82), 160}, {self.u16(0x84), 80}, {self.u16(0x86), 160}};
 
 TEST(HomingSetUp, RunsTheWholeSetUpAndLinksTheCompanion) {
-    const Values given{fill(self, 0x100, 0xEE), {main_state, 7}, {scratch_1F8001A0, 0x0ABC}, {byte_BE, 1}};
+    const Values given{fill(self, 0x100, 0xEE), {main_state, 7}, {heading_source, 0x0ABC}, {byte_BE, 1}};
     const Values linked{cleared + running_before_pitch + Values{{self.u16(0x64), 2048}} + halves_80_to_86
                         + Values{{self.u32(0x10), companion}, {companion.u32(0x10), self}}};
     const Calls all{
