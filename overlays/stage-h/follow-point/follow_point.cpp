@@ -16,7 +16,7 @@ constexpr s32 near_mode_least_60 = 400;
 constexpr s32 lead_400 = 400, near_range = 600, other_mode_range = 1000, other_mode_lead = 800;
 /// The follow step's goal: this far from the target, along the main actor's heading turned by this, and the target's
 /// height less this.
-constexpr s32 step_reach = 1400, step_turn = 256, step_height_offset = 200;
+constexpr s32 step_distance = 1400, step_turn = 256, step_height_offset = 200;
 
 constexpr Frame frame{48, 16, s5, s4, ra, s3, s2, s1, s0};
 constexpr Ref<RequestingRecord> request{s5};
@@ -159,15 +159,15 @@ Answer run_follow_step() {
         heading = s16(heading);
         CALL(resident_cos(heading), 0x8010BD34, 8);
         {
-            const s32 reach_x = mul(v0, step_reach) >> 12;
-            goal_x = u16(target->x()) + reach_x;
+            const s32 distance_x = mul(v0, step_distance) >> 12;
+            goal_x = u16(target->x()) + distance_x;
         }
         CALL(resident_sin(heading), 0x8010BD54, 18);
         {
-            const s32 reach_z = mul(v0, step_reach) >> 12;
+            const s32 distance_z = mul(v0, step_distance) >> 12;
             const u16 goal_z = target->z();
             const u16 point_z = follow_point->z();
-            dz = s16(goal_z - reach_z - point_z);
+            dz = s16(goal_z - distance_z - point_z);
             dx = s16(goal_x - u16(follow_point->x()));
         }
         RUN(0x8010BD9C, 0x8010BE14, close_on_goal());
