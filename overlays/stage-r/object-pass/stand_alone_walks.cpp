@@ -10,7 +10,7 @@ using namespace pass_walks;
 /// The third kind table: the blocks of the stand-alone kind walk, by kind less 12.
 constexpr Table<u32> third_kind_table{0x80109060};
 
-/// a0: the actor. `contact_and_side_test` is the overlay's own routine in the place of stage R's contact and side test.
+/// a0: the actor. `contact_and_side_test` is the overlay's own contact and side test.
 Answer test_contacts_of(Routine contact_and_side_test) {
     constexpr Frame frame{32, 16, s2, s0, ra, s1};
     constexpr Ref<Actor> actor{s2};

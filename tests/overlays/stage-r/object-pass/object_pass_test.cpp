@@ -137,7 +137,7 @@ TEST(StageRObjectPass, TheContactWalkSendsByte0COf9ToTheContactAndSideTest) {
               {},
               only({object_pass_cursor, 0})},
          });
-    // Stages S, T and U hold it, each calling its own routine in the contact and side test's place.
+    // Stages S, T and U hold it, each with its own contact and side test.
     play({"stage-s-01", 0x80109E70, {other}, contact_lists},
          {{"in stage S", {}, {}, contact_calls(other, 0x80109EE8, 0x80109F08, 0x80109180), {{object_pass_cursor, 0}}}});
     play({"stage-t-01 stage-t-02", 0x80109BA8, {other}, contact_lists},
