@@ -9,7 +9,8 @@ namespace {
 using namespace pass_walks;
 
 constexpr Routine test_contact_and_side{0x801090C4}, chain_meets_descriptor_2{0x801095A0},
-    pair_list_2_with_list_0{0x80109238}, descriptor_1_meets_descriptor_2{0x8010945C};
+    pair_list_2_with_list_0{0x80109238},  // the third descriptor's records with the first's
+    descriptor_1_meets_descriptor_2{0x8010945C};
 
 Answer run_object_pass() {
     constexpr Frame frame{40, 16, s0, s3, ra, s4, s2, s1};

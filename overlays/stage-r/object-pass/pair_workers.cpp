@@ -17,7 +17,8 @@ using namespace side_turn;
 /// The record's contact mark: 1 once the resident test passes, 2 once the reach test also holds.
 enum ContactMark : u8 { resident_test_holds = 1, reach_test_holds = 2 };
 
-constexpr s32 reach_margin = 80;
+/// Added to the two reaches before they are held against the distance.
+constexpr s32 added_to_reaches = 80;
 
 /// a0: the actor, a1: the listed record. Marks the record when resident_8002300C answers nonzero, writes the side
 /// heading and side code for a record that lies a quarter turn to either side of the actor's angle at +0x140, and
@@ -51,7 +52,7 @@ Answer test_contact_and_side() {
         JOIN(0x801091F8, 9);
         {
             const s32 actor_reach = actor->reach();
-            const s32 reach = actor_reach + record->reach() + reach_margin;
+            const s32 reach = actor_reach + record->reach() + added_to_reaches;
             result = reach_test_holds;
             if (reach < s32(u16(contact_distance))) goto finish;
         }

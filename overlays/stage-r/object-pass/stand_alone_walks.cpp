@@ -1,5 +1,5 @@
-// The object list pass's walks as routines of their own, for any actor: the contact walk, a kind walk with a table of
-// its own, and the chain walk.
+// The object list pass's walks as routines of their own: the contact-test walk and a kind walk with a table of its
+// own, each for the actor in a0, and the chain walk.
 #include "game/object_pass_walks.h"
 
 namespace stage_r::object_pass {
@@ -10,15 +10,16 @@ using namespace pass_walks;
 /// The third kind table: the blocks of the stand-alone kind walk, by kind less 12.
 constexpr Table<u32> third_kind_table{0x80109060};
 
-/// a0: the actor. `side_test` is the overlay's own contact and side test.
-Answer test_contacts_of(Routine side_test) {
+/// a0: the actor. `contact_and_side_test` is the overlay's own contact and side test.
+Answer test_contacts_of(Routine contact_and_side_test) {
     constexpr Frame frame{32, 16, s2, s0, ra, s1};
     constexpr Ref<Actor> actor{s2};
 
     ROUTINE(0x80109C7C, 14) {
         frame.open();
         actor = a0;
-        if (begin_walk(entry, lists_0)) RUN(0x80109CB4, 0x80109D18, test_contacts(actor, side_test, walked_bytes_of_r));
+        if (begin_walk(entry, lists_0))
+            RUN(0x80109CB4, 0x80109D18, test_contacts(actor, contact_and_side_test, walked_bytes_of_r));
         BLOCK(0x80109D28, 6);
         return frame.ret();
     }

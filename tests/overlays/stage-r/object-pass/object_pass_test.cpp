@@ -102,8 +102,9 @@ TEST(StageRObjectPass, TheKindTablesPickTheResidentRoutine) {
 }
 
 // The contact walk of the pass and the routine that stands alone make the same calls; only the actor differs.
-Calls contact_calls(Record by, Address first_back, Address second_back, Address side_test_at = test_contact_and_side) {
-    return {{side_test_at, by, first, with({{ra, first_back}})},
+Calls contact_calls(Record by, Address first_back, Address second_back,
+                    Address contact_and_side_test_at = test_contact_and_side) {
+    return {{contact_and_side_test_at, by, first, with({{ra, first_back}})},
             {resident_800205CC, by, second, with({{ra, second_back}})}};
 }
 constexpr Record kind_7 = record(4);
@@ -111,7 +112,7 @@ const Values contact_lists = listed(list_0, {first, second, third, kind_7}) + ac
                              + Values{{first.u8(0x0C), 9}} + active(second, 8) + Values{{third.u8(0), {0, 0, 8}}}
                              + active(kind_7, 7);
 
-TEST(StageRObjectPass, TheContactWalkSendsByte0COf9ToTheSideTest) {
+TEST(StageRObjectPass, TheContactWalkSendsByte0COf9ToTheContactAndSideTest) {
     const Values given = step_table + contact_lists + Values{state, 1};
     play({"stage-r", run_object_pass, {}, given},
          {
@@ -121,7 +122,7 @@ TEST(StageRObjectPass, TheContactWalkSendsByte0COf9ToTheSideTest) {
               Calls{resident_8002288C, resident_80022760} + contact_calls(main_actor, 0x8010985C, 0x8010987C)
                   + from_80022554,
               {{object_pass_cursor, 0}}},
-             {"the side test ends the walk",
+             {"the contact and side test ends the walk",
               {},
               {test_contact_and_side, [](Machine& m) { m.set(object_pass_cursor, 0); }},
               Calls{resident_8002288C, resident_80022760, test_contact_and_side} + from_80022554},
@@ -136,7 +137,7 @@ TEST(StageRObjectPass, TheContactWalkSendsByte0COf9ToTheSideTest) {
               {},
               only({object_pass_cursor, 0})},
          });
-    // Stages S, T and U hold it with their own side tests.
+    // Stages S, T and U hold it, each with its own contact and side test.
     play({"stage-s-01", 0x80109E70, {other}, contact_lists},
          {{"in stage S", {}, {}, contact_calls(other, 0x80109EE8, 0x80109F08, 0x80109180), {{object_pass_cursor, 0}}}});
     play({"stage-t-01 stage-t-02", 0x80109BA8, {other}, contact_lists},

@@ -134,7 +134,8 @@ TEST(StageRPairWorkers, TheFlowControllersEntryReturnsThroughTheCallersFrame) {
                                                               {sp, stack + 48},
                                                               {a0, 0x800E8008}}),
                                                .exit = 0x801070A4}});
-    // Stage A's walk of the third list holds stage R's other entry of the flow controller, its last three instructions.
+    // The walk of the third list that stage R shares with stage A holds the flow controller's other entry into stage R:
+    // its last three instructions.
     play({"stage-r", 0x80109450, {}, {{stack.u32(16), 0x10}, {stack.u32(36), 0xBAD}, {ra, 0x801088B0}}},
          {{.name = "s0 alone", .calls = {}, .holds = only({{s0, 0x10}, {sp, stack + 40}}), .exit = 0x801088B0}});
 }
