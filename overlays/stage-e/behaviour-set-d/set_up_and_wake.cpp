@@ -1,5 +1,6 @@
 // The set D object's set-up, and the wake-up sequence that it runs once the reference position comes near: four
-// entries of its table, each on a call where the status word reads 1, before it turns to aim-and-emit.
+// entries of its table, the first when the proximity test passes and each of the others on a call where the status
+// word reads 1, before it turns to aim-and-emit.
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
 namespace stage_e::set_d {

@@ -57,7 +57,7 @@ Answer contact_then_store_6A() {
 }
 
 /// An object whose +0x47 is 2 goes to resident_80022E04 and, when accepted, resident_8001E860, and ends the pass; any
-/// other goes to resident_80020F7C, unless the actor's kind is 0 and the object is the main actor's word at +0x158.
+/// other goes to resident_80020F7C, unless the actor's +2 is 0 and the object is the main actor's word at +0x158.
 Answer handle_object_by_byte_47() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListedObject> object{s0};
@@ -90,7 +90,7 @@ Answer handle_object_by_byte_47() {
         goto out;
     byte_47_not_2:
         BLOCK(0x801104BC, 4);
-        if (actor->kind() == 0) {
+        if (actor->byte_02() == 0) {
             BLOCK(0x801104CC, 5);
             v0 = object;
             if (object == main_actor->excluded_record()) goto out;
@@ -129,7 +129,7 @@ Answer react_within_window() {
         CALL(resident_8001DC9C(actor, object, 0, 1), 0x80110620, 3);
         if (answer & bit_0x80) {
             BLOCK(0x8011062C, 1);
-            actor->contact_mark() = value_2B;
+            actor->byte_2B() = value_2B;
         }
         JOIN(0x80110630, 2);
         v0 = scratchpad;

@@ -11,15 +11,14 @@ enum SubState : u8 { awaiting_main_actor, awaiting_result_1, awaiting_result_2 }
 
 constexpr int awaited_state = 18;  // the main actor's state that the staging waits for
 
-// (linked record): the staging's spawner of an attached child on the linked record, which follows it at a y offset
-// that falls by a step.
+// (linked record): the staging's spawner of an attached child on the linked record, which follows it at a height
+// displacement that falls by a step every call.
 constexpr Routine spawn_stepped_actor{0x80113D04};
 constexpr Routine step_staging{0x80111D74};
 
 struct StagedActor : Actor {
     FIELD(u8, sub_state_byte, 0x05)  // the sub-state of the staging, a SubState
     FIELD(Ptr<Actor>, linked, 0x14)
-    FIELD(u8, spawn_parameter, 0x5E)  // the spawn parameter; nonzero: neither the set-up call nor the staging runs
 };
 
 /// One step of the staging, which the actor's run state calls.
@@ -101,7 +100,8 @@ Answer behave() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80111F20, 4);
-            if (self->spawn_parameter() == 0) {
+            // +0x5E nonzero: neither the set-up call nor the staging runs
+            if (self->byte_5E() == 0) {
                 BLOCK(0x80111F30, 2);
                 CALL(resident_8004BEF4(self), 0x80111F38);
             }
@@ -110,7 +110,7 @@ Answer behave() {
         }
         WHEN(Life::running) {
             BLOCK(0x80111F4C, 4);
-            if (self->spawn_parameter() != 0) goto finish;
+            if (self->byte_5E() != 0) goto finish;
             BLOCK(0x80111F5C, 2);
             CALL(step_staging(self), 0x80111F64, 2);
         }

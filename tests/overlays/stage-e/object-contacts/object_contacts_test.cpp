@@ -52,7 +52,7 @@ TEST(StageEObjectContacts, OsByte47ChoosesHowXIsHandled) {
               only({object_pass_cursor, 0})},
              {"a refusal leaves the pass going", byte_47_is_2, {}, {{resident_80022E04}}, only()},
              {"an object whose +0x47 is not 2", {}, {}, {{resident_80020F7C, actor, object, anchor, 0x1200}}, only()},
-             {"is passed over by an actor of kind 0 when it is the main actor's +0x158",
+             {"is passed over by an actor whose +2 is 0 when it is the main actor's +0x158",
               {main_actor.u32(0x158), object},
               {},
               {},

@@ -7,20 +7,19 @@ constexpr Record self = record(0), linked = record(1), main_actor{0x800E7E80};
 constexpr Address behave = 0x80111ECC, step_staging = 0x80111D74, resident_8004B528 = 0x8004B528,
                   spawn_stepped_actor = 0x80113D04;
 constexpr Address resident_8004BD64 = 0x8004BD64, resident_80077EFC = 0x80077EFC;
-constexpr Place state = self.u8(4), sub_state = self.u8(5), spawn_parameter = self.u8(0x5E),
+constexpr Place state = self.u8(4), sub_state = self.u8(5), byte_5E = self.u8(0x5E),
                 object_gate_byte = mem.u8(0x1F800137);
 
-TEST(StagedActor, RunsItsStatesUnlessItsSpawnParameterIsSet) {
-    play({"stage-e-02", behave, {self}},
-         {
-             {"sets up", {}, {}, {{0x8004BEF4, self}}, only({state, 1})},
-             {"sets up without the call", {spawn_parameter, 1}, {}, {}, only({state, 1})},
-             {"stages", {state, 1}, {}, {{step_staging, self}}},
-             {"+0x5E set: no staging call", {{state, 1}, {spawn_parameter, 1}}, {}, {}, only()},
-             {"state 2", {state, 2}, {}, {{0x8004B9C8, self}}, only()},
-             {"handed on", {state, 3}, {}, {{0x8007A624, self}}, only()},
-             {"beyond", {state, 4}, {}, {}, only()},
-         });
+TEST(StagedActor, RunsItsStatesUnlessByte5EIsSet) {
+    play({"stage-e-02", behave, {self}}, {
+                                             {"sets up", {}, {}, {{0x8004BEF4, self}}, only({state, 1})},
+                                             {"sets up without the call", {byte_5E, 1}, {}, {}, only({state, 1})},
+                                             {"stages", {state, 1}, {}, {{step_staging, self}}},
+                                             {"+0x5E set: no staging call", {{state, 1}, {byte_5E, 1}}, {}, {}, only()},
+                                             {"state 2", {state, 2}, {}, {{0x8004B9C8, self}}, only()},
+                                             {"handed on", {state, 3}, {}, {{0x8007A624, self}}, only()},
+                                             {"beyond", {state, 4}, {}, {}, only()},
+                                         });
 }
 
 TEST(StagedActor, StagesItselfOverTheLinkedRecord) {
