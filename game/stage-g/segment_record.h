@@ -6,11 +6,11 @@
 #include "game/part.h"
 
 /// A segment. Its type picks, through a segment-type table, the contact handler that the segment walks run on it; its
-/// model index picks its model in the variant's model block, and a swinging segment hands its angle to its follower.
+/// model index picks its model in the variant's model block, and a follower receives the moving segment's angle.
 struct SegmentRecord : Part {
-    FIELD(u16, angle, 0x0A)        // the swinging segment's turn, which its followers copy
-    FIELD(u16, saved_angle, 0x0E)  // the angle, copied here by the swing machine's first body
-    FIELD(u16, model_index, 0x38)  // in the object's model block
+    FIELD(u16, angle, 0x0A)        // the segment's angle; a follower receives the moving segment's
+    FIELD(u16, saved_angle, 0x0E)  // the angle, copied here by the swing state machine's first body
+    FIELD(u16, model_index, 0x38)  // in the variant's model block
     FIELD(u8, segment_type, 0x3E)
     FIELD(u32, model_pointer, 0x40)  // the segment's model, as the segmented objects call Part::mesh; 0 hides it
 };

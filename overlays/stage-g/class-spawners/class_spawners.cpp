@@ -129,7 +129,7 @@ Answer spawn_swinging_object() {
         placed->y() = swinging_y;
         placed->z() = swinging_z;
         {
-            const u8 chosen = variant_source->variant_byte();
+            const u8 chosen = variant_source->selector();
             placed->behaviour() = swinging_object_driver;
             placed->variant() = chosen;
         }

@@ -1,8 +1,9 @@
-// Reactions of a record to its contact with another, reached through routine addresses in the stage's data: one marks
+// Reactions of a record to its contact with another, reached through routine addresses in the overlay's data: one marks
 // the other record on contact, one claims it as the target when the record faces the contact direction, and one walks
 // the segments of a segmented object with the contact handler of each segment's type. The flow controller also enters
 // the claim past its first tests, with the scratchpad's page in v0 and whatever frame its caller has.
 #include "game/actor_set.h"
+#include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/stage-g/passes.h"
@@ -29,7 +30,7 @@ constexpr u8 value_7 = 7;
 /// Marks the other record when the resident test says that the two touch.
 Answer mark_on_contact() {
     constexpr Frame frame{24, 16, ra, s0};
-    constexpr Ref<ActorSetActor> record{a0};
+    constexpr Ref<MainActor> record{a0};
     constexpr Ref<Actor> other{s0};
 
     ROUTINE(0x8011281C, 7) {
@@ -58,7 +59,7 @@ Answer mark_on_contact() {
 /// record in state 31 claims only its parent.
 Answer claim_when_facing() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<ActorSetActor> record{s0};
+    constexpr Ref<MainActor> record{s0};
     constexpr Ref<Actor> other{s1};  // the other record
     constexpr Int angle{a0}, d{v1};
 
@@ -113,7 +114,7 @@ Answer claim_when_facing() {
 /// walk's. Types without a handler are passed over, and the count is read again after every segment.
 Answer walk_segments() {
     constexpr Frame frame{40, 16, s2, s1, ra, s4, s3, s0};
-    constexpr Ref<ActorSetActor> record{s2};
+    constexpr Ref<MainActor> record{s2};
     constexpr Ref<SegmentedObject> object{s1};
     constexpr Int index{s0}, table{s4};
     constexpr Cursor<SegmentSlot> slot{s3};

@@ -33,8 +33,8 @@ enum PiecePhase : u8 { sliding, falling, shrinking };
 
 /// Four delays in frames, picked by two random bits.
 constexpr Table<u16> emitter_delays{0x8012C6A8};
-constexpr Routine run_routine{0x80122AC4};
-constexpr u8 first_finishing_lifecycle = 2;  // lifecycle 2 and 3 both finish
+constexpr Routine behaviour_routine{0x80122AC4};  // stored into a created piece's behaviour word
+constexpr u8 first_finishing_lifecycle = 2;       // lifecycle 2 and 3 both finish
 
 constexpr s32 entry_number = 21;
 constexpr s32 piece_alloc_a1 = 0, piece_alloc_a2 = 2, piece_alloc_a3 = 31;
@@ -76,7 +76,7 @@ Answer place_ring() {
 }
 
 /// The behaviour routine of both roles.
-Answer run() {
+Answer behaviour() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr Ref<TwoRoleObject> self{s1};
     constexpr Ref<TwoRoleObject> new_record{v0};
@@ -116,7 +116,7 @@ Answer run() {
         self->byte_08() = s8(set_up_byte_08);
         self->contact_extent_82() = start_extent_82;
         self->lifecycle_byte() = u8(one);
-        self->flags_0D() = 0;
+        self->byte_0D() = 0;
         self->half_5C() = 0;
         actor_presets::clear_rotation(self);
         self->byte_47() = 0;
@@ -150,7 +150,7 @@ Answer run() {
         new_record->x() = self->x();
         new_record->y() = self->y();
         new_record->variant() = piece;
-        new_record->behaviour() = run_routine;
+        new_record->behaviour() = behaviour_routine;
         new_record->z() = self->z();
         goto leave;
 
@@ -273,5 +273,5 @@ Answer ring() {
 }  // namespace
 }  // namespace stage_g::piece_emitter
 
-BODY(stage_g, func_80122AC4, stage_g::piece_emitter::run());
+BODY(stage_g, func_80122AC4, stage_g::piece_emitter::behaviour());
 BODY(stage_g, func_80122EA8, stage_g::piece_emitter::ring());

@@ -1,4 +1,4 @@
-// Stage G's per-frame dispatcher. The state byte of main_actor decides, through a table of the stage's data, whether
+// Stage G's per-frame dispatcher. The state byte of main_actor decides, through a table of the overlay's data, whether
 // the object-pass case (its contact pass, the first-list pass and the edge probe) runs; then the kind pass walks the
 // third list, and last the position trigger may fire for main_actor.
 #include "overlays/stage-g/stage-passes/passes.h"
