@@ -12,8 +12,8 @@ namespace {
 using namespace ::stage_set_up;
 
 constexpr s32 resident_80075D24_value = 0x1FFF;
-/// (parent, list number): spawns one list; list 0 lists none of its actors in the parent. Every stage holds it at the
-/// same distance from its set-up routine.
+/// (parent, list number): spawns one list; list 0 lists none of its actors in the parent. Stages S, T and U hold it at
+/// the same distance from their set-up routines.
 constexpr Routine spawn_table{0x8010B9E0};  // stage S: "the spawner"; stages T and U: "the spawn-group routine"
 
 /// What one stage's set-up routine is given: the a0 that resident_8004D8D8 is handed at the set-up, the a0 of

@@ -9,7 +9,8 @@
 namespace stage_s::stage_tail {
 namespace {
 
-constexpr s32 setup_code = 3;  // a0 of resident_overlay_setup, the set-up code of stages T and U
+constexpr s32 setup_code = 3;                 // a0 of resident_overlay_setup, the set-up code of stages T and U
+constexpr u32 unit_size = setup_record_size;  // the table's units (stages T and U: the record array's records)
 
 /// Which of the two the hand-off reads first.
 enum class Reading { base_first, entry_first };
@@ -35,8 +36,8 @@ Answer hand_over_block_range(Address block_range_table, Reading reading) {
             const u32 start_unit = entry->start_unit();
             const u32 last_unit = entry->last_unit();
             if (reading == Reading::entry_first) base = overlay_setup_base;
-            start = base + setup_record_size * start_unit;
-            end = start + setup_record_size * (last_unit + 1);
+            start = base + unit_size * start_unit;
+            end = start + unit_size * (last_unit + 1);
         }
         CALL(resident_overlay_setup(a0, start, end, a3), 0x8010D29C);
     back:

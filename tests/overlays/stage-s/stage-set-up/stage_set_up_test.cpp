@@ -51,8 +51,8 @@ Rows routine_rows(const StageConstants& stage) {
          {{main_state, 1}, {progress_byte, 254}},
          {},
          {{resident_80026AD0, self}, {resident_80040C00, stage.resident_80040C00_a0}, {resident_80026A68, self}}},
-        {"idle", {main_state, 2}, {}, {}, only(), 3},
-        {"beyond", {main_state, 4}, {}, {}, only(), 3},
+        {"state 2 does nothing", {main_state, 2}, {}, {}, only(), 3},
+        {"state 4 does nothing", {main_state, 4}, {}, {}, only(), 3},
         {"state 3 calls resident_8007ADD0", {main_state, 3}, {}, {{0x8007ADD0, self}}, only()},
     };
 }

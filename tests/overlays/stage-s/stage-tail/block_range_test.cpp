@@ -12,7 +12,7 @@ struct Holder {
     Record table;
 };
 
-TEST(BlockRange, HandsTheRangeOfTheEntryOnlyForASelectorOfZero) {
+TEST(BlockRange, HandsTheRangeOfTheEntryOnlyForASelectorWhoseLowHalfIsZero) {
     for (const auto& [module, entry, table] :
          {Holder{"stage-s-01", 0x8010D248, Record{0x8010D5C0}}, Holder{"stage-s-02", 0x8010D248, Record{0x8010D5C0}},
           Holder{"stage-s-05", 0x8010D248, Record{0x8010D5C0}}, Holder{"stage-t-01", 0x8010C9AC, Record{0x8010CAB4}},
