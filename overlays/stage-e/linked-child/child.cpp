@@ -51,13 +51,13 @@ void set_up_place_and_halves(Ptr<LinkedChild> child, Int x) {
     child->half_86() = child_half_86;
     child->y() = set_up_y;
     child->z() = set_up_z;
-    child->flag_29() = 0;
+    child->byte_29() = 0;
     child->byte_2B() = 0;
     child->sequence_step() = 0;
     child->rise_speed() = 0;
     child->half_4A() = 0;
     child->half_54() = 0;
-    child->heading() = 0;
+    child->half_56() = 0;
     child->request_flag() = Request::none;
     child->request_counter() = 0;
 }
@@ -220,7 +220,7 @@ Answer step_sequence() {
             goto advance;
         }
         CASE(0x80127AC0, 4) {
-            if (record->byte_66() != Byte66::bits_0_and_1) goto not_over;
+            if (record->byte_66() != Byte66::value_3) goto not_over;
             BLOCK(0x80127AD0, 2);
             CALL(resident_80042310(), 0x80127AD8, 2);
             v0 = 1;
