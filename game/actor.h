@@ -454,7 +454,7 @@ struct Actor : Record {
     // stage G's spawn-and-wait type, stage Z's scenery class, stage B's hopping actor: the wait counter
     FIELD(s16, wait_counter, 0x40)
     FIELD(s16, half_40, 0x40)  // where its role is not known
-    // stage D's attachment state machines, stage A's part-built objects: the step timer
+    // stage D's attachment state machines, stage A's part-built objects, stage L's opponent driver: the step timer
     FIELD(s16, step_timer, 0x40)
     // stage E's lookup object and set A, stage A's arc after a wait, stage B's three- and two-state speed routines:
     // raised or lowered once a call. Stage B's five- and four-state record routines, which share the speed routines'

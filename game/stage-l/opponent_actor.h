@@ -15,8 +15,9 @@ namespace stage_l {
 /// (`base_direction`), `attack_kind` (`pattern_value`), `pattern_counter` (`pattern_cursor`) and `side_flag` (`side`),
 /// and Actor's `main_state` (`lifecycle`); `reach`, `vertical_extent` and `upper_bound_term` are the horizontal reach,
 /// the vertical extent and the upper bound term of the contact test; `record_38` is a record whose `half_02` the
-/// launch waits on to read 18; `timer` is the step timer. The spin-hop step names +0x40 `emitter_timer_a` and
-/// `end_of_step_timer`, +0x42 `emitter_timer_b` and +0x44, the sideways speed of a hop, `sideways_speed`.
+/// launch waits on to read 18; `step_timer` is the driver's step timer, which the projectile step calls `timer`. The
+/// spin-hop step names +0x40 `emitter_timer_a` and `end_of_step_timer`, +0x42 `emitter_timer_b` and +0x44, the sideways
+/// speed of a hop, `sideways_speed`.
 struct OpponentActor : stage_h::state_actor::StateActor {
     FIELD(s16, spin_speed, 0x50)  // heading units a frame, while the spin-hop step spins
     FIELD(u8, spin_flag, 0xBF)    // cleared at set-up; 1 from the end of the spin-up to the last landing

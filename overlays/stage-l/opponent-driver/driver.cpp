@@ -45,7 +45,7 @@ Answer set_up_step_1() {
         self->angle_58() = 0;
         self->heading() = 0;
         self->angle_54() = 0;
-        self->timer() = 0;
+        self->step_timer() = 0;
         self->ground_contact() = 0;
         self->byte_5E() = 0;
         self->spin_flag() = 0;
@@ -54,6 +54,7 @@ Answer set_up_step_1() {
         self->byte_19() = byte_triple_value;
         self->byte_18() = byte_triple_value;
         self->flags_0D() |= 1;
+        // The companion record, with its behaviour routine (stage H's ground marker).
         RUN(0x8010FAC0, 0x8010FACC, state_driver::attach_ground_marker(self, ground_marker));
         RUN(0x8010FAF8, 0x8010FB5C, state_driver::hand_to_sequence_unless_played(self, entry_sequence));
         return done();
