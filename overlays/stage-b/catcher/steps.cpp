@@ -87,7 +87,7 @@ Answer contact_probe_routine() {
 /// The signal consumer: answers whether the outcome check fired.
 Answer consume_signal() {
     // the grabber record: its contact signal +0x5F and side +0xBE stand where the catcher keeps its outcome code and
-    // direction
+    // direction, and its second phase, main state 2, where the catcher has its outcome phase
     constexpr Ref<Catcher> grabber{a0};
 
     ROUTINE(0x8012CA80, 8) {

@@ -23,7 +23,7 @@ constexpr Place speed = self.s16(0x44), vertical_speed = self.s16(0x4A), spin_an
                 flag_byte = self.u8(0x5E);
 constexpr Place outcome = self.u8(0x5F), hold_distance = self.s16(0x6A), press_counter = self.u16(0x6C),
                 direction = self.u8(0xBE);
-constexpr Place scratch_1F80017C = mem.u16(0x1F80017C), pad_buttons = mem.u16(0x800E7E68),
+constexpr Place scratch_frame_counter = mem.u16(0x1F80017C), pad_buttons = mem.u16(0x800E7E68),
                 fade_value = linked.u16(0x3A);
 
 Values at(Record actor, int x, int y, int depth) {
@@ -33,7 +33,7 @@ Values at(Record actor, int x, int y, int depth) {
 const Values placed = {at(self, 100, 200, 300),      {self.s16(0x80), {100, 200, 128, 256}},
                        {self.s16(0x60), 0x120},      {self.u32(0xC0), linked},
                        {main_actor.s16(0x80), 40},   {mem.u8(0x80141AB4), {50, 51, 52, 53}},
-                       {mem.u8(0x80141ABC + 15), 1}, {scratch_1F80017C, 1}};
+                       {mem.u8(0x80141ABC + 15), 1}, {scratch_frame_counter, 1}};
 const Values let_go = {{main_actor.u8(0), 3}, {main_actor.u8(4), {2, 2, 0}}, {main_actor.s16(0x172), 120}};
 const Values outcome_fired = {{self.u8(0), 2}, {main_state, {2, 2, 0}}};
 
@@ -135,7 +135,7 @@ TEST(Catcher, RidesJumpsAndLaunches) {
               .holds = {{frame_counter, 0}, {self.u8(1), 1}},
               .accesses = {etc, load(state), load(frame_counter, 1), store(frame_counter, 0), fall_step, etc}},
              {"moves",
-              {{scratch_1F80017C, 80}, {ground_contact, 1}},
+              {{scratch_frame_counter, 80}, {ground_contact, 1}},
               {},
               {{resident_80074590, 134, 0, 0},
                {speed_control_second_kind, self, 0},
@@ -195,7 +195,7 @@ TEST(Catcher, ReHoldsOrCloses) {
                     {direction, 1},
                     {frame_counter, 1}})},
              {"counting to 16",
-              {{sub_state, 1}, {frame_counter, 15}, {scratch_1F80017C, 20}},
+              {{sub_state, 1}, {frame_counter, 15}, {scratch_frame_counter, 20}},
               {},
               {speed_control_first_kind, hold_step, {resident_80074590, 134}},
               {main_state, 2}},
@@ -422,7 +422,7 @@ TEST(Catcher, WaitsTakesOverAndSlidesOut) {
               {speed_control_first_kind, hold_step},
               {state, {2, 0}}},
              {"fifth quick press",
-              {{state, 2}, {press_counter, 0x408}, {pad_buttons, 0x10}, {scratch_1F80017C, 16}},
+              {{state, 2}, {press_counter, 0x408}, {pad_buttons, 0x10}, {scratch_frame_counter, 16}},
               {},
               {speed_control_first_kind, resident_8003116C, {hold_step, self, with({outcome, 2})}},
               {press_counter, 0x500}},
@@ -467,7 +467,7 @@ TEST(Catcher, ChargesAtNoLessThanItsLeastSpeed) {
     play({"stage-b-01", charge_and_hold, {self}, placed},
          {
              {"starts",
-              {scratch_1F80017C, 0},
+              {scratch_frame_counter, 0},
               {},
               {{resident_80041A1C, self, 1}, resident_80041AC0, resident_80045CAC, fall_step, resident_8003116C},
               only({{speed, 4096}, {spin_angle, 128}, {hold_distance, 140}})},
@@ -530,7 +530,7 @@ TEST(CatcherSteps, ClosingEffectStepIdStepAndProbe) {
              {"variant 3 makes none", {{variant, 3}, {fade_value, 300}}, {}, {resident_8003116C}, {main_state, 3}},
              {"over", {sub_state, 2}, {}, {}, only()},
          });
-    play({"stage-b-01", 0x8012C8AC, {self, 1}, {placed, {scratch_1F80017C, 0x24}}},
+    play({"stage-b-01", 0x8012C8AC, {self, 1}, {placed, {scratch_frame_counter, 0x24}}},
          {
              {"slow", {speed, 6144}, {}, {}},
              {"fast", {speed, -6145}, {}, {{resident_8003116C, 1282, halves({any, 100, any, 280, any, 300}), -50}}},
