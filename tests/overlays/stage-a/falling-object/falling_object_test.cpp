@@ -291,14 +291,16 @@ TEST(FileDataBlock, EntriesOf255SetTheirFlags) {
 }
 
 TEST(FileDataBlock, NonzeroEntriesAndEntriesOf255AreCounted) {
-    play({"stage-a", 0x801211BC, {block, self + 2, self}, {self.u8(0), {9, 9, 9}}},
+    // Byte +0x30 of the selected file_entry_table entry, which takes the count of 255s; +0x32 takes the nonzero count.
+    constexpr Record entry_30 = self;
+    play({"stage-a", 0x801211BC, {block, entry_30 + 2, entry_30}, {entry_30.u8(0), {9, 9, 9}}},
          {
              {"to both ends",
               {{block.u8(0x443), {255, 1, 254}}, {block.u8(0x543), {255, 255}}},
               {},
               {},
-              only({{self.u8(0), {1, 9, 3}}, {a3, 3}, {t0, 1}, {v1, 256}, {t1, 255}, {v0, block + 256}})},
-             {"all of them wrap", fill(block + 0x444, 256, 255), {}, {}, only({self.u8(0), {0, 9, 0}})},
+              only({{entry_30.u8(0), {1, 9, 3}}, {a3, 3}, {t0, 1}, {v1, 256}, {t1, 255}, {v0, block + 256}})},
+             {"all of them wrap", fill(block + 0x444, 256, 255), {}, {}, only({entry_30.u8(0), {0, 9, 0}})},
          });
 }
 
