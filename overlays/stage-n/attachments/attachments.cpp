@@ -39,15 +39,15 @@ Answer ride_on_parent() {
         state = self->main_state();
         if (state == Life::running) goto run;
         BLOCK(0x8011117C, 3);
-        if (state >= Life::state_2) goto state_2_or_later;
+        if (state >= Life::end) goto end_states;
         BLOCK(0x80111188, 2);
         if (state == Life::set_up) goto set_up;
         BLOCK(0x80111190, 2);
         goto back;
 
-    state_2_or_later:
+    end_states:
         BLOCK(0x80111198, 3);
-        if (state <= Life::state_3) goto call_8007A624;
+        if (state <= Life::end_3) goto call_8007A624;
         BLOCK(0x801111A4, 2);
         goto back;
 
@@ -60,7 +60,7 @@ Answer ride_on_parent() {
         JOIN(0x801111C8, 5);
         if (parent->main_state() < Life::state_2) goto publish;
         BLOCK(0x801111DC, 2);
-        self->main_state() = Life::state_2;
+        self->main_state() = Life::end;
         goto back;
 
     publish:
@@ -126,15 +126,15 @@ Answer stay_in_place() {
         state = self->main_state();
         if (state == Life::running) goto run;
         BLOCK(0x801113F4, 2);
-        if (state >= Life::state_2) goto state_2_or_later;
+        if (state >= Life::end) goto end_states;
         BLOCK(0x801113FC, 2);
         if (state == Life::set_up) goto set_up;
         BLOCK(0x80111404, 2);
         goto back;
 
-    state_2_or_later:
+    end_states:
         BLOCK(0x8011140C, 3);
-        if (state <= Life::state_3) goto call_8007A624;
+        if (state <= Life::end_3) goto call_8007A624;
         BLOCK(0x80111418, 2);
         goto back;
 

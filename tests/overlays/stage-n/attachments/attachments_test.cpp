@@ -11,7 +11,7 @@ constexpr Address attachment_block = 0x8011BC28, free_object_block = 0x8011BB64;
 
 const Values blocks = {{mem.u16(attachment_block), {0x1111, 0x2222}}, {mem.u16(free_object_block), {0x3333, 0x4444}}};
 
-/// The parent at (1000, 2000, 3000), running, with its rotation from +0x98.
+/// The parent at (1000, 2000, 3000), in state 1, with its rotation from +0x98.
 Values parent_at(std::initializer_list<Word> rotation) {
     return {{parent_state, 1},
             {parent.s16(0x2E), 1000},
