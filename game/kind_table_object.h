@@ -29,7 +29,6 @@ struct KindTableObject : Actor {
     FIELD(s16, home_x, 0x88)
     FIELD(s16, home_z, 0x8C)
     FIELD(u8, claim_call, 0xBF)  // nonzero: each claim also calls resident_80074590
-    FIELD(u8, byte_BF, 0xBF)     // where its role is not known
 };
 
 }  // namespace kind_table_objects
