@@ -6,8 +6,8 @@
 
 namespace kind_table_objects {
 
-/// Values of handshake_byte. An object that runs a handshake sequence writes 1 as it starts the first half of it,
-/// 3 as it starts the second and 0 at the end, and waits for 2 and then 4, which other code writes; the own start of
+/// Values of handshake_byte. An object that runs a handshake sequence writes 1 at its first claim, 3 at its second
+/// claim and 0 at the end of step 4, and waits for the answers 2 and then 4, which other code writes; the own start of
 /// one kind-2 variant writes 5.
 struct Handshake {
     enum : u8 { none, first_claim, first_answer, second_claim, second_answer, own_start };
@@ -29,7 +29,6 @@ struct KindTableObject : Actor {
     FIELD(s16, home_x, 0x88)
     FIELD(s16, home_z, 0x8C)
     FIELD(u8, claim_call, 0xBF)  // nonzero: each claim also calls resident_80074590
-    FIELD(u8, byte_BF, 0xBF)     // where its role is not known
 };
 
 }  // namespace kind_table_objects

@@ -1,4 +1,4 @@
-// What contact handlers ask of the acting record, and the resident contact services that they call.
+// What contact handlers ask of the acting record, and the resident call that they make after setting +0x2B.
 #pragma once
 
 #include "game/contact.h"

@@ -307,7 +307,7 @@ Answer own_start_second_half(Ref<KindTableObject> self) {
 Answer poll_in_a_loop_then_flip_back(Ref<KindTableObject> self) {
     SECTION(0x8011DDB0) {
         BLOCK(0x8011DDB0, 1);
-        self->byte_BF() = false;
+        self->claim_call() = false;
         do {
             JOIN(0x8011DDB4, 2);
             CALL(resident_80072F14(self), 0x8011DDBC, 2);
@@ -315,7 +315,7 @@ Answer poll_in_a_loop_then_flip_back(Ref<KindTableObject> self) {
         BLOCK(0x8011DDC4, 15);
         // The sequence parameter is read before +0xBF is set.
         a0 = self->sequence_parameter();
-        self->byte_BF() = true;
+        self->claim_call() = true;
         second_flip_from_a0(self);
         return done();
     }
@@ -462,7 +462,7 @@ Answer shake_and_burst() {
             CALL(resident_80074590(call_12, 0, 0), 0x8011DF74, 7);
             self->part(0)->word_40() = 0;
             v0 = self->state();  // the new state stays in v0
-            self->byte_BF() = false;
+            self->claim_call() = false;
             v0 = v0 + 1;
             self->state() = v0;
         }

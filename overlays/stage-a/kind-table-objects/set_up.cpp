@@ -37,7 +37,7 @@ void remember_home(Ptr<KindTableObject> object) {
 /// The head that the set-up cases with a kind selection test share.
 void case_head(Ptr<KindTableObject> object) {
     object->byte_46() = 1;
-    object->byte_BF() = false;
+    object->claim_call() = false;
     object->part_count() = 0;
 }
 
@@ -150,7 +150,7 @@ Answer set_up_kind_2(Ref<KindTableObject> self) {
         } else IF (AT(0x8011F448, 6, (v0 = progress_800BFA3A, v0 >= shake_start_value))) {
             BLOCK(0x8011F460, 7);
             self->part(0)->word_40() = 0;
-            self->byte_BF() = false;
+            self->claim_call() = false;
             self->state() = burst_done;
         }
         return done();
@@ -237,7 +237,7 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
         }
         CASE(0x8011F4B4, 5) {
             self->byte_46() = 1;
-            self->byte_BF() = false;
+            self->claim_call() = false;
             LANDING(0x8011F4C0, 2);
             self->part_count() = 0;
         }
@@ -265,7 +265,7 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
         CASE(0x8011F588, 9) RUN(0x8011F5AC, 0x8011F5FC, set_up_case_8011F588(self));
         CASE(0x8011F604, 8) {
             self->byte_46() = 1;
-            self->byte_BF() = true;
+            self->claim_call() = true;
             RUN(0x8011F624, 0x8011F630, set_part_0_under_flag_873(self, 112));
         }
         CASE(0x8011F638, 6) {
@@ -306,7 +306,7 @@ Answer set_up(Ref<KindTableObject> self) {
         kind = self->kind_byte();
         v1 = 1;  // the value for +0xBF, which stays
         self->half_50() = 0;
-        self->byte_BF() = true;
+        self->claim_call() = true;
         self->heading_copy() = v0;
         v0 = case_tables_page;
         if (kind < kind_count) RUN(0x8011F3AC, 0x8011F770, set_up_kind(self, kind));

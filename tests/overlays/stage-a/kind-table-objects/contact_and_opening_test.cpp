@@ -254,7 +254,7 @@ TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
     play({"stage-a", 0x8011DE38, {self}, {parts, {state, 2}}},
          {{.name = "bursts",
            .accesses = {etc, resident_80074590, etc, resident_80074590, load(self.u32(0xC0)),
-                        store(first_part.u32(0x40), 0), load(state), store(byte_BF, 0), store(state, 3), etc}}});
+                        store(first_part.u32(0x40), 0), load(state), store(claim_call, 0), store(state, 3), etc}}});
 }
 
 TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {

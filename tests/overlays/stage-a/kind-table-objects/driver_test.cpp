@@ -39,7 +39,7 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
                     {self.u8(0x5F), 1},
                     {self.s16(0x80), {-2, -5, 100, 201}},
                     {self.u16(0x5A), 9},
-                    {byte_BF, 1},
+                    {claim_call, 1},
                     {byte_46, 1}})},
              {"a placement entry with a z and no x",
               {mem.s16(0x80145348 + 24), {0, 0, 450}},
@@ -55,14 +55,14 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
               {kind_byte, 14},
               {},
               {resident_80051B70},
-              only({{main_state, 1}, {self.u8(0x28), 0x80}, {self.u16(0x5A), 9}, {byte_BF, 1}})},
+              only({{main_state, 1}, {self.u8(0x28), 0x80}, {self.u16(0x5A), 9}, {claim_call, 1}})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
 }
 
 TEST(KindTableObject, IsSetUpByKind) {
     const Values home{{self.u16(0x88), 300}, {self.u16(0x8C), 400}},
-        case_head{{byte_46, 1}, {byte_BF, 0}, {part_count, 0}};
+        case_head{{byte_46, 1}, {claim_call, 0}, {part_count, 0}};
     play(
         {.modules = "stage-a",
          .start = kind_table_object,
@@ -74,7 +74,7 @@ TEST(KindTableObject, IsSetUpByKind) {
              .given = set_up_case(0x8011F3C8),
              .holds = {home, {byte_46, 1}},
              // the heading before the kind, and the position before the stores of its case
-             .accesses = {etc, load(self.u16(0x56)), load(kind_byte), store(self.u16(0x50), 0), store(byte_BF, 1),
+             .accesses = {etc, load(self.u16(0x56)), load(kind_byte), store(self.u16(0x50), 0), store(claim_call, 1),
                           store(self.u16(0x5A)), etc, load(x), load(z), store(byte_46, 1), store(self.u16(0x88), 300),
                           store(self.u16(0x8C), 400), etc}},
             {"the shake-and-burst",
@@ -86,7 +86,7 @@ TEST(KindTableObject, IsSetUpByKind) {
              {set_up_case(0x8011F3E4), {mem.u8(0x800BFA3A), 5}},
              {},
              {},
-             {{first_part.u32(0x40), 0}, {byte_BF, 0}, {state, 3}}},
+             {{first_part.u32(0x40), 0}, {claim_call, 0}, {state, 3}}},
             {.name = "kind 102",
              .given = {set_up_case(0x8011F3E4), {kind_byte, 102}},
              .calls = {{resident_80051B04, first_part, 12, 25}},
@@ -108,7 +108,7 @@ TEST(KindTableObject, IsSetUpByKind) {
              set_up_case(0x8011F4C0),
              {},
              {},
-             {{byte_46, 9}, {byte_BF, 1}, {part_count, 0}}},
+             {{byte_46, 9}, {claim_call, 1}, {part_count, 0}}},
             {"kind 2 selected",
              {set_up_case(0x8011F4C8), kind_2_selected},
              {},

@@ -88,7 +88,7 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
                                    store(own_half, 0), store(sequence_parameter, 1), extent_b_pair}}});
     play(either_way, {{.name = "claims first",
                        .given = {{contact, 1}, {flag_181, 1}},
-                       .accesses = {etc, load(step), load(byte_BF), store(activity, 2), store(step, 1), etc}},
+                       .accesses = {etc, load(step), load(claim_call), store(activity, 2), store(step, 1), etc}},
                       {.name = "second flip",
                        .given = {step, 5},
                        .answers = {resident_80072F14, 1},
@@ -100,7 +100,7 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
          {{.name = "second flip on the first call",
            .given = {step, 5},
            .answers = {resident_80072F14, 1},
-           .accesses = {etc, resident_80072F14, load(sequence_parameter), store(byte_BF, 1), store(activity, 1),
+           .accesses = {etc, resident_80072F14, load(sequence_parameter), store(claim_call, 1), store(activity, 1),
                         store(step, 0), store(sequence_parameter, 1), extent_b_pair}}});
     play(claim_only, {{.name = "claims first",
                        .given = {flag_181, 1},
@@ -144,7 +144,7 @@ TEST(Handshake, OwnStartOrClaim) {
                           only({{step, 1}, {gate, 2}}),
                           0},
                          {"claims first, object gate set",
-                          {{contact, 1}, {flag_181, 1}, {byte_BF, 1}, {gate, 5}},
+                          {{contact, 1}, {flag_181, 1}, {claim_call, 1}, {gate, 5}},
                           {},
                           {{resident_80074590, 23, 0, 15}, {resident_80054198, main_actor_record}},
                           only({{activity, 2}, {step, 1}, {handshake, 1}, {selected_kind, 7}}),
@@ -176,7 +176,7 @@ TEST(Handshake, OwnStartOrClaim) {
                           {{resident_800732C0, self, with({{v0, 1}, {v1, 0x80109BA4}})}},
                           {}},
                          {"claims first, its registers",
-                          {{contact, 1}, {flag_181, 1}, {byte_BF, 3}},
+                          {{contact, 1}, {flag_181, 1}, {claim_call, 3}},
                           {},
                           {{resident_80074590, 23, 0, 15, with({{v0, 1}, {v1, 3}})}, resident_80054198},
                           {}},
@@ -406,9 +406,9 @@ TEST(Handshake, Kind2SecondVariant) {
                               only({second_flipped, {step, 6}, {own_half, 0}}),
                               0},
                              {"second flip on the first call",
-                              {{step, 5}, {byte_BF, 1}},
+                              {{step, 5}, {claim_call, 1}},
                               {resident_80072F14, {0, 0, 1}},
-                              {{resident_80072F14, self, with({byte_BF, 0})}, resident_80072F14, resident_80072F14},
+                              {{resident_80072F14, self, with({claim_call, 0})}, resident_80072F14, resident_80072F14},
                               only({second_flipped, {step, 0}}),
                               1},
                          });
@@ -416,7 +416,7 @@ TEST(Handshake, Kind2SecondVariant) {
 
 TEST(Handshake, AClaimSetsTheObjectGateWithItsOwnInstruction) {
     play(either_way, {{.name = "claims first",
-                       .given = {{contact, 1}, {flag_181, 1}, {byte_BF, 1}},
+                       .given = {{contact, 1}, {flag_181, 1}, {claim_call, 1}},
                        .result = 0,
                        .stores = {{activity, 2, marked(0x8011D50C)},
                                   {step, 1, marked(0x8011D518)},
@@ -454,7 +454,7 @@ TEST(Handshake, Kind2SecondVariantMarksEachStoreWithItsOwnInstruction) {
 
 TEST(ShakeAndBurst, ShakesAndBursts) {
     constexpr Address resident_80027144 = 0x80027144, resident_rand = 0x8009A450;
-    play({"stage-a", 0x8011DE38, {self}, {parts, {first_part.u32(0x40), 77}, {byte_BF, 1}}},
+    play({"stage-a", 0x8011DE38, {self}, {parts, {first_part.u32(0x40), 77}, {claim_call, 1}}},
          {
              {"0x800BFA3A below 5", {mem.u8(0x800BFA3A), 4}, {}, {}, only(), 16},
              {"starts", {mem.u8(0x800BFA3A), 5}, {}, {}, only({{state, 1}, {countdown, 16}}), 16},
@@ -475,7 +475,7 @@ TEST(ShakeAndBurst, ShakesAndBursts) {
                {resident_80074590, 12, 0, 0},
                {resident_80027144, 77, self + 0x2C, 2048, 24},
                resident_80074590},
-              only({{first_part.u32(0x40), 0}, {byte_BF, 0}, {state, 3}}),
+              only({{first_part.u32(0x40), 0}, {claim_call, 0}, {state, 3}}),
               3},
              {.name = "done", .given = {state, 3}, .holds = {{v0, 2}, {v1, 3}, {a0, 1}}, .result = 2},
          });

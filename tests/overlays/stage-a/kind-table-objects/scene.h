@@ -16,7 +16,7 @@ constexpr Place activity = self.u8(0), kind_byte = self.u8(3), main_state = self
                 step = self.u8(6);
 constexpr Place contact = self.u8(0x29), zone = self.u8(0x2A), phase = self.u8(0x5E),
                 sequence_parameter = self.u8(0x5F);
-constexpr Place countdown = self.s16(0x42), byte_BF = self.u8(0xBF);
+constexpr Place countdown = self.s16(0x42), claim_call = self.u8(0xBF);
 constexpr Place main_actor_contact = main_actor_record.u8(0x29), main_actor_byte_17B = main_actor_record.u8(0x17B),
                 flag_181 = main_actor_record.u8(0x181);
 constexpr Place byte_174 = main_actor_record.u8(0x174);
