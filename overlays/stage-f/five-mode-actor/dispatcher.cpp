@@ -12,7 +12,7 @@ constexpr s32 resident_800519E0_a1 = 15;
 constexpr Cell<u32> set_up_word = resource_ptr_table[34], resource_word = resource_ptr_table[14];
 constexpr Address table_801319D8 = 0x801319D8;
 constexpr u8 byte_0B_value = 64;
-constexpr s16 radius_value = 128, half_84_value = 160, half_86_value = 273;
+constexpr s16 half_80_value = 128, half_84_value = 160, half_86_value = 273;
 
 Answer five_mode_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -47,8 +47,8 @@ Answer five_mode_actor() {
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_f_state_table, resident_800A3D18), 0x8012845C, 35);
         self->byte_0B() = byte_0B_value;
-        self->record_radius() = radius_value;
-        self->half_82() = 2 * radius_value;
+        self->half_80() = half_80_value;
+        self->half_82() = 2 * half_80_value;
         self->half_84() = half_84_value;
         self->half_86() = half_86_value;
         self->half_58() = 0;

@@ -20,7 +20,7 @@ struct SubStateStep {
 
 constexpr u8 mode_0_code = 42, start_value = 1, replay_value = 8, mode_1_start_value = 10, byte_46_value = 10;
 constexpr u16 call_half = 2;
-constexpr s16 mode_0_radius = 160, mode_1_radius = 128;
+constexpr s16 mode_0_half_80 = 160, mode_1_half_80 = 128;
 constexpr Address table_8013501C = 0x8013501C, table_8013503C = 0x8013503C, table_8013504C = 0x8013504C;
 
 /// Mode 0: table 0x8013501C when progress byte 0x800BF9D8, 0 at the set-up, reads 1; then table 0x8013503C each
@@ -40,8 +40,8 @@ Answer mode_0() {
         if (sub_state >= 2) goto later_sub_states;
         BLOCK(0x8012795C, 18);
         self->kind_byte() = kind_3;
-        self->record_radius() = mode_0_radius;
-        self->half_82() = 2 * mode_0_radius;
+        self->half_80() = mode_0_half_80;
+        self->half_82() = 2 * mode_0_half_80;
         self->heading() = 0;
         self->set_up_code() = mode_0_code;
         CALL(resident_80041718(self, mode_0_code, 0), 0x801279A4, 2);
@@ -138,10 +138,10 @@ Answer mode_1() {
         BLOCK(0x80127B4C, 3);
         if (sub_state >= 2) goto later_sub_states;
         BLOCK(0x80127B58, 9);
-        CALL(resident_80051B04(self->link_word(1), set_up_a1, set_up_a2), 0x80127B7C, 12);
+        CALL(resident_80051B04(self->words_C0(1), set_up_a1, set_up_a2), 0x80127B7C, 12);
         self->kind_byte() = kind_3;
-        self->record_radius() = mode_1_radius;
-        self->half_82() = 2 * mode_1_radius;
+        self->half_80() = mode_1_half_80;
+        self->half_82() = 2 * mode_1_half_80;
         self->set_up_code() = modes_1_to_4_code;
         CALL(resident_80041718(self, modes_1_to_4_code, 0), 0x80127BAC, 2);
         CALL(search_ground_height(self), 0x80127BB4, 4);

@@ -55,7 +55,7 @@ Answer mode_2() {
         BLOCK(0x80127D14, 3);
         if (sub_state >= 2) goto later_sub_states;
         BLOCK(0x80127D20, 8);
-        CALL(resident_80051B04(self->link_word(1), set_up_a1, set_up_a2), 0x80127D40, 11);
+        CALL(resident_80051B04(self->words_C0(1), set_up_a1, set_up_a2), 0x80127D40, 11);
         self->kind_byte() = kind_9;
         self->set_up_code() = modes_1_to_4_code;
         self->byte_28() = self->byte_28() | 0x80;
@@ -140,7 +140,7 @@ Answer mode_3() {
         if (sub_state == Mode3SubState::run) goto run;
         if (sub_state != Mode3SubState::set_up) goto finish;
         BLOCK(0x80127EEC, 13);
-        CALL(resident_80051B04(self->link_word(1), set_up_a1, set_up_a2), 0x80127F20, 16);
+        CALL(resident_80051B04(self->words_C0(1), set_up_a1, set_up_a2), 0x80127F20, 16);
         self->kind_byte() = kind_9;
         self->area_record() = area_record;
         self->byte_28() = self->byte_28() & 0x7F;
@@ -266,8 +266,8 @@ Answer mode_3() {
     }
 }
 
-/// Mode 4: the second point. Its waiting sub-sub_state hands the actor back to mode 3 once progress byte 0x800BF9D7 no
-/// longer reads 3; a table run in its run sub-sub_state finishes first.
+/// Mode 4: the second point. Its waiting sub-state hands the actor back to mode 3 once progress byte 0x800BF9D7 no
+/// longer reads 3; a table run in its run sub-state finishes first.
 Answer mode_4() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<FiveModeActor> self{s0};
@@ -282,7 +282,7 @@ Answer mode_4() {
         if (sub_state == PointSubState::run) goto run;
         if (sub_state != PointSubState::set_up) goto finish;
         BLOCK(0x80128204, 9);
-        CALL(resident_80051B04(self->link_word(1), set_up_a1, set_up_a2), 0x80128228, 11);
+        CALL(resident_80051B04(self->words_C0(1), set_up_a1, set_up_a2), 0x80128228, 11);
         self->kind_byte() = kind_9;
         self->set_up_code() = modes_1_to_4_code;
         self->byte_28() = self->byte_28() & 0x7F;

@@ -40,7 +40,8 @@ constexpr u8 bit_1 = 2;  // of progress_800BF8DB (value 2), while it is above 0
 Answer behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<TiltingActor> self{s2};
-    constexpr Ref<Actor> shifted{s0};  // moves along the part table, so that its part 0 is the one in hand
+    constexpr Ref<Actor> word_cursor{
+        s0};  // the actor, moved on 4 bytes a pass, so that its part 0 is the word of the pass
     constexpr Cursor<PartDescription> layout_entry{s1};
     constexpr Int part_index{s3}, state{v1}, sub_state{v1}, story{v1}, one{a0};
 
@@ -75,19 +76,19 @@ Answer behaviour() {
             }
             BLOCK(0x8011CBFC, 1);
             layout_entry = tilt_part_layout;
-            shifted = self;
+            word_cursor = self;
             do {
                 JOIN(0x8011CC00, 3);
                 ++part_index;
                 CALL(resident_8007AAE8(), 0x8011CC0C, 29);
-                shifted->part(0) = v0;
-                place_part_clearing_08_to_0C(shifted->part(0), layout_entry);
-                a0 = shifted->part(0);  // the part is read back before the call
+                word_cursor->part(0) = v0;
+                place_part_clearing_08_to_0C(word_cursor->part(0), layout_entry);
+                a0 = word_cursor->part(0);  // the part is read back before the call
                 a1 = set_up_a1;
-                a2 = layout_entry->id();
+                a2 = layout_entry->half_08();
                 CALL(resident_80051B04(), 0x8011CC80, 5);
                 ++layout_entry;
-                shifted += width<Ptr<Part>>;
+                word_cursor += width<Ptr<Part>>;
             } while (part_index < self->part_count());
         built_all:
             BLOCK(0x8011CC94, 8);
