@@ -10,6 +10,9 @@ inline constexpr Routine stand{0x8010D288}, move{0x8010D6B4}, push_parent{0x8010
     ground_wait_and_hold{0x8010B8B8}, timed_walk_handler{0x8010BABC}, partner_approach{0x8010BEBC},
     turn_to_angle{0x8010BD80}, face_partner{0x8010C6E4}, timed_move{0x8010C510};
 
+// face_partner is the body's own name; this stage's dispatcher text says the handler turns the object to face its
+// parent record.
+
 /// The number of types that the dispatchers' tables cover.
 inline constexpr u32 type_count = 59;
 
