@@ -10,6 +10,11 @@ inline constexpr Routine stand{0x8010D288}, move{0x8010D6B4}, push_parent{0x8010
     ground_wait_and_hold{0x8010B8B8}, timed_walk_handler{0x8010BABC}, partner_approach{0x8010BEBC},
     turn_to_angle{0x8010BD80}, face_partner{0x8010C6E4}, timed_move{0x8010C510};
 
+// The handles carry the names of the bodies they run. In this stage's own words: ground_wait_and_hold and
+// timed_walk_handler are the two timed type handlers, the second also steering and walking the object along its
+// heading; move_at_fixed_spot is the fixed-spot vertical move; partner_approach, timed_move and progress_flag_state are
+// each the step of one object type; face_partner turns the object to face its parent record.
+
 /// The number of types that the dispatchers' tables cover.
 inline constexpr u32 type_count = 59;
 

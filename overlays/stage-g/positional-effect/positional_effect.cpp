@@ -1,4 +1,4 @@
-// An object that keeps two resident effects running and sets their levels each frame from the reference position:
+// An object that keeps two resident effects running and sets their levels each frame from ref_position:
 // effect 131's two levels grow as its y falls below -2700; effect 129's level falls with the distance from a fixed
 // point while progress_800BF816 and progress_800BF817 call for it, and resident_80074A60 combines it with a direction
 // from resident_atan2 into two levels.

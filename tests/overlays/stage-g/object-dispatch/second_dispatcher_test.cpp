@@ -50,11 +50,11 @@ TEST(StageGSecondDispatcher, RunsTheHandlerOfEachType) {
         {"sliding back", 0x8010EF30, 0x8010EA30},
         {"resident_8005F2F0", 0x8010EF40, 0x8005F2F0},
         {"progress", 0x8010EF50, progress_flag_state},
-        {"wait or hold", 0x8010EF88, 0x8010B8B8},
+        {"the first timed handler", 0x8010EF88, 0x8010B8B8},
         {"timed walk", 0x8010EF98, 0x8010BABC},
         {"resident_800624B4", 0x8010EFA8, 0x800624B4},
         {"resident_80061A7C", 0x8010EFB8, 0x80061A7C},
-        {"approaching", 0x8010EFC8, partner_approach},
+        {"turning and moving", 0x8010EFC8, partner_approach},
     };
     for (const Case& c : cases) {
         play({"stage-g-01 stage-g-02 stage-g-04", dispatch_second, {self}, table_of(c.block) + Values{{type, 58}}},
@@ -82,7 +82,7 @@ TEST(StageGSecondDispatcher, HandsTheObjectOverOnTheGateByte) {
          });
     play({"stage-g-01", dispatch_second, {self}, table_of(0x8010EFC8) + given},
          {
-             {"approaching", {type, 7}, {}, {partner_approach}, handed_over},
+             {"turning and moving", {type, 7}, {}, {partner_approach}, handed_over},
              {"gate byte clear", {gate, 0}, {}, {partner_approach}, only({input_flag, 0})},
          });
     play({"stage-g-01", dispatch_second, {self}, table_of(0x8010EF50) + given + Values{{progress_800BF80E, 5}}},
