@@ -223,7 +223,13 @@ inline Rows spawner_rows(const BurstStage& stage) {
          .holds = {{row_0_piece_1.u16(0x2E), 8},
                    {row_0_piece_1.u16(0x32), 0x0100 - 400},
                    {row_0_piece_1.u16(0x36), 1}}},
-        {"with no record free, nothing is written", {}, {resident_actor_alloc, 0}, none, only(), any, {}},
+        {"with every allocation answered by 0, nothing is written",
+         {},
+         {resident_actor_alloc, 0},
+         none,
+         only(),
+         any,
+         {}},
     };
 }
 
