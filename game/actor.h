@@ -669,7 +669,7 @@ struct Actor : Record {
     // extent A halved
     FIELD(s16, half_extent_a, 0x80)
     // stages A, E, F and M (stage E's companion and third-list test among them), stage O's upright cylinder, stage G's
-    // number-check object, stages T and U's burst actors, stage T's event actor: the contact radius
+    // number-check object: the contact radius
     FIELD(s16, contact_radius, 0x80)
     FIELD(s16, right_extent, 0x80)    // stage M's planks: the right edge is x + right_extent
     FIELD(s16, probe_distance, 0x80)  // stage F's move along the heading and ground probe, stage I's ground

@@ -44,9 +44,8 @@ inline constexpr s32 call_80051B70_a1 = 12;
 inline constexpr s32 burst_call_a0 = 45, burst_call_a1 = -27;
 
 /// The four constants written to +0x80, +0x82, +0x84 and +0x86 at a burst actor's set-up; each stage has its own.
-/// The first is the contact radius that the stage's contact routine reads.
 struct SetUpConstants {
-    s16 contact_radius, half_82, half_84, half_86;
+    s16 half_80, half_82, half_84, half_86;
 };
 
 // ---- a piece's flight ----
@@ -73,7 +72,7 @@ inline s32 negated(s32 value) { return s32(0u - u32(value)); }
 /// holds it), its four constants, and 0 in +0x29 and +0x2B.
 inline void set_up_burst_actor(Ptr<BurstActor> self, u8 one, const SetUpConstants& constants) {
     self->kind_active_byte() = one;
-    self->contact_radius() = constants.contact_radius;
+    self->half_80() = constants.half_80;
     self->half_82() = constants.half_82;
     self->half_84() = constants.half_84;
     self->half_86() = constants.half_86;

@@ -94,7 +94,7 @@ Answer run_event_actor(EventActorStage stage) {
             self->byte_5F() = variant_record->byte_6();
             value = variant_record->value_8();
             self->half_82() = value;
-            self->contact_radius() = half(value);
+            self->half_80() = half(value);
             self->kind_active_byte() = ActorFlag::bit_0x01;
             value = variant_record->value_A();
             self->half_86() = value;

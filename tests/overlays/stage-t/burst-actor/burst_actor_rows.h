@@ -9,7 +9,7 @@ namespace test::burst {
 struct BurstStage {
     const char* modules;
     Address behaviour, spawner;
-    s32 contact_radius, half_82;  // the first two set-up values, for +0x80 and +0x82
+    s32 half_80, half_82;  // the first two set-up values, for +0x80 and +0x82
     s32 end_height;
     s32 heading_base;
 };
@@ -38,7 +38,7 @@ inline Rows set_up_rows(const BurstStage& stage) {
          .stores = halves_B8_to_BC
                    + Values{{state, 1},
                             {kind_active, 1},
-                            {self.u16(0x80), stage.contact_radius},
+                            {self.u16(0x80), stage.half_80},
                             {self.u16(0x82), stage.half_82},
                             {self.u16(0x84), 320},
                             {self.u16(0x86), 640},
@@ -223,7 +223,13 @@ inline Rows spawner_rows(const BurstStage& stage) {
          .holds = {{row_0_piece_1.u16(0x2E), 8},
                    {row_0_piece_1.u16(0x32), 0x0100 - 400},
                    {row_0_piece_1.u16(0x36), 1}}},
-        {"with no record free, nothing is written", {}, {resident_actor_alloc, 0}, none, only(), any, {}},
+        {"with every allocation answered by 0, nothing is written",
+         {},
+         {resident_actor_alloc, 0},
+         none,
+         only(),
+         any,
+         {}},
     };
 }
 
